@@ -1,0 +1,65 @@
+#include "building/Building.h"
+
+#include <ostream>
+
+#include "locations/ElevatorCar.h"
+#include "locations/Floor.h"
+#include "locations/GroundFloor.h"
+
+namespace elevator {
+
+namespace {
+LazyInstance<Building>& Instance() {
+    static LazyInstance<Building> instance;
+    return instance;
+}
+}  // namespace
+
+Building& Building::GetInstance() { return Instance().Get(); }
+
+void Building::ResetInstance() { Instance().Reset(); }
+
+Building::Building() = default;
+
+Building::~Building() = default;
+
+void Building::Init(std::int64_t floorCount, std::int64_t carCount) {
+    if (floorCount > 0) {
+        floors.push_back(std::make_unique<GroundFloor>());
+        for (std::int64_t i = 2; i <= floorCount; ++i) {
+            floors.push_back(std::make_unique<Floor>(i));
+        }
+    }
+    for (std::int64_t j = 0; j < carCount; ++j) {
+        elevators.push_back(std::make_unique<ElevatorCar>(j + 1));
+    }
+    upFloors.reserve(floors.size());
+    downFloors.reserve(floors.size());
+    idleElevators.reserve(elevators.size());
+    upElevators.reserve(elevators.size());
+    downElevators.reserve(elevators.size());
+}
+
+Floor* Building::GetFloor(FloorNumber floorNumber) const {
+    if (floorNumber < 1 || floorNumber > static_cast<FloorNumber>(floors.size())) {
+        return nullptr;
+    }
+    return floors[static_cast<std::size_t>(floorNumber - 1)].get();
+}
+
+std::uint32_t Building::GetCarCount() const { return static_cast<std::uint32_t>(elevators.size()); }
+
+ElevatorCar* Building::GetCar(std::size_t position) const {
+    return position < elevators.size() ? elevators[position].get() : nullptr;
+}
+
+void Building::Draw(std::ostream& out) const {
+    for (const auto& car : elevators) {
+        car->Draw(out);
+    }
+    for (const auto& floor : floors) {
+        floor->Draw(out);
+    }
+}
+
+}  // namespace elevator

@@ -1,0 +1,192 @@
+#include "locations/ElevatorCar.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "building/Building.h"
+#include "locations/Floor.h"
+#include "population/Actor.h"
+
+namespace elevator {
+
+namespace {
+
+const char* StateWord(ElevatorState state) {
+    switch (state) {
+        case ElevatorState::Moving:
+            return "Moving ";
+        case ElevatorState::Loading:
+            return "Loading ";
+        case ElevatorState::Unloading:
+            return "Unloading ";
+        case ElevatorState::Idle:
+            return "Idle ";
+    }
+    return "InvalidState ";
+}
+
+const char* DirectionWord(Direction direction) {
+    return direction == Direction::Up ? "Up " : "Down ";
+}
+
+}  // namespace
+
+ElevatorCar::ElevatorCar(std::int64_t carId) : id(carId) {
+    passengers.reserve(Capacity);
+    stops.reserve(TopFloor);
+}
+
+FloorNumber ElevatorCar::GetCurrentFloor() const { return currentFloor; }
+
+Direction ElevatorCar::GetDirection() const { return direction; }
+
+ElevatorState ElevatorCar::GetState() const { return state; }
+
+std::int64_t ElevatorCar::GetId() const { return id; }
+
+const std::vector<Actor*>& ElevatorCar::GetPassengers() const { return passengers; }
+
+const std::vector<FloorNumber>& ElevatorCar::GetStops() const { return stops; }
+
+float ElevatorCar::GetTravelTimer() const { return travelTimer; }
+
+void ElevatorCar::AddPassenger(Actor* actor) {
+    if (std::find(passengers.begin(), passengers.end(), actor) == passengers.end()) {
+        passengers.push_back(actor);
+    }
+}
+
+void ElevatorCar::AddDestination(FloorNumber floor) {
+    if (!HasStop(floor)) {
+        stops.push_back(floor);
+    }
+    std::sort(stops.begin(), stops.end());
+}
+
+void ElevatorCar::RemovePassenger(Actor* actor) {
+    const auto found = std::find(passengers.begin(), passengers.end(), actor);
+    if (found != passengers.end()) {
+        passengers.erase(found);
+    }
+}
+
+void ElevatorCar::Draw(std::ostream& out) const {
+    out << "Elevator " << id << " State: " << StateWord(state) << "Direction: "
+        << DirectionWord(direction) << "Passengers: " << passengers.size()
+        << " Current Floor: " << currentFloor << std::endl;
+}
+
+void ElevatorCar::Update(float dt) {
+    if (currentFloor == TopFloor) {
+        direction = Direction::Down;
+    } else if (currentFloor == BottomFloor) {
+        direction = Direction::Up;
+    }
+    switch (state) {
+        case ElevatorState::Idle:
+            UpdateIdle();
+            break;
+        case ElevatorState::Moving:
+            UpdateMoving(dt);
+            break;
+        case ElevatorState::Unloading:
+            UpdateUnloading();
+            break;
+        case ElevatorState::Loading:
+            UpdateLoading();
+            break;
+    }
+}
+
+void ElevatorCar::UpdateIdle() {
+    if (stops.empty()) {
+        return;
+    }
+    // The lowest stop decides, not the nearest one.
+    const FloorNumber lowestStop = stops.front();
+    if (lowestStop < currentFloor) {
+        direction = Direction::Down;
+        state = ElevatorState::Moving;
+    } else if (lowestStop > currentFloor) {
+        direction = Direction::Up;
+        state = ElevatorState::Moving;
+    } else {
+        state = ElevatorState::Loading;
+    }
+}
+
+void ElevatorCar::UpdateMoving(float dt) {
+    if (travelTimer > 0.0F) {
+        travelTimer -= dt;
+        return;
+    }
+    if (direction == Direction::Up) {
+        if (currentFloor < TopFloor) {
+            ++currentFloor;
+        }
+    } else if (direction == Direction::Down) {
+        if (currentFloor > BottomFloor) {
+            --currentFloor;
+        }
+    }
+    if (HasStop(currentFloor)) {
+        state = ElevatorState::Unloading;
+    }
+    // Whatever the timer went below zero is dropped.
+    travelTimer = FloorTravelTime;
+}
+
+void ElevatorCar::UpdateUnloading() {
+    if (passengers.empty()) {
+        stops.clear();
+        state = ElevatorState::Idle;
+        return;
+    }
+    // Alighting removes the passenger from this list, so the scan ends with the first one.
+    for (Actor* passenger : passengers) {
+        if (passenger->GetDestination() == currentFloor) {
+            passenger->Alight();
+            return;
+        }
+    }
+    state = ElevatorState::Loading;
+}
+
+void ElevatorCar::UpdateLoading() {
+    if (static_cast<std::int64_t>(passengers.size()) >= Capacity) {
+        state = ElevatorState::Moving;
+        return;
+    }
+    Floor* floor = Building::GetInstance().GetFloor(currentFloor);
+    if (floor == nullptr) {
+        return;
+    }
+    const bool waitingUp = floor->HasUpCalls();
+    const bool waitingDown = floor->HasDownCalls();
+    const bool canBoard = direction == Direction::Up ? waitingUp : waitingDown;
+    if (canBoard) {
+        floor->BoardNextWaiting(this);
+        return;
+    }
+    // Nobody here goes our way. Only this floor's stop is served; a stop elsewhere may be a
+    // rider's destination and must stay.
+    const auto here = std::find(stops.begin(), stops.end(), currentFloor);
+    if (here != stops.end()) {
+        stops.erase(here);
+    }
+    if (!passengers.empty()) {
+        state = ElevatorState::Moving;
+    } else if (direction == Direction::Up ? waitingDown : waitingUp) {
+        // Turn to serve the other queue rather than go idle and be sent back here facing
+        // the same way, for ever.
+        direction = direction == Direction::Up ? Direction::Down : Direction::Up;
+    } else {
+        state = ElevatorState::Idle;
+    }
+}
+
+bool ElevatorCar::HasStop(FloorNumber floor) const {
+    return std::find(stops.begin(), stops.end(), floor) != stops.end();
+}
+
+}  // namespace elevator

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "locations/Direction.h"
+#include "locations/ElevatorState.h"
+#include "locations/Location.h"
+#include "sim/SimTypes.h"
+
+namespace elevator {
+
+class Actor;
+
+// One car and its four-state machine, run once per frame. `stops` is ascending without
+// duplicates and is the only record of where the car must halt; every rider's destination
+// stays in it until the rider alights. Passengers are not owned.
+class ElevatorCar : public Location {
+public:
+    static constexpr std::int64_t Capacity = 8;
+    static constexpr float FloorTravelTime = 15.0F;
+    static constexpr FloorNumber BottomFloor = 1;
+    static constexpr FloorNumber TopFloor = 5;
+
+    explicit ElevatorCar(std::int64_t carId);
+
+    FloorNumber GetCurrentFloor() const;
+    Direction GetDirection() const;
+    ElevatorState GetState() const;
+    std::int64_t GetId() const;
+    const std::vector<Actor*>& GetPassengers() const;
+    const std::vector<FloorNumber>& GetStops() const;
+    float GetTravelTimer() const;
+
+    void AddPassenger(Actor* actor);
+    void AddDestination(FloorNumber floor);
+    void RemovePassenger(Actor* actor);
+
+    // "Elevator <id> State: <state> Direction: <direction> Passengers: <n> Current Floor: <f>"
+    void Draw(std::ostream& out) const;
+
+    void Update(float dt) override;
+
+private:
+    // Tests place cars in chosen states through this peer; the running system changes state,
+    // direction and floor only in Update.
+    friend class ElevatorCarTestPeer;
+
+    void UpdateIdle();
+    void UpdateMoving(float dt);
+    void UpdateUnloading();
+    void UpdateLoading();
+    bool HasStop(FloorNumber floor) const;
+
+    ElevatorState state = ElevatorState::Idle;
+    Direction direction = Direction::Up;
+    std::vector<Actor*> passengers;
+    std::vector<FloorNumber> stops;
+    FloorNumber currentFloor = BottomFloor;
+    float travelTimer = FloorTravelTime;
+    std::int64_t id;
+};
+
+}  // namespace elevator

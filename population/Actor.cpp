@@ -1,0 +1,81 @@
+#include "population/Actor.h"
+
+#include "building/Building.h"
+#include "locations/ElevatorCar.h"
+#include "locations/Floor.h"
+#include "sim/ElevatorOutput.h"
+#include "sim/Simulation.h"
+
+namespace elevator {
+
+namespace {
+
+constexpr FloorNumber GroundFloorNumber = 1;
+
+SimTime Now() { return Simulation::GetInstance().GetSimTime(); }
+
+}  // namespace
+
+Actor::Actor(ActorId actorId, FloorNumber destinationFloor)
+    : destination(destinationFloor), id(actorId) {
+    Floor* groundFloor = Building::GetInstance().GetFloor(GroundFloorNumber);
+    if (groundFloor != nullptr) {
+        groundFloor->AddActor(this);
+    }
+    location = groundFloor;
+    trip.requestTime = Now();
+    trip.originFloor = GroundFloorNumber;
+}
+
+ActorId Actor::GetId() const { return id; }
+
+FloorNumber Actor::GetDestination() const { return destination; }
+
+Location* Actor::GetLocation() const { return location; }
+
+const TripRecord& Actor::GetTrip() const { return trip; }
+
+void Actor::SetDestination(FloorNumber destinationFloor) { destination = destinationFloor; }
+
+void Actor::CallElevator() {
+    const auto* standingOn = dynamic_cast<Floor*>(location);
+    if (standingOn == nullptr) {
+        return;
+    }
+    Floor* floor = Building::GetInstance().GetFloor(standingOn->GetNumber());
+    if (floor == nullptr) {
+        return;
+    }
+    floor->AddActor(this);
+    location = floor;
+    trip.originFloor = floor->GetNumber();
+    trip.requestTime = Now();
+}
+
+void Actor::BoardCar(ElevatorCar* car) {
+    const auto* waitingOn = dynamic_cast<Floor*>(location);
+    if (waitingOn == nullptr) {
+        return;
+    }
+    if (Floor* floor = Building::GetInstance().GetFloor(waitingOn->GetNumber())) {
+        floor->RemoveActor(this);
+    }
+    car->AddPassenger(this);
+    car->AddDestination(destination);
+    location = car;
+    trip.boardTime = Now();
+}
+
+void Actor::Alight() {
+    auto* car = dynamic_cast<ElevatorCar*>(location);
+    if (car == nullptr) {
+        return;
+    }
+    car->RemovePassenger(this);
+    location = Building::GetInstance().GetFloor(car->GetCurrentFloor());
+    trip.arrivalTime = Now();
+    trip.arrivalFloor = car->GetCurrentFloor();
+    ElevatorOutput::GetInstance().AddTripRecord(trip);
+}
+
+}  // namespace elevator

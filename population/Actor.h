@@ -1,0 +1,50 @@
+#pragma once
+
+#include "population/TripRecord.h"
+#include "sim/SimTypes.h"
+
+namespace elevator {
+
+class ElevatorCar;
+class Location;
+
+// A person in the building. It waits on a floor (queued), rides a car, or stands on a floor;
+// the transitions below move it between them and keep the record of its ride. Each transition
+// called in the wrong situation changes nothing.
+class Actor {
+public:
+    Actor(const Actor&) = delete;
+    Actor& operator=(const Actor&) = delete;
+    virtual ~Actor() = default;
+
+    ActorId GetId() const;
+    FloorNumber GetDestination() const;
+    Location* GetLocation() const;
+    const TripRecord& GetTrip() const;
+
+    // From a floor: queue there for the destination and start a new request.
+    void CallElevator();
+
+    // From a floor's queue into `car`, whose stops gain the destination.
+    void BoardCar(ElevatorCar* car);
+
+    // From a car onto its current floor, handing in the finished trip record.
+    void Alight();
+
+    virtual void Update(float dt) = 0;
+
+protected:
+    // Places the new actor on the ground floor, queued unless it is bound for it, and records
+    // the request of its first ride: now, from floor 1.
+    Actor(ActorId actorId, FloorNumber destinationFloor);
+
+    void SetDestination(FloorNumber destinationFloor);
+
+private:
+    Location* location = nullptr;
+    FloorNumber destination;
+    TripRecord trip;
+    ActorId id;
+};
+
+}  // namespace elevator

@@ -1,0 +1,39 @@
+#include "population/ActorRegistry.h"
+
+#include <ostream>
+
+#include "population/Customer.h"
+#include "population/Employee.h"
+
+namespace elevator {
+
+namespace {
+LazyInstance<ActorRegistry>& Instance() {
+    static LazyInstance<ActorRegistry> instance;
+    return instance;
+}
+}  // namespace
+
+ActorRegistry& ActorRegistry::GetInstance() { return Instance().Get(); }
+
+void ActorRegistry::ResetInstance() { Instance().Reset(); }
+
+void ActorRegistry::AddCustomer(Customer* customer) {
+    customers.try_emplace(customer->GetId(), customer);
+}
+
+void ActorRegistry::AddEmployee(Employee* employee) {
+    employees.try_emplace(employee->GetId(), employee);
+}
+
+void ActorRegistry::DrawCount(std::ostream& out) const {
+    out << "Actors In System: " << GetCount() << std::endl;
+}
+
+std::size_t ActorRegistry::GetCount() const { return customers.size() + employees.size(); }
+
+const std::map<ActorId, Customer*>& ActorRegistry::GetCustomers() const { return customers; }
+
+const std::map<ActorId, Employee*>& ActorRegistry::GetEmployees() const { return employees; }
+
+}  // namespace elevator

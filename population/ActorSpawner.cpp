@@ -1,0 +1,91 @@
+#include "population/ActorSpawner.h"
+
+#include "population/ActorRegistry.h"
+#include "population/Customer.h"
+#include "population/Employee.h"
+#include "sim/Simulation.h"
+
+namespace elevator {
+
+namespace {
+LazyInstance<ActorSpawner>& Instance() {
+    static LazyInstance<ActorSpawner> instance;
+    return instance;
+}
+}  // namespace
+
+ActorSpawner& ActorSpawner::GetInstance() { return Instance().Get(); }
+
+void ActorSpawner::ResetInstance() { Instance().Reset(); }
+
+ActorSpawner::ActorSpawner() {
+    const auto& seed = Simulation::GetInstance().GetEnvironment().seed;
+    if (seed) {
+        engine.seed(*seed);
+    } else {
+        std::random_device rd;
+        engine.seed(rd());
+    }
+    nextActorId = 1;
+    std::poisson_distribution<int> pDist(ArrivalMinuteMean);
+    for (int draw = 0; draw < ScheduleDraws; ++draw) {
+        const int minute = pDist(engine);
+        if (minute < static_cast<int>(Slots)) {
+            ++employeeArrivals[static_cast<std::size_t>(minute)];
+        }
+    }
+    customerCountdown = CustomerInterval;
+}
+
+ActorSpawner::~ActorSpawner() = default;
+
+void ActorSpawner::Update(float dt) {
+    const SimTime t = Simulation::GetInstance().GetSimTime();
+    if (t >= RushStart && t < RushEnd) {
+        const auto minute = static_cast<std::size_t>(
+            (static_cast<std::int64_t>(t) - static_cast<std::int64_t>(RushStart)) /
+            SecondsPerSlot);
+        while (employeeArrivals[minute] > 0) {
+            if (nextActorId <= EmployeeIdLimit) {
+                SpawnEmployee(EmployeeDestination);
+            }
+            --employeeArrivals[minute];
+        }
+    }
+    if (t >= RushEnd && t < DayEnd) {
+        customerCountdown -= dt;
+        if (customerCountdown <= 0.0F) {
+            std::uniform_int_distribution<std::int64_t> dist(LowestDestination,
+                                                             HighestDestination);
+            SpawnCustomer(dist(engine));
+            // Set, not increased: whatever the countdown went below zero is lost.
+            customerCountdown = CustomerInterval;
+        }
+    }
+}
+
+void ActorSpawner::SpawnCustomer(FloorNumber destination) {
+    std::uniform_int_distribution<std::int64_t> dist(ShortestVisit, LongestVisit);
+    const std::int64_t visitTime = dist(engine);
+    auto customer = std::make_unique<Customer>(visitTime, nextActorId, destination);
+    ActorRegistry::GetInstance().AddCustomer(customer.get());
+    actors.push_back(std::move(customer));
+    ++nextActorId;
+}
+
+void ActorSpawner::SpawnEmployee(FloorNumber destination) {
+    auto employee = std::make_unique<Employee>(nextActorId, destination);
+    ActorRegistry::GetInstance().AddEmployee(employee.get());
+    actors.push_back(std::move(employee));
+    ++nextActorId;
+}
+
+const std::array<std::int32_t, ActorSpawner::Slots>& ActorSpawner::GetEmployeeArrivals() const {
+    return employeeArrivals;
+}
+
+float ActorSpawner::GetCustomerCountdown() const { return customerCountdown; }
+
+ActorId ActorSpawner::GetNextActorId() const { return nextActorId; }
+
+}  // namespace elevator

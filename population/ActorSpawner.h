@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "sim/LazyInstance.h"
+#include "sim/SimTypes.h"
+
+namespace elevator {
+
+class Actor;
+
+// Creates the day's people and owns them: the morning rush of employees, minute by minute
+// from 07:30 to 08:00 on a schedule drawn once at construction, and a customer every 300
+// simulated seconds from 08:00 to 17:00. Every actor is registered with ActorRegistry.
+class ActorSpawner {
+public:
+    static constexpr SimTime RushStart = 27000.0F;  // 07:30:00
+    static constexpr SimTime RushEnd = 28800.0F;    // 08:00:00, when the customers start
+    static constexpr SimTime DayEnd = 61200.0F;     // 17:00:00
+    static constexpr std::int64_t SecondsPerSlot = 60;
+    static constexpr std::size_t Slots = 30;
+    static constexpr double ArrivalMinuteMean = 16.0;
+    static constexpr int ScheduleDraws = 401;
+    static constexpr ActorId EmployeeIdLimit = 400;
+    static constexpr FloorNumber EmployeeDestination = 5;
+    static constexpr float CustomerInterval = 300.0F;
+    static constexpr FloorNumber LowestDestination = 1;
+    static constexpr FloorNumber HighestDestination = 5;
+    static constexpr std::int64_t ShortestVisit = 900;
+    static constexpr std::int64_t LongestVisit = 2700;
+
+    static ActorSpawner& GetInstance();
+    static void ResetInstance();
+
+    ActorSpawner(const ActorSpawner&) = delete;
+    ActorSpawner& operator=(const ActorSpawner&) = delete;
+    ~ActorSpawner();
+
+    // Creates the actors due at the current SimTime.
+    void Update(float dt);
+
+    void SpawnCustomer(FloorNumber destination);
+    void SpawnEmployee(FloorNumber destination);
+
+    // Employees still to come in each minute of the rush.
+    const std::array<std::int32_t, Slots>& GetEmployeeArrivals() const;
+    float GetCustomerCountdown() const;
+    ActorId GetNextActorId() const;
+
+private:
+    friend class LazyInstance<ActorSpawner>;
+    ActorSpawner();
+
+    ActorId nextActorId = 1;
+    std::array<std::int32_t, Slots> employeeArrivals{};
+    std::mt19937 engine;
+    float customerCountdown = CustomerInterval;
+    std::vector<std::unique_ptr<Actor>> actors;
+};
+
+}  // namespace elevator

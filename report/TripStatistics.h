@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "population/TripRecord.h"
+
+namespace elevator {
+
+// The figures of a set of finished trips, in seconds. Wait is board minus request, ride is
+// arrival minus board, time to destination is arrival minus request. The 5-minute windows are
+// aligned to the clock (07:30:00 to 07:34:59, 07:35:00 to 07:39:59, ...). With no trips every
+// figure is 0.
+struct TripStatistics {
+    static constexpr double WindowLength = 300.0;
+    static constexpr double LongWait = 60.0;
+
+    static TripStatistics Compute(std::span<const TripRecord> trips);
+
+    std::size_t trips = 0;
+    double averageWait = 0.0;
+    // Nearest rank: the wait at rank ceil(0.95 n) of the ascending waits, counting from 1.
+    double percentile95Wait = 0.0;
+    double longestWait = 0.0;
+    double percentWaitsOverLongWait = 0.0;
+    // The highest average wait among the trips requested in one 5-minute window.
+    double worstWindowAverageWait = 0.0;
+    double averageRide = 0.0;
+    double longestRide = 0.0;
+    double averageTimeToDestination = 0.0;
+    double longestTimeToDestination = 0.0;
+    // The most trips that arrived in one 5-minute window.
+    std::size_t busiestWindowArrivals = 0;
+};
+
+}  // namespace elevator

@@ -1,0 +1,63 @@
+#include "sim/CarCountPrompt.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace elevator {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<std::int64_t> CarCountPrompt::Parse(std::string_view line) {
+    std::size_t start = 0;
+    while (start < line.size() && IsBlank(line[start])) {
+        ++start;
+    }
+    std::size_t digits = start;
+    if (digits < line.size() && (line[digits] == '+' || line[digits] == '-')) {
+        ++digits;
+    }
+    if (digits >= line.size() || !IsDigit(line[digits])) {
+        return std::nullopt;
+    }
+    // from_chars takes a minus sign but not a plus sign.
+    const std::size_t numberStart = line[start] == '+' ? digits : start;
+    std::int64_t count = 0;
+    const char* end = line.data() + line.size();
+    const auto [next, error] = std::from_chars(line.data() + numberStart, end, count);
+    if (error != std::errc{} || count > MaxCars) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, std::ostream* console,
+                                                std::ostream* errors) {
+    std::string line;
+    for (;;) {
+        if (console != nullptr) {
+            *console << PromptText << std::flush;
+        }
+        if (!std::getline(input, line)) {
+            if (errors != nullptr) {
+                *errors << NoCountMessage << std::endl;
+            }
+            return std::nullopt;
+        }
+        if (const auto count = Parse(line)) {
+            return count;
+        }
+        if (errors != nullptr) {
+            *errors << InvalidCountMessage << std::endl;
+        }
+    }
+}
+
+}  // namespace elevator

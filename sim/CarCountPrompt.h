@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string_view>
+
+namespace elevator {
+
+// Asks for the number of elevator cars until a line starts with an acceptable whole number.
+class CarCountPrompt {
+public:
+    static constexpr const char* PromptText = "Please input number of elevators.";
+    static constexpr std::int64_t MaxCars = 1000;
+    static constexpr const char* InvalidCountMessage =
+        "Please type a whole number of elevators, at most 1000 (0 or less means none).";
+    static constexpr const char* NoCountMessage =
+        "No number of elevators was given, so the day was not run.";
+
+    // The whole number that `line` starts with, read as a stream's integer extraction reads
+    // it (leading blanks, an optional sign, digits; the rest of the line is ignored), if there
+    // is one within the 64-bit range and no greater than MaxCars.
+    static std::optional<std::int64_t> Parse(std::string_view line);
+
+    // Writes the prompt to `console` (if any) and reads lines from `input` until one parses,
+    // answering each rejected line on `errors` (if any). None at end of input.
+    static std::optional<std::int64_t> Ask(std::istream& input, std::ostream* console,
+                                           std::ostream* errors);
+};
+
+}  // namespace elevator

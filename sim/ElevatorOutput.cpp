@@ -1,0 +1,79 @@
+#include "sim/ElevatorOutput.h"
+
+#include <iomanip>
+
+#include "building/Building.h"
+#include "report/TripStatistics.h"
+#include "sim/Simulation.h"
+
+namespace elevator {
+
+namespace {
+LazyInstance<ElevatorOutput>& Instance() {
+    static LazyInstance<ElevatorOutput> instance;
+    return instance;
+}
+}  // namespace
+
+ElevatorOutput& ElevatorOutput::GetInstance() { return Instance().Get(); }
+
+ElevatorOutput* ElevatorOutput::FindInstance() { return Instance().Find(); }
+
+void ElevatorOutput::ResetInstance() { Instance().Reset(); }
+
+ElevatorOutput::ElevatorOutput()
+    : outputFile(Simulation::GetInstance().GetEnvironment().outputFolder, "ElevatorOuput.dat") {
+    outputFile.WriteHeaderBlock();
+    outputFile.Stream() << "Number of Elevators: " << Building::GetInstance().GetCarCount();
+    outputFile.EndLine();
+}
+
+void ElevatorOutput::AddTripRecord(const TripRecord& record) { tripRecords.push_back(record); }
+
+void ElevatorOutput::Finish() {
+    std::ostream& out = outputFile.Stream();
+    out << "Trips: " << tripRecords.size();
+    outputFile.EndLine();
+    out << "Request Time,Board Time,Arrival Time,Origin Floor,Arrival Floor";
+    outputFile.EndLine();
+    for (const TripRecord& trip : tripRecords) {
+        out << trip.requestTime << ',' << trip.boardTime << ',' << trip.arrivalTime << ','
+            << trip.originFloor << ',' << trip.arrivalFloor;
+        outputFile.EndLine();
+    }
+    WriteSummary();
+}
+
+void ElevatorOutput::WriteSummary() {
+    if (tripRecords.empty()) {
+        outputFile.Stream() << "No trips completed.";
+        outputFile.EndLine();
+        return;
+    }
+    const TripStatistics stats = TripStatistics::Compute(tripRecords);
+    WriteSummaryLine("Average Wait: ", stats.averageWait);
+    WriteSummaryLine("95th Percentile Wait: ", stats.percentile95Wait);
+    WriteSummaryLine("Longest Wait: ", stats.longestWait);
+    WriteSummaryLine("Waits Over 60 s: ", stats.percentWaitsOverLongWait, "%");
+    WriteSummaryLine("Worst 5-Minute Average Wait: ", stats.worstWindowAverageWait);
+    WriteSummaryLine("Average Ride: ", stats.averageRide);
+    WriteSummaryLine("Longest Ride: ", stats.longestRide);
+    WriteSummaryLine("Average Time To Destination: ", stats.averageTimeToDestination);
+    WriteSummaryLine("Longest Time To Destination: ", stats.longestTimeToDestination);
+}
+
+void ElevatorOutput::WriteSummaryLine(const char* label, double value, const char* unit) {
+    std::ostream& out = outputFile.Stream();
+    const auto savedFlags = out.flags();
+    const auto savedPrecision = out.precision();
+    out << label << std::fixed << std::setprecision(1) << value << unit;
+    out.flags(savedFlags);
+    out.precision(savedPrecision);
+    outputFile.EndLine();
+}
+
+const std::vector<TripRecord>& ElevatorOutput::GetTripRecords() const { return tripRecords; }
+
+std::optional<std::string> ElevatorOutput::GetFailure() const { return outputFile.GetFailure(); }
+
+}  // namespace elevator

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "population/TripRecord.h"
+#include "sim/LazyInstance.h"
+#include "sim/OutputFile.h"
+
+namespace elevator {
+
+// "ElevatorOuput.dat" and the day's finished trips. The file is opened, and its header block
+// with the number of cars written, on first use; the trips are kept in memory until Finish
+// writes them and their summary after the header.
+class ElevatorOutput {
+public:
+    static ElevatorOutput& GetInstance();
+    // The instance if it has been used in this day, without creating it.
+    static ElevatorOutput* FindInstance();
+    static void ResetInstance();
+
+    ElevatorOutput(const ElevatorOutput&) = delete;
+    ElevatorOutput& operator=(const ElevatorOutput&) = delete;
+
+    void AddTripRecord(const TripRecord& record);
+
+    // Writes the trip block: the count, the column line, one line per trip in the order handed
+    // in, then the summary. Called once, after the last frame.
+    void Finish();
+
+    const std::vector<TripRecord>& GetTripRecords() const;
+
+    std::optional<std::string> GetFailure() const;
+
+private:
+    friend class LazyInstance<ElevatorOutput>;
+    ElevatorOutput();
+
+    void WriteSummary();
+    void WriteSummaryLine(const char* label, double value, const char* unit = "");
+
+    std::vector<TripRecord> tripRecords;
+    OutputFile outputFile;
+};
+
+}  // namespace elevator

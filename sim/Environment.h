@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+
+namespace elevator {
+
+class Clock;
+
+// What a run is connected to. The program sets the real clock, the process's standard streams,
+// the working directory and a random seed; tests, benchmarks and the report tool set a virtual
+// clock, string streams, a temporary folder or no files, and a fixed seed. Nothing here is
+// owned: each pointer must outlive the run that uses it.
+struct Environment {
+    Clock* clock = nullptr;
+    std::istream* input = nullptr;
+    // No console: no prompt, no "Delta Time: " lines and no screens.
+    std::ostream* console = nullptr;
+    // No error stream: messages about the prompt and the output files are dropped.
+    std::ostream* errors = nullptr;
+    // The folder that receives the two output files; none: no file is opened at all.
+    std::optional<std::filesystem::path> outputFolder;
+    // The random engine's seed; none: one value from std::random_device.
+    std::optional<std::uint32_t> seed;
+    // Whether SIGINT, SIGTERM and SIGHUP end the day cleanly once it has started.
+    bool handleSignals = false;
+};
+
+}  // namespace elevator

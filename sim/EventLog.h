@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "sim/LazyInstance.h"
+#include "sim/OutputFile.h"
+
+namespace elevator {
+
+// "EventLog.dat": one time-stamped line per event, appended run after run. The file is opened,
+// and its header block written, on first use.
+class EventLog {
+public:
+    static EventLog& GetInstance();
+    // The instance if it has been used in this day, without creating it.
+    static EventLog* FindInstance();
+    static void ResetInstance();
+
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    // Writes "<SimTime> : <message>", the time in the stream's default float format.
+    void Write(std::string message);
+
+    std::optional<std::string> GetFailure() const;
+
+private:
+    friend class LazyInstance<EventLog>;
+    EventLog();
+
+    OutputFile logFile;
+};
+
+}  // namespace elevator

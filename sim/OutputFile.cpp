@@ -1,0 +1,55 @@
+#include "sim/OutputFile.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace elevator {
+
+OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const char* name)
+    : enabled(folder.has_value()) {
+    if (!enabled) {
+        stream.setstate(std::ios::badbit);
+        return;
+    }
+    path = *folder / name;
+    errno = 0;
+    stream.open(path, std::ios::out | std::ios::app);
+    if (!stream) {
+        NoteFailure("could not be opened");
+    }
+}
+
+std::ostream& OutputFile::Stream() { return stream; }
+
+void OutputFile::EndLine() {
+    if (!stream) {
+        return;
+    }
+    errno = 0;
+    stream << '\n' << std::flush;
+    if (!stream) {
+        NoteFailure("could not be written");
+    }
+}
+
+void OutputFile::WriteHeaderBlock() {
+    for (const char* line : {"-----------------------", "Begin New Elevator Data",
+                             "-----------------------"}) {
+        stream << line;
+        EndLine();
+    }
+}
+
+std::optional<std::string> OutputFile::GetFailure() const { return failure; }
+
+void OutputFile::NoteFailure(const char* what) {
+    if (!enabled || failure) {
+        return;
+    }
+    failure = path.string() + " " + what;
+    if (errno != 0) {
+        *failure += ": " + std::generic_category().message(errno);
+    }
+}
+
+}  // namespace elevator

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace elevator {
+
+// Simulated time of day in seconds since midnight; one value for the whole of a frame.
+using SimTime = float;
+
+// Actor identifiers come from one counter shared by employees and customers, starting at 1.
+using ActorId = std::int64_t;
+
+// Floors are numbered from 1 (the ground floor) upward and compared as signed values.
+using FloorNumber = std::int64_t;
+
+}  // namespace elevator

@@ -1,0 +1,191 @@
+#include "sim/Simulation.h"
+
+#include <ostream>
+
+#include "building/Building.h"
+#include "population/ActorRegistry.h"
+#include "population/ActorSpawner.h"
+#include "sim/CarCountPrompt.h"
+#include "sim/Clock.h"
+#include "sim/ElevatorOutput.h"
+#include "sim/EventLog.h"
+#include "sim/SignalGuard.h"
+
+namespace elevator {
+
+namespace {
+
+LazyInstance<Simulation>& Instance() {
+    static LazyInstance<Simulation> instance;
+    return instance;
+}
+
+// Counts to simulated seconds: the difference as a double rounded to float, then single
+// precision throughout.
+float ToSimSeconds(std::int64_t counts, float secondsPerCount) {
+    return static_cast<float>(static_cast<double>(counts)) * secondsPerCount *
+           Simulation::SimSecondsPerRealSecond;
+}
+
+// Shows the cursor again on every way out of the day, exceptions included.
+class HiddenCursor {
+public:
+    explicit HiddenCursor(Screen& shownScreen) : screen(shownScreen) { screen.HideCursor(); }
+    ~HiddenCursor() { screen.ShowCursor(); }
+    HiddenCursor(const HiddenCursor&) = delete;
+    HiddenCursor& operator=(const HiddenCursor&) = delete;
+
+private:
+    Screen& screen;
+};
+
+}  // namespace
+
+Simulation& Simulation::GetInstance() { return Instance().Get(); }
+
+void Simulation::ResetDay() {
+    ActorRegistry::ResetInstance();
+    ElevatorOutput::ResetInstance();
+    EventLog::ResetInstance();
+    Building::ResetInstance();
+    ActorSpawner::ResetInstance();
+    GetInstance().Rewind();
+}
+
+void Simulation::Rewind() {
+    running = false;
+    startTimeStamp = 0;
+    currTimeStamp = 0;
+    secsPerCnt = 0.0F;
+    cntsPerSec = 0;
+    prevTimeStamp = 0;
+    minCountsPerFrame = 0;
+}
+
+void Simulation::Configure(const Environment& newEnvironment) {
+    environment = newEnvironment;
+    screen.SetConsole(environment.console);
+}
+
+const Environment& Simulation::GetEnvironment() const { return environment; }
+
+int Simulation::Run() {
+    Start();
+    const auto numElevators =
+        CarCountPrompt::Ask(*environment.input, environment.console, environment.errors);
+    if (!numElevators) {
+        return 1;
+    }
+    Building::GetInstance().Init(FloorCount, *numElevators);
+    return RunDay();
+}
+
+int Simulation::RunDay() {
+    std::optional<SignalGuard> signals;
+    if (environment.handleSignals) {
+        signals.emplace();
+    }
+    {
+        const HiddenCursor hiddenCursor(screen);
+        while (running) {
+            RunFrame();
+            if (signals && SignalGuard::ReceivedSignal() != 0) {
+                Stop();
+            }
+        }
+    }
+    ElevatorOutput::GetInstance().Finish();
+    const int status = ReportOutputFailures();
+    if (signals && SignalGuard::ReceivedSignal() != 0) {
+        return 128 + SignalGuard::ReceivedSignal();
+    }
+    return status;
+}
+
+int Simulation::ReportOutputFailures() const {
+    int status = 0;
+    for (const auto& failure :
+         {EventLog::FindInstance() != nullptr ? EventLog::FindInstance()->GetFailure()
+                                              : std::nullopt,
+          ElevatorOutput::GetInstance().GetFailure()}) {
+        if (failure) {
+            if (environment.errors != nullptr) {
+                *environment.errors << *failure << std::endl;
+            }
+            status = 1;
+        }
+    }
+    return status;
+}
+
+void Simulation::Start() {
+    startTimeStamp = 0;
+    currTimeStamp = 0;
+    cntsPerSec = environment.clock->Frequency();
+    secsPerCnt = 1.0F / static_cast<float>(static_cast<double>(cntsPerSec));
+    minCountsPerFrame = (cntsPerSec + MaxFramesPerSecond - 1) / MaxFramesPerSecond;
+    prevTimeStamp = environment.clock->Now();
+    startTimeStamp = prevTimeStamp;
+    running = true;
+    ActorSpawner::GetInstance();
+}
+
+bool Simulation::RunFrame() {
+    environment.clock->SleepUntil(prevTimeStamp + minCountsPerFrame);
+    currTimeStamp = environment.clock->Now();
+    const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
+    if (environment.console != nullptr) {
+        *environment.console << "Delta Time: " << dt << std::endl;
+    }
+    Tick(dt);
+    Render();
+    prevTimeStamp = currTimeStamp;
+    return running;
+}
+
+void Simulation::Stop() { running = false; }
+
+SimTime Simulation::GetSimTime() const {
+    return ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + DayStart;
+}
+
+void Simulation::Tick(float dt) {
+    ActorSpawner::GetInstance().Update(dt);
+    Building::GetInstance().Update(dt);
+    if (GetSimTime() > DayEnd) {
+        Stop();
+    }
+}
+
+void Simulation::Render() {
+    if (environment.console == nullptr) {
+        return;
+    }
+    std::ostream& frame = screen.BeginFrame();
+    DrawClock(frame);
+    Building::GetInstance().Draw(frame);
+    ActorRegistry::GetInstance().DrawCount(frame);
+    screen.Present();
+}
+
+void Simulation::DrawClock(std::ostream& out) const {
+    const auto total = static_cast<std::int64_t>(GetSimTime());
+    const std::int64_t seconds = total % 60;
+    const std::int64_t minutes = (total / 60) % 60;
+    const std::int64_t hours = ((total / 60) / 60) % 24;
+    out << "Sim Time: ";
+    if (hours < 10) {
+        out << '0';
+    }
+    out << hours << ':';
+    if (minutes < 10) {
+        out << '0';
+    }
+    out << minutes << ':';
+    if (seconds < 10) {
+        out << '0';
+    }
+    out << seconds << std::endl;
+}
+
+}  // namespace elevator

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "sim/Environment.h"
+#include "sim/LazyInstance.h"
+#include "sim/Screen.h"
+#include "sim/SimTypes.h"
+
+namespace elevator {
+
+// The driver: the clock that turns real time into the simulated time of day, the prompt for
+// the number of cars, the frame loop, the screen and the end of the day.
+class Simulation {
+public:
+    static constexpr float SimSecondsPerRealSecond = 20.0F;
+    static constexpr SimTime DayStart = 26700.0F;  // 07:25:00
+    static constexpr SimTime DayEnd = 63200.0F;    // 17:33:20; the day ends after a frame past it
+    static constexpr std::int64_t FloorCount = 5;
+    // Frames start at least this far apart, so the loop neither holds a core nor floods the
+    // terminal.
+    static constexpr std::int64_t MaxFramesPerSecond = 60;
+
+    static Simulation& GetInstance();
+
+    // Tears down every other process-wide instance and rewinds the clock, so that the next
+    // Run starts a fresh day. The environment stays.
+    static void ResetDay();
+
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Connects the runs that follow to a clock, streams, a folder and a seed.
+    void Configure(const Environment& environment);
+    const Environment& GetEnvironment() const;
+
+    // The whole run: start the clock, prompt, build the building, run the day, write the trip
+    // data. Returns the process's exit status: 0; 1 when no count was given or an output file
+    // failed; 128 plus the signal number when a signal ended the day.
+    int Run();
+
+    // Starts the clock: SimTime runs from here.
+    void Start();
+
+    // One frame: wait for the frame pacing, read the clock, write the "Delta Time: " line,
+    // Tick, Render. Returns whether the day goes on.
+    bool RunFrame();
+
+    void Stop();
+    SimTime GetSimTime() const;
+    void Tick(float dt);
+    void Render();
+    void DrawClock(std::ostream& out) const;
+
+private:
+    friend class LazyInstance<Simulation>;
+    Simulation() = default;
+
+    void Rewind();
+    int RunDay();
+    int ReportOutputFailures() const;
+
+    bool running = false;
+    std::int64_t startTimeStamp = 0;
+    std::int64_t currTimeStamp = 0;
+    float secsPerCnt = 0.0F;
+    std::int64_t cntsPerSec = 0;
+    std::int64_t prevTimeStamp = 0;
+    std::int64_t minCountsPerFrame = 0;
+
+    Environment environment;
+    Screen screen;
+};
+
+}  // namespace elevator

@@ -1,0 +1,24 @@
+#include "sim/VirtualClock.h"
+
+#include <algorithm>
+
+namespace elevator {
+
+VirtualClock::VirtualClock(std::int64_t countsPerSecond, std::int64_t countsAfterEachReading)
+    : frequency(countsPerSecond), costOfReading(countsAfterEachReading) {}
+
+std::int64_t VirtualClock::Frequency() const { return frequency; }
+
+std::int64_t VirtualClock::Now() {
+    const std::int64_t reading = current;
+    current += costOfReading;
+    return reading;
+}
+
+void VirtualClock::SleepUntil(std::int64_t count) { current = std::max(current, count); }
+
+void VirtualClock::Advance(std::int64_t counts) { current += counts; }
+
+std::int64_t VirtualClock::Peek() const { return current; }
+
+}  // namespace elevator

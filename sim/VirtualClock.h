@@ -1,0 +1,33 @@
+#pragma once
+
+#include "sim/Clock.h"
+
+namespace elevator {
+
+// A clock that only moves when told to: sleeping jumps straight to the wake-up count, and each
+// reading can be followed by a fixed amount of elapsed time, which stands for the work of the
+// frame that the reading starts. With no such cost the frame pacing alone sets the frame rate.
+class VirtualClock final : public Clock {
+public:
+    static constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
+
+    explicit VirtualClock(std::int64_t countsPerSecond = NanosecondsPerSecond,
+                          std::int64_t countsAfterEachReading = 0);
+
+    std::int64_t Frequency() const override;
+    std::int64_t Now() override;
+    void SleepUntil(std::int64_t count) override;
+
+    // Lets `counts` pass, as real time passes while a user answers a prompt.
+    void Advance(std::int64_t counts);
+
+    // The current count, without the cost of a reading.
+    std::int64_t Peek() const;
+
+private:
+    std::int64_t frequency;
+    std::int64_t costOfReading;
+    std::int64_t current = 0;
+};
+
+}  // namespace elevator

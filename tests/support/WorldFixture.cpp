@@ -1,0 +1,63 @@
+#include "support/WorldFixture.h"
+
+#include <cmath>
+
+#include "building/Building.h"
+#include "sim/Simulation.h"
+
+namespace elevator {
+
+void WorldFixture::SetUp() {
+    Simulation::ResetDay();
+    environment.clock = &clock;
+    environment.seed = Seed;
+    Simulation::GetInstance().Configure(environment);
+    Simulation::GetInstance().Start();
+}
+
+void WorldFixture::TearDown() {
+    Simulation::ResetDay();
+    Simulation::GetInstance().Configure(Environment{});
+}
+
+void WorldFixture::BuildBuilding(std::int64_t cars) {
+    Building::GetInstance().Init(Simulation::FloorCount, cars);
+}
+
+void WorldFixture::RunFrameAt(SimTime time) {
+    const double counts = (static_cast<double>(time) - Simulation::DayStart) /
+                          Simulation::SimSecondsPerRealSecond * CountsPerSecond;
+    ASSERT_EQ(counts, std::floor(counts)) << "no count falls exactly on " << time;
+    clock.Advance(static_cast<std::int64_t>(counts) - clock.Peek());
+    Simulation::GetInstance().RunFrame();
+    ASSERT_EQ(Simulation::GetInstance().GetSimTime(), time);
+}
+
+Employee& WorldFixture::AddActor(FloorNumber destination) {
+    actors.push_back(std::make_unique<Employee>(static_cast<ActorId>(actors.size() + 1),
+                                                destination));
+    return *actors.back();
+}
+
+Employee& WorldFixture::AddWaiting(FloorNumber floor, FloorNumber destination) {
+    Employee& actor = AddActor(destination);
+    FloorAt(1).RemoveActor(&actor);
+    FloorAt(floor).AddActor(&actor);
+    return actor;
+}
+
+ElevatorCar& WorldFixture::Car(std::size_t position) const {
+    return *Building::GetInstance().GetCar(position);
+}
+
+Floor& WorldFixture::FloorAt(FloorNumber number) const {
+    return *Building::GetInstance().GetFloor(number);
+}
+
+void WorldFixture::RunBuilding(int frames, float dt) {
+    for (int frame = 0; frame < frames; ++frame) {
+        Building::GetInstance().Update(dt);
+    }
+}
+
+}  // namespace elevator

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "locations/ElevatorCar.h"
+#include "locations/Floor.h"
+#include "population/Employee.h"
+#include "sim/Environment.h"
+#include "sim/SimTypes.h"
+#include "sim/VirtualClock.h"
+
+namespace elevator {
+
+// A fresh day for every test: a virtual clock of 64 counts per second (so that every count is
+// exactly 0.3125 simulated seconds), a fixed seed, no console and no files. Building and
+// actors are made on request.
+class WorldFixture : public ::testing::Test {
+protected:
+    static constexpr std::int64_t CountsPerSecond = 64;
+    static constexpr std::uint32_t Seed = 20261222;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Five floors and `cars` cars.
+    void BuildBuilding(std::int64_t cars);
+
+    // A frame whose SimTime is exactly `time`, with the step from the previous frame.
+    void RunFrameAt(SimTime time);
+
+    // A new employee on the ground floor bound for `destination`, owned by the fixture.
+    Employee& AddActor(FloorNumber destination);
+
+    // An employee waiting on `floor` to go to `destination`.
+    Employee& AddWaiting(FloorNumber floor, FloorNumber destination);
+
+    ElevatorCar& Car(std::size_t position) const;
+    Floor& FloorAt(FloorNumber number) const;
+
+    // Moves the car by `frames` dispatch frames of `dt` each.
+    void RunBuilding(int frames, float dt);
+
+    VirtualClock clock{CountsPerSecond};
+    Environment environment;
+    std::vector<std::unique_ptr<Employee>> actors;
+};
+
+}  // namespace elevator
