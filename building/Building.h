@@ -17,7 +17,7 @@ class Floor;
 // Owns every floor and car, finds floors by number, draws them, and each frame hands waiting
 // floors to cars and advances the cars.
 class Building {
-public:
+  public:
     static Building& GetInstance();
     static void ResetInstance();
 
@@ -43,7 +43,7 @@ public:
     // Hands waiting floors to cars, then advances every car by `dt`.
     void Update(float dt);
 
-private:
+  private:
     friend class LazyInstance<Building>;
     Building();
 

@@ -71,8 +71,8 @@ void ElevatorCar::RemovePassenger(Actor* actor) {
 }
 
 void ElevatorCar::Draw(std::ostream& out) const {
-    out << "Elevator " << id << " State: " << StateWord(state) << "Direction: "
-        << DirectionWord(direction) << "Passengers: " << passengers.size()
+    out << "Elevator " << id << " State: " << StateWord(state)
+        << "Direction: " << DirectionWord(direction) << "Passengers: " << passengers.size()
         << " Current Floor: " << currentFloor << std::endl;
 }
 

@@ -17,7 +17,7 @@ class Actor;
 // duplicates and is the only record of where the car must halt; every rider's destination
 // stays in it until the rider alights. Passengers are not owned.
 class ElevatorCar : public Location {
-public:
+  public:
     static constexpr std::int64_t Capacity = 8;
     static constexpr float FloorTravelTime = 15.0F;
     static constexpr FloorNumber BottomFloor = 1;
@@ -42,7 +42,7 @@ public:
 
     void Update(float dt) override;
 
-private:
+  private:
     // Tests place cars in chosen states through this peer; the running system changes state,
     // direction and floor only in Update.
     friend class ElevatorCarTestPeer;

@@ -14,7 +14,7 @@ class ElevatorCar;
 // One storey, with the actors waiting on it to go up and to go down, oldest first. The queues
 // do not own the actors.
 class Floor : public Location {
-public:
+  public:
     explicit Floor(FloorNumber floorNumber);
 
     FloorNumber GetNumber() const;
@@ -39,7 +39,7 @@ public:
     const std::vector<Actor*>& GetUpQueue() const;
     const std::vector<Actor*>& GetDownQueue() const;
 
-private:
+  private:
     std::vector<Actor*> upQueue;
     std::vector<Actor*> downQueue;
     FloorNumber number;

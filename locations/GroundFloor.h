@@ -6,7 +6,7 @@ namespace elevator {
 
 // Floor 1, where every actor enters the building.
 class GroundFloor : public Floor {
-public:
+  public:
     GroundFloor();
 };
 

@@ -12,7 +12,7 @@ class Location;
 // the transitions below move it between them and keep the record of its ride. Each transition
 // called in the wrong situation changes nothing.
 class Actor {
-public:
+  public:
     Actor(const Actor&) = delete;
     Actor& operator=(const Actor&) = delete;
     virtual ~Actor() = default;
@@ -33,14 +33,18 @@ public:
 
     virtual void Update(float dt) = 0;
 
-protected:
+  protected:
     // Places the new actor on the ground floor, queued unless it is bound for it, and records
     // the request of its first ride: now, from floor 1.
     Actor(ActorId actorId, FloorNumber destinationFloor);
 
     void SetDestination(FloorNumber destinationFloor);
 
-private:
+  private:
+    // Tests place actors straight onto floors through this peer; in the running system an
+    // actor moves only through its transitions.
+    friend class ActorTestPeer;
+
     Location* location = nullptr;
     FloorNumber destination;
     TripRecord trip;

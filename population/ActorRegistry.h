@@ -15,7 +15,7 @@ class Employee;
 // Every actor of the day, customers and employees apart, by id. The registry does not own the
 // actors: the spawner that creates them does.
 class ActorRegistry {
-public:
+  public:
     static ActorRegistry& GetInstance();
     static void ResetInstance();
 
@@ -33,7 +33,7 @@ public:
     const std::map<ActorId, Customer*>& GetCustomers() const;
     const std::map<ActorId, Employee*>& GetEmployees() const;
 
-private:
+  private:
     friend class LazyInstance<ActorRegistry>;
     ActorRegistry() = default;
 

@@ -43,8 +43,7 @@ void ActorSpawner::Update(float dt) {
     const SimTime t = Simulation::GetInstance().GetSimTime();
     if (t >= RushStart && t < RushEnd) {
         const auto minute = static_cast<std::size_t>(
-            (static_cast<std::int64_t>(t) - static_cast<std::int64_t>(RushStart)) /
-            SecondsPerSlot);
+            (static_cast<std::int64_t>(t) - static_cast<std::int64_t>(RushStart)) / SecondsPerSlot);
         while (employeeArrivals[minute] > 0) {
             if (nextActorId <= EmployeeIdLimit) {
                 SpawnEmployee(EmployeeDestination);
@@ -55,8 +54,7 @@ void ActorSpawner::Update(float dt) {
     if (t >= RushEnd && t < DayEnd) {
         customerCountdown -= dt;
         if (customerCountdown <= 0.0F) {
-            std::uniform_int_distribution<std::int64_t> dist(LowestDestination,
-                                                             HighestDestination);
+            std::uniform_int_distribution<std::int64_t> dist(LowestDestination, HighestDestination);
             SpawnCustomer(dist(engine));
             // Set, not increased: whatever the countdown went below zero is lost.
             customerCountdown = CustomerInterval;

@@ -17,7 +17,7 @@ class Actor;
 // from 07:30 to 08:00 on a schedule drawn once at construction, and a customer every 300
 // simulated seconds from 08:00 to 17:00. Every actor is registered with ActorRegistry.
 class ActorSpawner {
-public:
+  public:
     static constexpr SimTime RushStart = 27000.0F;  // 07:30:00
     static constexpr SimTime RushEnd = 28800.0F;    // 08:00:00, when the customers start
     static constexpr SimTime DayEnd = 61200.0F;     // 17:00:00
@@ -51,7 +51,7 @@ public:
     float GetCustomerCountdown() const;
     ActorId GetNextActorId() const;
 
-private:
+  private:
     friend class LazyInstance<ActorSpawner>;
     ActorSpawner();
 

@@ -8,7 +8,7 @@ namespace elevator {
 
 // A visitor who stays for a while and then heads back to the ground floor.
 class Customer : public Actor {
-public:
+  public:
     Customer(std::int64_t visitTime, ActorId actorId, FloorNumber destinationFloor);
 
     std::int64_t GetVisitTimeRemaining() const;
@@ -17,7 +17,7 @@ public:
     // bound for the ground floor and calls a car, again on every later call.
     void Update(float dt) override;
 
-private:
+  private:
     std::int64_t visitTimeRemaining;
 };
 

@@ -6,7 +6,7 @@ namespace elevator {
 
 // Someone who works here: rides up in the morning and stays on its floor.
 class Employee : public Actor {
-public:
+  public:
     Employee(ActorId actorId, FloorNumber destinationFloor);
 
     void Update(float dt) override;

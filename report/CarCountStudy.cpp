@@ -35,8 +35,7 @@ std::size_t PeopleLeftInSystem() {
     for (FloorNumber number = 1; const Floor* floor = building.GetFloor(number); ++number) {
         left += floor->GetUpQueue().size() + floor->GetDownQueue().size();
     }
-    for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position);
-         ++position) {
+    for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position); ++position) {
         left += car->GetPassengers().size();
     }
     return left;
@@ -44,7 +43,7 @@ std::size_t PeopleLeftInSystem() {
 
 // Averages a figure over the days that completed a trip.
 class Mean {
-public:
+  public:
     void Add(double value) {
         sum += value;
         ++count;
@@ -53,7 +52,7 @@ public:
         return count == 0 ? std::nullopt : std::optional<double>(sum / count);
     }
 
-private:
+  private:
     double sum = 0.0;
     int count = 0;
 };

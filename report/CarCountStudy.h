@@ -39,7 +39,7 @@ struct StudyRow {
 
 // Runs whole seeded days of the simulation as fast as the machine allows.
 class CarCountStudy {
-public:
+  public:
     // One day with `cars` cars, its random engine seeded with `seed`, its virtual clock giving
     // `framesPerSecond` frames per real second (at most the program's own pace).
     static DayFigures RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond);

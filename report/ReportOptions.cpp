@@ -24,8 +24,8 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
         const std::size_t dash = item.find('-');
-        const auto first = ParseNumber<std::int64_t>(item.substr(0, dash), 0,
-                                                     ReportOptions::MaxCars);
+        const auto first =
+            ParseNumber<std::int64_t>(item.substr(0, dash), 0, ReportOptions::MaxCars);
         auto last = first;
         if (dash != std::string_view::npos) {
             last = ParseNumber<std::int64_t>(item.substr(dash + 1), 0, ReportOptions::MaxCars);
@@ -45,13 +45,11 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
     }
 }
 
-ParsedReportOptions Failure(std::string message) {
-    return {std::nullopt, std::move(message)};
-}
+ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
 std::string BadValue(std::string_view option, std::string_view value, std::string_view wanted) {
-    return std::string(option) + " needs " + std::string(wanted) + ", not '" +
-           std::string(value) + "'";
+    return std::string(option) + " needs " + std::string(wanted) + ", not '" + std::string(value) +
+           "'";
 }
 
 }  // namespace
@@ -84,7 +82,8 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
         if (name == "--cars") {
             auto cars = ParseCarList(*value);
             if (!cars) {
-                return Failure(BadValue(name, *value, "car counts from 0 to 1000 such as 1-8 or 1,2,4"));
+                return Failure(
+                    BadValue(name, *value, "car counts from 0 to 1000 such as 1-8 or 1,2,4"));
             }
             options.cars = std::move(*cars);
         } else if (name == "--days") {

@@ -58,10 +58,10 @@ void ReportTable::WriteTable(std::ostream& out, std::span<const StudyRow> rows) 
         longestAverage = std::max(longestAverage, row.averageWait.value_or(0.0));
     }
     out << std::right << std::setw(5) << "Cars" << std::setw(8) << "Trips" << std::setw(11)
-        << "Avg wait" << std::setw(11) << "95% wait" << std::setw(11) << "Max wait"
-        << std::setw(12) << "Worst 5min" << std::setw(11) << "Avg ride" << std::setw(11)
-        << "To dest" << std::setw(11) << "Best 5min" << std::setw(13) << "Rush clear"
-        << std::setw(7) << "Left" << "  Average wait\n";
+        << "Avg wait" << std::setw(11) << "95% wait" << std::setw(11) << "Max wait" << std::setw(12)
+        << "Worst 5min" << std::setw(11) << "Avg ride" << std::setw(11) << "To dest"
+        << std::setw(11) << "Best 5min" << std::setw(13) << "Rush clear" << std::setw(7) << "Left"
+        << "  Average wait\n";
     for (const StudyRow& row : rows) {
         const double share =
             longestAverage > 0.0 ? row.averageWait.value_or(0.0) / longestAverage : 0.0;
@@ -72,8 +72,7 @@ void ReportTable::WriteTable(std::ostream& out, std::span<const StudyRow> rows) 
             << Seconds(row.worstWindowAverageWait) << std::setw(11) << Seconds(row.averageRide)
             << std::setw(11) << Seconds(row.averageTimeToDestination) << std::setw(11)
             << Fixed(row.busiestWindowArrivals) << std::setw(13) << ClockTime(row.rushCleared)
-            << std::setw(7) << Fixed(row.leftInSystem) << "  " << std::string(bar, '#')
-            << '\n';
+            << std::setw(7) << Fixed(row.leftInSystem) << "  " << std::string(bar, '#') << '\n';
     }
     out << std::flush;
 }

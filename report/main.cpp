@@ -30,8 +30,7 @@ int main(int argc, char** argv) {
     const auto onDayDone = [&] {
         ++daysDone;
         if (showProgress) {
-            std::cerr << "\rRunning day " << daysDone << " of " << totalDays << "..."
-                      << std::flush;
+            std::cerr << "\rRunning day " << daysDone << " of " << totalDays << "..." << std::flush;
         }
     };
     std::vector<elevator::StudyRow> rows;

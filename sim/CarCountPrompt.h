@@ -9,7 +9,7 @@ namespace elevator {
 
 // Asks for the number of elevator cars until a line starts with an acceptable whole number.
 class CarCountPrompt {
-public:
+  public:
     static constexpr const char* PromptText = "Please input number of elevators.";
     static constexpr std::int64_t MaxCars = 1000;
     static constexpr const char* InvalidCountMessage =

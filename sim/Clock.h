@@ -8,7 +8,7 @@ namespace elevator {
 // constant number of counts per second. The frame pacing sleeps through it too, so a virtual
 // clock makes whole days run without waiting.
 class Clock {
-public:
+  public:
     Clock() = default;
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;

@@ -14,7 +14,7 @@ namespace elevator {
 // with the number of cars written, on first use; the trips are kept in memory until Finish
 // writes them and their summary after the header.
 class ElevatorOutput {
-public:
+  public:
     static ElevatorOutput& GetInstance();
     // The instance if it has been used in this day, without creating it.
     static ElevatorOutput* FindInstance();
@@ -33,7 +33,7 @@ public:
 
     std::optional<std::string> GetFailure() const;
 
-private:
+  private:
     friend class LazyInstance<ElevatorOutput>;
     ElevatorOutput();
 

@@ -11,7 +11,7 @@ namespace elevator {
 // "EventLog.dat": one time-stamped line per event, appended run after run. The file is opened,
 // and its header block written, on first use.
 class EventLog {
-public:
+  public:
     static EventLog& GetInstance();
     // The instance if it has been used in this day, without creating it.
     static EventLog* FindInstance();
@@ -25,7 +25,7 @@ public:
 
     std::optional<std::string> GetFailure() const;
 
-private:
+  private:
     friend class LazyInstance<EventLog>;
     EventLog();
 

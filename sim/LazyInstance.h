@@ -9,7 +9,7 @@ namespace elevator {
 // its constructor can stay private.
 template <typename T>
 class LazyInstance {
-public:
+  public:
     T& Get() {
         if (!instance) {
             // A constructor that throws leaves the holder empty; the next use tries again.
@@ -23,7 +23,7 @@ public:
 
     void Reset() { instance.reset(); }
 
-private:
+  private:
     std::unique_ptr<T> instance;
 };
 

@@ -33,8 +33,8 @@ void OutputFile::EndLine() {
 }
 
 void OutputFile::WriteHeaderBlock() {
-    for (const char* line : {"-----------------------", "Begin New Elevator Data",
-                             "-----------------------"}) {
+    for (const char* line :
+         {"-----------------------", "Begin New Elevator Data", "-----------------------"}) {
         stream << line;
         EndLine();
     }

@@ -11,7 +11,7 @@ namespace elevator {
 // drops every later line without a word while the day runs; the reason is kept for the report
 // after the last screen.
 class OutputFile {
-public:
+  public:
     // Opens `name` in `folder`; with no folder the file is off: nothing is opened, written or
     // reported.
     OutputFile(const std::optional<std::filesystem::path>& folder, const char* name);
@@ -28,7 +28,7 @@ public:
     // "<path> could not be opened: <reason>", or written, once either has happened.
     std::optional<std::string> GetFailure() const;
 
-private:
+  private:
     void NoteFailure(const char* what);
 
     std::filesystem::path path;

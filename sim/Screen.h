@@ -10,7 +10,7 @@ namespace elevator {
 // or blank screen. The terminal's standard escape sequences do the clearing; no command
 // interpreter is involved.
 class Screen {
-public:
+  public:
     static constexpr const char* ClearSequence = "\x1b[H\x1b[2J";
     static constexpr const char* HideCursorSequence = "\x1b[?25l";
     static constexpr const char* ShowCursorSequence = "\x1b[?25h";
@@ -27,7 +27,7 @@ public:
     void HideCursor();
     void ShowCursor();
 
-private:
+  private:
     std::ostream* console = nullptr;
     std::ostringstream frame;
 };

@@ -29,13 +29,13 @@ float ToSimSeconds(std::int64_t counts, float secondsPerCount) {
 
 // Shows the cursor again on every way out of the day, exceptions included.
 class HiddenCursor {
-public:
+  public:
     explicit HiddenCursor(Screen& shownScreen) : screen(shownScreen) { screen.HideCursor(); }
     ~HiddenCursor() { screen.ShowCursor(); }
     HiddenCursor(const HiddenCursor&) = delete;
     HiddenCursor& operator=(const HiddenCursor&) = delete;
 
-private:
+  private:
     Screen& screen;
 };
 
@@ -126,6 +126,8 @@ void Simulation::Start() {
     minCountsPerFrame = (cntsPerSec + MaxFramesPerSecond - 1) / MaxFramesPerSecond;
     prevTimeStamp = environment.clock->Now();
     startTimeStamp = prevTimeStamp;
+    // Until the first frame the clock reads the start of the day.
+    currTimeStamp = startTimeStamp;
     running = true;
     ActorSpawner::GetInstance();
 }

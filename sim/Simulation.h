@@ -13,7 +13,7 @@ namespace elevator {
 // The driver: the clock that turns real time into the simulated time of day, the prompt for
 // the number of cars, the frame loop, the screen and the end of the day.
 class Simulation {
-public:
+  public:
     static constexpr float SimSecondsPerRealSecond = 20.0F;
     static constexpr SimTime DayStart = 26700.0F;  // 07:25:00
     static constexpr SimTime DayEnd = 63200.0F;    // 17:33:20; the day ends after a frame past it
@@ -53,7 +53,7 @@ public:
     void Render();
     void DrawClock(std::ostream& out) const;
 
-private:
+  private:
     friend class LazyInstance<Simulation>;
     Simulation() = default;
 

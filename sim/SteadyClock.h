@@ -6,7 +6,7 @@ namespace elevator {
 
 // The real clock: the standard library's monotonic clock, counting nanoseconds.
 class SteadyClock final : public Clock {
-public:
+  public:
     std::int64_t Frequency() const override;
     std::int64_t Now() override;
     void SleepUntil(std::int64_t count) override;

@@ -8,7 +8,7 @@ namespace elevator {
 // reading can be followed by a fixed amount of elapsed time, which stands for the work of the
 // frame that the reading starts. With no such cost the frame pacing alone sets the frame rate.
 class VirtualClock final : public Clock {
-public:
+  public:
     static constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
 
     explicit VirtualClock(std::int64_t countsPerSecond = NanosecondsPerSecond,
@@ -24,7 +24,7 @@ public:
     // The current count, without the cost of a reading.
     std::int64_t Peek() const;
 
-private:
+  private:
     std::int64_t frequency;
     std::int64_t costOfReading;
     std::int64_t current = 0;

@@ -1,1 +1,327 @@
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "building/Building.h"
+#include "locations/ElevatorCar.h"
+#include "sim/ElevatorOutput.h"
+#include "support/ElevatorCarTestPeer.h"
+#include "support/WorldFixture.h"
+
+namespace elevator {
+namespace {
+
+using Stops = std::vector<FloorNumber>;
+using Riders = std::vector<Actor*>;
+
+std::string Line(const ElevatorCar& car) {
+    std::ostringstream out;
+    car.Draw(out);
+    return out.str();
+}
+
+class ElevatorCarTest : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        BuildBuilding(1);
+    }
+
+    ElevatorCar& car() { return Car(0); }
+
+    void Place(ElevatorState state, Direction direction, FloorNumber floor, const Stops& stops) {
+        ElevatorCarTestPeer::Place(car(), state, direction, floor);
+        for (const FloorNumber stop : stops) {
+            car().AddDestination(stop);
+        }
+    }
+
+    // Boards everyone waiting at the ground floor into the car, then closes the doors.
+    void BoardAtGroundFloor() {
+        car().AddDestination(1);
+        while (FloorAt(1).HasUpCalls() && car().GetPassengers().size() < 8) {
+            car().Update(1.0F);
+        }
+    }
+
+    // Updates the car until it reaches `state` or `limit` frames have passed.
+    int UpdateUntil(ElevatorState state, float dt, int limit = 1000) {
+        int frames = 0;
+        while (car().GetState() != state && frames < limit) {
+            car().Update(dt);
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+TEST_F(ElevatorCarTest, StartsIdleAtTheGroundFloorFacingUp) {
+    EXPECT_EQ(car().GetState(), ElevatorState::Idle);
+    EXPECT_EQ(car().GetDirection(), Direction::Up);
+    EXPECT_EQ(car().GetCurrentFloor(), 1);
+    EXPECT_TRUE(car().GetPassengers().empty());
+    EXPECT_TRUE(car().GetStops().empty());
+    EXPECT_EQ(car().GetTravelTimer(), 15.0F);
+    EXPECT_EQ(Line(car()), "Elevator 1 State: Idle Direction: Up Passengers: 0 Current Floor: 1\n");
+}
+
+TEST_F(ElevatorCarTest, KeepsStopsAscendingAndListsWithoutDuplicates) {
+    for (const FloorNumber stop : {4, 2, 4, 3}) {
+        car().AddDestination(stop);
+    }
+    EXPECT_EQ(car().GetStops(), (Stops{2, 3, 4}));
+
+    Employee& rider = AddActor(3);
+    Employee& stranger = AddActor(4);
+    car().AddPassenger(&rider);
+    car().AddPassenger(&rider);
+    car().RemovePassenger(&stranger);
+    EXPECT_EQ(car().GetPassengers(), Riders{&rider});
+}
+
+TEST_F(ElevatorCarTest, TakesOneTransitionPerFrame) {
+    const struct {
+        const char* situation;
+        ElevatorState state;
+        Direction direction;
+        FloorNumber floor;
+        Stops stops;
+        ElevatorState nextState;
+        Direction nextDirection;
+        Stops nextStops;
+    } cases[] = {
+        {"idle without stops",
+         ElevatorState::Idle,
+         Direction::Up,
+         3,
+         {},
+         ElevatorState::Idle,
+         Direction::Up,
+         {}},
+        {"idle sets off toward the lowest stop",
+         ElevatorState::Idle,
+         Direction::Up,
+         3,
+         {1, 4},
+         ElevatorState::Moving,
+         Direction::Down,
+         {1, 4}},
+        {"idle sets off up",
+         ElevatorState::Idle,
+         Direction::Down,
+         3,
+         {4},
+         ElevatorState::Moving,
+         Direction::Up,
+         {4}},
+        {"idle at its own stop loads facing as it was",
+         ElevatorState::Idle,
+         Direction::Down,
+         3,
+         {3, 5},
+         ElevatorState::Loading,
+         Direction::Down,
+         {3, 5}},
+        {"idle at the top faces down first",
+         ElevatorState::Idle,
+         Direction::Up,
+         5,
+         {5},
+         ElevatorState::Loading,
+         Direction::Down,
+         {5}},
+        {"moving counts down",
+         ElevatorState::Moving,
+         Direction::Up,
+         2,
+         {4},
+         ElevatorState::Moving,
+         Direction::Up,
+         {4}},
+        {"empty and unloading clears every stop",
+         ElevatorState::Unloading,
+         Direction::Up,
+         3,
+         {2, 3, 5},
+         ElevatorState::Idle,
+         Direction::Up,
+         {}},
+        {"empty and loading with nobody waiting goes idle, keeping other stops",
+         ElevatorState::Loading,
+         Direction::Up,
+         3,
+         {1, 3, 5},
+         ElevatorState::Idle,
+         Direction::Up,
+         {1, 5}},
+        {"an unknown state only turns at the ends",
+         static_cast<ElevatorState>(7),
+         Direction::Up,
+         5,
+         {2},
+         static_cast<ElevatorState>(7),
+         Direction::Down,
+         {2}},
+    };
+    for (const auto& c : cases) {
+        Building::ResetInstance();
+        BuildBuilding(1);
+        Place(c.state, c.direction, c.floor, c.stops);
+        car().Update(1.0F);
+        EXPECT_EQ(car().GetState(), c.nextState) << c.situation;
+        EXPECT_EQ(car().GetDirection(), c.nextDirection) << c.situation;
+        EXPECT_EQ(car().GetCurrentFloor(), c.floor) << c.situation;
+        EXPECT_EQ(car().GetStops(), c.nextStops) << c.situation;
+    }
+}
+
+TEST_F(ElevatorCarTest, TravelsAFloorInFifteenSecondsPlusTheFrameThatFindsTheTimerOut) {
+    car().AddDestination(3);
+    car().Update(1.0F);
+    ASSERT_EQ(car().GetState(), ElevatorState::Moving);
+    for (int frame = 1; frame <= 15; ++frame) {
+        car().Update(1.0F);
+        EXPECT_EQ(car().GetTravelTimer(), 15.0F - static_cast<float>(frame));
+        EXPECT_EQ(car().GetCurrentFloor(), 1);
+    }
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetCurrentFloor(), 2);
+    EXPECT_EQ(car().GetState(), ElevatorState::Moving) << "floor 2 is not a stop";
+    EXPECT_EQ(car().GetTravelTimer(), 15.0F);
+    EXPECT_EQ(UpdateUntil(ElevatorState::Unloading, 1.0F), 16);
+    EXPECT_EQ(car().GetCurrentFloor(), 3);
+}
+
+TEST_F(ElevatorCarTest, AnOvershotTimerIsDroppedNotCarriedOver) {
+    Place(ElevatorState::Moving, Direction::Up, 1, {});
+    car().Update(100.0F);
+    EXPECT_EQ(car().GetTravelTimer(), -85.0F);
+    car().Update(100.0F);
+    EXPECT_EQ(car().GetCurrentFloor(), 2);
+    EXPECT_EQ(car().GetTravelTimer(), 15.0F);
+}
+
+TEST_F(ElevatorCarTest, WithoutStopsItTravelsTheShaftAndTurnsAtBothEnds) {
+    Place(ElevatorState::Moving, Direction::Up, 4, {});
+    std::vector<FloorNumber> floors;
+    std::vector<std::string> lines;
+    for (int frame = 0; frame < 12; ++frame) {
+        car().Update(15.0F);
+        if (floors.empty() || floors.back() != car().GetCurrentFloor()) {
+            floors.push_back(car().GetCurrentFloor());
+            lines.push_back(Line(car()));
+        }
+    }
+    EXPECT_EQ(floors, (std::vector<FloorNumber>{4, 5, 4, 3, 2, 1, 2}));
+    EXPECT_EQ(lines[1], "Elevator 1 State: Moving Direction: Up Passengers: 0 Current Floor: 5\n")
+        << "the frame that reaches the top still shows the way it came";
+    car().Update(15.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Moving);
+}
+
+TEST_F(ElevatorCarTest, RidersAlightOnePerFrameInBoardingOrder) {
+    Employee& first = AddActor(3);
+    Employee& second = AddActor(3);
+    Employee& third = AddActor(3);
+    Employee& onward = AddActor(5);
+    BoardAtGroundFloor();
+    ASSERT_EQ(car().GetPassengers(), (Riders{&first, &second, &third, &onward}));
+    EXPECT_EQ(car().GetStops(), (Stops{1, 3, 5}));
+
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Moving) << "nobody else waits: doors close";
+    EXPECT_EQ(car().GetStops(), (Stops{3, 5})) << "only the floor served is taken off";
+    UpdateUntil(ElevatorState::Unloading, 15.0F);
+    ASSERT_EQ(car().GetCurrentFloor(), 3);
+    for (const Riders& aboard :
+         {Riders{&second, &third, &onward}, Riders{&third, &onward}, Riders{&onward}}) {
+        car().Update(1.0F);
+        EXPECT_EQ(car().GetPassengers(), aboard);
+    }
+    EXPECT_EQ(first.GetLocation(), &FloorAt(3));
+    EXPECT_EQ(ElevatorOutput::GetInstance().GetTripRecords().size(), 3U);
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Loading) << "someone is still aboard";
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Moving);
+    EXPECT_EQ(car().GetStops(), (Stops{5}));
+    UpdateUntil(ElevatorState::Unloading, 15.0F);
+    car().Update(1.0F);
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Idle) << "empty: stops cleared";
+    EXPECT_TRUE(car().GetStops().empty());
+    EXPECT_EQ(onward.GetLocation(), &FloorAt(5));
+}
+
+TEST_F(ElevatorCarTest, AFullCarLeavesWithoutBoardingMore) {
+    for (int i = 0; i < 9; ++i) {
+        AddActor(4);
+    }
+    BoardAtGroundFloor();
+    ASSERT_EQ(car().GetPassengers().size(), 8U);
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Moving);
+    EXPECT_EQ(car().GetPassengers().size(), 8U);
+    EXPECT_EQ(FloorAt(1).GetUpQueue().size(), 1U);
+    EXPECT_EQ(car().GetStops(), (Stops{1, 4})) << "a full car keeps the stop it did not serve";
+}
+
+TEST_F(ElevatorCarTest, AtTheTopItBoardsFromTheDownQueue) {
+    Employee& down = AddWaiting(5, 2);
+    AddWaiting(5, 1);
+    Place(ElevatorState::Loading, Direction::Up, 5, {5});
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetDirection(), Direction::Down);
+    EXPECT_EQ(car().GetPassengers(), Riders{&down});
+    EXPECT_EQ(car().GetStops(), (Stops{2, 5}));
+}
+
+TEST_F(ElevatorCarTest, AnEmptyCarFacingAwayFromTheOnlyQueueTurnsToIt) {
+    Employee& down = AddWaiting(3, 1);
+    Place(ElevatorState::Loading, Direction::Up, 3, {3});
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Loading);
+    EXPECT_EQ(car().GetDirection(), Direction::Down);
+    EXPECT_TRUE(car().GetStops().empty());
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetPassengers(), Riders{&down});
+}
+
+TEST_F(ElevatorCarTest, ACarWithRidersLeavesRatherThanTurning) {
+    Employee& rider = AddWaiting(3, 5);
+    AddWaiting(3, 1);
+    Place(ElevatorState::Loading, Direction::Up, 3, {3});
+    car().Update(1.0F);
+    ASSERT_EQ(car().GetPassengers(), Riders{&rider});
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetState(), ElevatorState::Moving);
+    EXPECT_EQ(car().GetDirection(), Direction::Up);
+    EXPECT_EQ(car().GetStops(), (Stops{5}));
+}
+
+TEST_F(ElevatorCarTest, DrawsEveryStateAndDirectionWord) {
+    const struct {
+        ElevatorState state;
+        Direction direction;
+        const char* line;
+    } cases[] = {
+        {ElevatorState::Moving, Direction::Up,
+         "Elevator 1 State: Moving Direction: Up Passengers: 0 Current Floor: 2\n"},
+        {ElevatorState::Loading, Direction::Down,
+         "Elevator 1 State: Loading Direction: Down Passengers: 0 Current Floor: 2\n"},
+        {ElevatorState::Unloading, Direction::Up,
+         "Elevator 1 State: Unloading Direction: Up Passengers: 0 Current Floor: 2\n"},
+        {ElevatorState::Idle, Direction::Down,
+         "Elevator 1 State: Idle Direction: Down Passengers: 0 Current Floor: 2\n"},
+        {static_cast<ElevatorState>(4), static_cast<Direction>(9),
+         "Elevator 1 State: InvalidState Direction: Down Passengers: 0 Current Floor: 2\n"},
+    };
+    for (const auto& c : cases) {
+        ElevatorCarTestPeer::Place(car(), c.state, c.direction, 2);
+        EXPECT_EQ(Line(car()), c.line);
+    }
+}
+
+}  // namespace
+}  // namespace elevator

@@ -1,1 +1,173 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "building/Building.h"
+#include "locations/ElevatorCar.h"
+#include "locations/Floor.h"
+#include "population/ActorRegistry.h"
+#include "population/ActorSpawner.h"
+#include "population/Customer.h"
+#include "population/Employee.h"
+#include "sim/ElevatorOutput.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+#include "support/TempFolder.h"
+
+namespace elevator {
+namespace {
+
+constexpr std::int64_t Second = VirtualClock::NanosecondsPerSecond;
+
+struct Pace {
+    const char* name;
+    std::int64_t frameCost;    // real time each frame takes
+    std::int64_t promptDelay;  // real time the user takes to answer
+};
+
+void PrintTo(const Pace& pace, std::ostream* out) { *out << pace.name; }
+
+const Pace Paces[] = {
+    {"SixtyFramesPerSecond", 0, 0},
+    {"TwoFramesPerSecond", Second / 2, 0},
+    {"AnswerFifteenSecondsLate", 0, 15 * Second},
+};
+
+class WholeDayTest : public ::testing::TestWithParam<std::tuple<std::int64_t, Pace>> {
+  protected:
+    void SetUp() override { Simulation::ResetDay(); }
+    void TearDown() override {
+        Simulation::ResetDay();
+        Simulation::GetInstance().Configure(Environment{});
+    }
+
+    // Every car's state is sound after every frame.
+    static void ExpectCarsSound(const Building& building) {
+        for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position);
+             ++position) {
+            ASSERT_LE(car->GetPassengers().size(), 8U);
+            ASSERT_GE(car->GetCurrentFloor(), 1);
+            ASSERT_LE(car->GetCurrentFloor(), 5);
+            for (const Actor* rider : car->GetPassengers()) {
+                const auto& stops = car->GetStops();
+                ASSERT_NE(std::find(stops.begin(), stops.end(), rider->GetDestination()),
+                          stops.end())
+                    << "car " << car->GetId() << " lost a rider's stop";
+            }
+            if (car->GetState() != ElevatorState::Moving) {
+                ASSERT_EQ(car->GetTravelTimer(), ElevatorCar::FloorTravelTime);
+            }
+        }
+    }
+};
+
+TEST_P(WholeDayTest, EveryoneBoundUpstairsArrivesAndTheRecordsAddUp) {
+    const auto& [cars, pace] = GetParam();
+    VirtualClock clock(Second, pace.frameCost);
+    Environment environment;
+    environment.clock = &clock;
+    environment.seed = 4242;
+    Simulation& simulation = Simulation::GetInstance();
+    simulation.Configure(environment);
+
+    simulation.Start();
+    clock.Advance(pace.promptDelay);
+    Building::GetInstance().Init(Simulation::FloorCount, cars);
+    bool firstFrame = true;
+    while (simulation.RunFrame()) {
+        if (firstFrame) {
+            EXPECT_NEAR(simulation.GetSimTime(),
+                        Simulation::DayStart +
+                            20.0F * static_cast<float>(pace.promptDelay + pace.frameCost) / Second,
+                        0.5F);
+            firstFrame = false;
+        }
+        ExpectCarsSound(Building::GetInstance());
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GT(simulation.GetSimTime(), Simulation::DayEnd);
+
+    const ActorRegistry& registry = ActorRegistry::GetInstance();
+    EXPECT_EQ(static_cast<ActorId>(registry.GetCount()),
+              ActorSpawner::GetInstance().GetNextActorId() - 1);
+    EXPECT_GT(registry.GetEmployees().size(), 300U);
+    EXPECT_GT(registry.GetCustomers().size(), 90U);
+    std::ostringstream countLine;
+    registry.DrawCount(countLine);
+    EXPECT_EQ(countLine.str(), "Actors In System: " + std::to_string(registry.GetCount()) + "\n");
+
+    std::size_t boundUpstairs = 0;
+    const auto expectArrived = [&](const Actor& actor) {
+        if (actor.GetDestination() == 1) {
+            return;
+        }
+        ++boundUpstairs;
+        const Floor* expected =
+            Building::GetInstance().GetFloor(cars > 0 ? actor.GetDestination() : 1);
+        EXPECT_EQ(actor.GetLocation(), expected) << "actor " << actor.GetId();
+    };
+    for (const auto& [id, employee] : registry.GetEmployees()) {
+        expectArrived(*employee);
+    }
+    for (const auto& [id, customer] : registry.GetCustomers()) {
+        expectArrived(*customer);
+    }
+
+    const auto& trips = ElevatorOutput::GetInstance().GetTripRecords();
+    EXPECT_EQ(trips.size(), cars > 0 ? boundUpstairs : 0U);
+    for (const TripRecord& trip : trips) {
+        EXPECT_LE(trip.requestTime, trip.boardTime);
+        EXPECT_LE(trip.boardTime, trip.arrivalTime);
+        EXPECT_EQ(trip.originFloor, 1);
+        EXPECT_GE(trip.arrivalFloor, 2);
+        EXPECT_LE(trip.arrivalFloor, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CarsAndPaces, WholeDayTest,
+                         ::testing::Combine(::testing::Values(0, 1, 3, 8),
+                                            ::testing::ValuesIn(Paces)),
+                         [](const auto& testInfo) {
+                             return std::to_string(std::get<0>(testInfo.param)) + "Cars" +
+                                    std::get<1>(testInfo.param).name;
+                         });
+
+// Two runs with the same seed on the same virtual clock write the same files.
+class SeededRunTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Simulation::ResetDay();
+        Simulation::GetInstance().Configure(Environment{});
+    }
+
+    static std::string Files(std::uint32_t seed) {
+        TempFolder folder;
+        VirtualClock clock(Second, Second / 4);
+        std::istringstream input("2\n");
+        Environment environment;
+        environment.clock = &clock;
+        environment.input = &input;
+        environment.outputFolder = folder.Path();
+        environment.seed = seed;
+        Simulation::ResetDay();
+        Simulation::GetInstance().Configure(environment);
+        EXPECT_EQ(Simulation::GetInstance().Run(), 0);
+        Simulation::ResetDay();
+        return folder.Read("EventLog.dat") + folder.Read("ElevatorOuput.dat");
+    }
+};
+
+TEST_F(SeededRunTest, TheSameSeedGivesTheSameFilesAndAnotherSeedOthers) {
+    const std::string first = Files(11);
+    EXPECT_GT(first.size(), 10000U);
+    EXPECT_EQ(Files(11), first);
+    EXPECT_NE(Files(12), first);
+}
+
+}  // namespace
+}  // namespace elevator

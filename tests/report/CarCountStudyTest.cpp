@@ -1,1 +1,125 @@
 #include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/CarCountStudy.h"
+#include "report/ReportTable.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+#include "support/TempFolder.h"
+
+namespace elevator {
+namespace {
+
+std::vector<std::string> Split(const std::string& line, char separator) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, separator);) {
+        fields.push_back(field);
+    }
+    if (!line.empty() && line.back() == separator) {
+        fields.emplace_back();
+    }
+    return fields;
+}
+
+// The CSV's one row as column name to printed value.
+std::map<std::string, std::string> CsvRow(const StudyRow& row) {
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, std::vector<StudyRow>{row});
+    std::istringstream lines(csv.str());
+    std::string header;
+    std::string values;
+    std::getline(lines, header);
+    std::getline(lines, values);
+    EXPECT_EQ(header, ReportTable::CsvHeader);
+    const auto names = Split(header, ',');
+    const auto fields = Split(values, ',');
+    EXPECT_EQ(names.size(), fields.size());
+    std::map<std::string, std::string> result;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) {
+        result[names[i]] = fields[i];
+    }
+    return result;
+}
+
+// The trip file's summary as label to printed value.
+std::map<std::string, std::string> TripFileSummary(const std::string& text) {
+    std::map<std::string, std::string> summary;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) {
+            summary[line.substr(0, colon)] = line.substr(colon + 2);
+        }
+    }
+    return summary;
+}
+
+class CarCountStudyTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        Simulation::ResetDay();
+        Simulation::GetInstance().Configure(Environment{});
+    }
+};
+
+TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
+    constexpr std::uint32_t seed = 31;
+    TempFolder folder;
+    VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                       (VirtualClock::NanosecondsPerSecond + 59) / 60);
+    std::istringstream input("3\n");
+    std::ostream discarded(nullptr);
+    Environment environment;
+    environment.clock = &clock;
+    environment.input = &input;
+    environment.console = &discarded;
+    environment.outputFolder = folder.Path();
+    environment.seed = seed;
+    Simulation::ResetDay();
+    Simulation::GetInstance().Configure(environment);
+    ASSERT_EQ(Simulation::GetInstance().Run(), 0);
+    auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
+    Simulation::ResetDay();
+
+    const auto csv = CsvRow(CarCountStudy::Run(3, 1, seed, 60));
+    EXPECT_EQ(csv.at("cars"), "3");
+    EXPECT_EQ(csv.at("days"), "1");
+    EXPECT_EQ(csv.at("trips"), summary.at("Trips") + ".0");
+    EXPECT_EQ(csv.at("average_wait"), summary.at("Average Wait"));
+    EXPECT_EQ(csv.at("p95_wait"), summary.at("95th Percentile Wait"));
+    EXPECT_EQ(csv.at("longest_wait"), summary.at("Longest Wait"));
+    EXPECT_EQ(csv.at("worst_5min_wait"), summary.at("Worst 5-Minute Average Wait"));
+    EXPECT_EQ(csv.at("average_ride"), summary.at("Average Ride"));
+    EXPECT_EQ(csv.at("average_time_to_destination"), summary.at("Average Time To Destination"));
+    EXPECT_EQ(csv.at("left_in_system"), "0.0");
+    EXPECT_FALSE(csv.at("rush_cleared").empty());
+}
+
+TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
+    const StudyRow row = CarCountStudy::Run(0, 2, 5, 30);
+    EXPECT_EQ(row.trips, 0.0);
+    EXPECT_GT(row.leftInSystem, 300.0);
+    const auto csv = CsvRow(row);
+    EXPECT_EQ(csv.at("average_wait"), "");
+    EXPECT_EQ(csv.at("rush_cleared"), "");
+    EXPECT_EQ(csv.at("busiest_5min_deliveries"), "0.0");
+}
+
+TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
+    const DayFigures first = CarCountStudy::RunDay(2, 8, 20);
+    const DayFigures second = CarCountStudy::RunDay(2, 9, 20);
+    const StudyRow row = CarCountStudy::Run(2, 2, 8, 20);
+    EXPECT_DOUBLE_EQ(row.trips, (first.trips.trips + second.trips.trips) / 2.0);
+    EXPECT_DOUBLE_EQ(*row.averageWait, (first.trips.averageWait + second.trips.averageWait) / 2.0);
+    ASSERT_TRUE(first.rushCleared && second.rushCleared);
+    EXPECT_DOUBLE_EQ(*row.rushCleared,
+                     (static_cast<double>(*first.rushCleared) + *second.rushCleared) / 2.0);
+}
+
+}  // namespace
+}  // namespace elevator

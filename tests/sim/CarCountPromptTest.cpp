@@ -1,1 +1,69 @@
 #include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/CarCountPrompt.h"
+
+namespace elevator {
+namespace {
+
+TEST(CarCountPromptTest, ParsesTheWholeNumberThatStartsTheLine) {
+    const struct {
+        const char* line;
+        std::optional<std::int64_t> count;
+    } cases[] = {
+        {"3", 3},
+        {"  7 cars", 7},
+        {"\t4", 4},
+        {"+2", 2},
+        {"0", 0},
+        {"-2", -2},
+        {"-9223372036854775808", INT64_MIN},
+        {"1000", 1000},
+        {"1001", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"1234567890123456789012345", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"- 3", std::nullopt},
+        {"+-3", std::nullopt},
+        {"x3", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CarCountPrompt::Parse(c.line), c.count) << '"' << c.line << '"';
+    }
+}
+
+TEST(CarCountPromptTest, AsksAgainAfterEachRejectedLine) {
+    const struct {
+        const char* typed;
+        std::optional<std::int64_t> count;
+        int prompts;
+    } cases[] = {
+        {"3\n", 3, 1},        {"3", 3, 1},  // the last line needs no line end
+        {"abc\n\n5\n", 5, 3}, {"", std::nullopt, 1}, {"abc\n", std::nullopt, 2},
+    };
+    for (const auto& c : cases) {
+        std::istringstream input(c.typed);
+        std::ostringstream console;
+        std::ostringstream errors;
+        EXPECT_EQ(CarCountPrompt::Ask(input, &console, &errors), c.count) << c.typed;
+        std::string prompts;
+        for (int i = 0; i < c.prompts; ++i) {
+            prompts += CarCountPrompt::PromptText;
+        }
+        EXPECT_EQ(console.str(), prompts) << c.typed;
+        std::string expectedErrors;
+        for (int i = 1; i < c.prompts; ++i) {
+            expectedErrors += std::string(CarCountPrompt::InvalidCountMessage) + "\n";
+        }
+        if (!c.count) {
+            expectedErrors += std::string(CarCountPrompt::NoCountMessage) + "\n";
+        }
+        EXPECT_EQ(errors.str(), expectedErrors) << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace elevator

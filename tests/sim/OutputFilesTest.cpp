@@ -1,1 +1,138 @@
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "building/Building.h"
+#include "sim/ElevatorOutput.h"
+#include "sim/EventLog.h"
+#include "sim/Simulation.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+namespace elevator {
+namespace {
+
+const std::string Header =
+    "-----------------------\n"
+    "Begin New Elevator Data\n"
+    "-----------------------\n";
+
+class OutputFilesTest : public WorldFixture {
+  protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        environment.outputFolder = folder.Path();
+        Simulation::GetInstance().Configure(environment);
+    }
+
+    // Ends this day and starts the next in the same folder, as a second run would.
+    void StartNextDay(std::int64_t cars) {
+        StartDay(Seed);
+        BuildBuilding(cars);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(OutputFilesTest, EachRunAppendsItsHeaderBlockAndLines) {
+    BuildBuilding(3);
+    RunFrameAt(26760.0F);
+    EventLog::GetInstance().Write("first");
+    EventLog::GetInstance().Write("second");
+    ElevatorOutput::GetInstance();
+    StartNextDay(0);
+    RunFrameAt(26712.265625F);
+    EventLog::GetInstance().Write("third");
+    ElevatorOutput::GetInstance();
+
+    EXPECT_EQ(folder.Read("EventLog.dat"),
+              Header + "26760 : first\n26760 : second\n" + Header + "26712.3 : third\n");
+    EXPECT_EQ(folder.Read("ElevatorOuput.dat"),
+              Header + "Number of Elevators: 3\n" + Header + "Number of Elevators: 0\n");
+}
+
+TEST_F(OutputFilesTest, EventTimesUseTheDefaultFloatFormat) {
+    const struct {
+        SimTime time;
+        const char* stamp;
+    } cases[] = {
+        {26712.265625F, "26712.3 : x\n"},
+        {26760.0F, "26760 : x\n"},
+        {61236.953125F, "61237 : x\n"},
+    };
+    BuildBuilding(1);
+    std::string expected = Header;
+    for (const auto& c : cases) {
+        RunFrameAt(c.time);
+        EventLog::GetInstance().Write("x");
+        expected += c.stamp;
+    }
+    EXPECT_EQ(folder.Read("EventLog.dat"), expected);
+}
+
+std::vector<std::string> LinesAfterHeader(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    lines.erase(lines.begin(), lines.begin() + 4);
+    return lines;
+}
+
+TEST_F(OutputFilesTest, FinishWritesEveryTripAndItsSummary) {
+    BuildBuilding(2);
+    const TripRecord trips[] = {
+        {27000.0F, 27010.5F, 27070.5F, 1, 5},
+        {27100.0F, 27180.5F, 27200.0F, 1, 3},
+        {28790.375F, 28800.0F, 28850.5F, 1, 2},
+    };
+    for (const TripRecord& trip : trips) {
+        ElevatorOutput::GetInstance().AddTripRecord(trip);
+    }
+    ElevatorOutput::GetInstance().Finish();
+
+    const std::vector<std::string> expected = {
+        "Trips: 3",
+        "Request Time,Board Time,Arrival Time,Origin Floor,Arrival Floor",
+        "27000,27010.5,27070.5,1,5",
+        "27100,27180.5,27200,1,3",
+        "28790.4,28800,28850.5,1,2",
+        "Average Wait: 33.5",
+        "95th Percentile Wait: 80.5",
+        "Longest Wait: 80.5",
+        "Waits Over 60 s: 33.3%",
+        "Worst 5-Minute Average Wait: 45.5",
+        "Average Ride: 43.3",
+        "Longest Ride: 60.0",
+        "Average Time To Destination: 76.9",
+        "Longest Time To Destination: 100.0",
+    };
+    EXPECT_EQ(LinesAfterHeader(folder.Read("ElevatorOuput.dat")), expected);
+}
+
+TEST_F(OutputFilesTest, FinishWithoutTripsSaysSo) {
+    BuildBuilding(1);
+    ElevatorOutput::GetInstance().Finish();
+    const std::vector<std::string> expected = {
+        "Trips: 0",
+        "Request Time,Board Time,Arrival Time,Origin Floor,Arrival Floor",
+        "No trips completed.",
+    };
+    EXPECT_EQ(LinesAfterHeader(folder.Read("ElevatorOuput.dat")), expected);
+}
+
+TEST_F(OutputFilesTest, TripsAreKeptInTheOrderHandedIn) {
+    BuildBuilding(1);
+    const TripRecord first{1.0F, 2.0F, 3.0F, 1, 4};
+    const TripRecord second{4.0F, 5.0F, 6.0F, 1, 2};
+    ElevatorOutput::GetInstance().AddTripRecord(first);
+    ElevatorOutput::GetInstance().AddTripRecord(second);
+    EXPECT_EQ(ElevatorOutput::GetInstance().GetTripRecords(),
+              (std::vector<TripRecord>{first, second}));
+}
+
+}  // namespace
+}  // namespace elevator

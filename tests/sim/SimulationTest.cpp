@@ -1,1 +1,265 @@
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "building/Building.h"
+#include "sim/CarCountPrompt.h"
+#include "sim/Screen.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+#include "support/ScriptedClock.h"
+#include "support/TempFolder.h"
+#include "support/WorldFixture.h"
+
+namespace elevator {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The screens written to the console, without the clear sequence that opens each.
+std::vector<std::string> Screens(const std::string& console) {
+    std::vector<std::string> screens;
+    const std::string clear = Screen::ClearSequence;
+    for (std::size_t at = console.find(clear); at != std::string::npos;) {
+        const std::size_t next = console.find(clear, at + clear.size());
+        screens.push_back(console.substr(at + clear.size(), next - at - clear.size()));
+        at = next;
+    }
+    return screens;
+}
+
+using ClockLineTest = WorldFixture;
+
+TEST_F(ClockLineTest, PadsEveryFieldToTwoDigitsAndTruncatesSeconds) {
+    const struct {
+        SimTime time;
+        const char* line;
+    } cases[] = {
+        {26705.9375F, "Sim Time: 07:25:05\n"},   {26759.921875F, "Sim Time: 07:25:59\n"},
+        {27012.421875F, "Sim Time: 07:30:12\n"}, {32707.03125F, "Sim Time: 09:05:07\n"},
+        {36000.0F, "Sim Time: 10:00:00\n"},      {63200.3125F, "Sim Time: 17:33:20\n"},
+    };
+    BuildBuilding(0);
+    std::ostringstream beforeFirstFrame;
+    Simulation::GetInstance().DrawClock(beforeFirstFrame);
+    EXPECT_EQ(beforeFirstFrame.str(), "Sim Time: 07:25:00\n");
+    for (const auto& c : cases) {
+        RunFrameAt(c.time);
+        std::ostringstream out;
+        Simulation::GetInstance().DrawClock(out);
+        EXPECT_EQ(out.str(), c.line) << c.time;
+    }
+}
+
+using DayEndTest = WorldFixture;
+
+TEST_F(DayEndTest, EndsAfterTheFirstFramePastClosingAndStillDrawsIt) {
+    std::ostringstream console;
+    environment.console = &console;
+    Simulation::GetInstance().Configure(environment);
+    BuildBuilding(1);
+
+    RunFrameAt(Simulation::DayEnd);
+    EXPECT_TRUE(dayGoesOn) << "a frame at exactly 17:33:20 does not end the day";
+    RunFrameAt(Simulation::DayEnd + MinFrameStep);
+    EXPECT_FALSE(dayGoesOn);
+
+    const auto screens = Screens(console.str());
+    ASSERT_EQ(screens.size(), 2U);
+    EXPECT_EQ(Lines(screens[1]).front(), "Sim Time: 17:33:20");
+}
+
+// A day driven through Run with a console, an error stream and an optional output folder.
+class RunTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Simulation::ResetDay(); }
+    void TearDown() override {
+        Simulation::ResetDay();
+        Simulation::GetInstance().Configure(Environment{});
+    }
+
+    int Run(Clock& clock, const std::string& typed) {
+        input.str(typed);
+        environment.clock = &clock;
+        environment.input = &input;
+        environment.console = &console;
+        environment.errors = &errors;
+        environment.seed = 99;
+        Simulation::GetInstance().Configure(environment);
+        return Simulation::GetInstance().Run();
+    }
+
+    std::istringstream input;
+    std::ostringstream console;
+    std::ostringstream errors;
+    Environment environment;
+};
+
+TEST_F(RunTest, WritesThePromptThenEachFramesDeltaLineAndScreen) {
+    // The user answers after 15 real seconds; the next frame comes after the day has closed.
+    ScriptedClock clock({0, Seconds(15), Seconds(1826.125)});
+    EXPECT_EQ(Run(clock, "2\n"), 0);
+
+    const std::string expected = std::string("Please input number of elevators.") +
+                                 Screen::HideCursorSequence + "Delta Time: 300\n" +
+                                 Screen::ClearSequence +
+                                 "Sim Time: 07:30:00\n"
+                                 "Elevator 1 State: Idle Direction: Up Passengers: 0 Current "
+                                 "Floor: 1\n"
+                                 "Elevator 2 State: Idle Direction: Up Passengers: 0 Current "
+                                 "Floor: 1\n"
+                                 "Floor 1 Up: 0 Down: 0\n"
+                                 "Floor 2 Up: 0 Down: 0\n"
+                                 "Floor 3 Up: 0 Down: 0\n"
+                                 "Floor 4 Up: 0 Down: 0\n"
+                                 "Floor 5 Up: 0 Down: 0\n"
+                                 "Actors In System: 0\n"
+                                 "Delta Time: 36222.5\n" +
+                                 Screen::ClearSequence + "Sim Time: 17:33:42\n";
+    EXPECT_EQ(console.str().substr(0, expected.size()), expected);
+    EXPECT_TRUE(
+        console.str().ends_with(std::string("Actors In System: 0\n") + Screen::ShowCursorSequence));
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(RunTest, WithNoCarsTheScreenHoldsTheClockTheFloorsAndTheCount) {
+    ScriptedClock clock({0, Seconds(1826)});
+    EXPECT_EQ(Run(clock, "0\n"), 0);
+    const auto screens = Screens(console.str());
+    ASSERT_EQ(screens.size(), 1U);
+    const auto lines = Lines(screens[0]);
+    ASSERT_EQ(lines.size(), 8U);
+    EXPECT_EQ(lines[1], "Floor 1 Up: 0 Down: 0");
+    EXPECT_EQ(lines[6], "Actors In System: 0");
+    EXPECT_EQ(lines[7], Screen::ShowCursorSequence);
+}
+
+TEST_F(RunTest, RejectedAnswersAreExplainedAndAskedAgain) {
+    ScriptedClock clock({0, Seconds(1826)});
+    EXPECT_EQ(Run(clock, "abc\n\n1001\n  3 cars\n"), 0);
+    EXPECT_EQ(Building::GetInstance().GetCarCount(), 3U);
+    const std::string prompt = "Please input number of elevators.";
+    EXPECT_TRUE(
+        console.str().starts_with(prompt + prompt + prompt + prompt + Screen::HideCursorSequence));
+    const auto messages = Lines(errors.str());
+    ASSERT_EQ(messages.size(), 3U);
+    for (const auto& message : messages) {
+        EXPECT_EQ(message, CarCountPrompt::InvalidCountMessage);
+    }
+}
+
+TEST_F(RunTest, EndOfInputBeforeACountRunsNoDayAndTouchesNoFile) {
+    TempFolder folder;
+    environment.outputFolder = folder.Path();
+    ScriptedClock clock({0, Seconds(1826)});
+    EXPECT_EQ(Run(clock, "seven\n"), 1);
+    EXPECT_EQ(errors.str(), std::string(CarCountPrompt::InvalidCountMessage) + "\n" +
+                                CarCountPrompt::NoCountMessage + "\n");
+    EXPECT_EQ(console.str().find("Delta Time"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(RunTest, EachFrameWaitsForASixtiethOfASecondOnTheClockItself) {
+    VirtualClock clock;
+    const std::int64_t sixtieth = (VirtualClock::NanosecondsPerSecond + 59) / 60;
+    Simulation::GetInstance().Configure(environment);
+    environment.clock = &clock;
+    Simulation::GetInstance().Configure(environment);
+    Building::GetInstance().Init(Simulation::FloorCount, 1);
+    Simulation::GetInstance().Start();
+    for (int frame = 1; frame <= 3; ++frame) {
+        Simulation::GetInstance().RunFrame();
+        EXPECT_EQ(clock.Peek(), frame * sixtieth);
+    }
+}
+
+TEST_F(RunTest, ASlowFrameIsNotDelayedFurtherAndItsStepIsMeasured) {
+    // Each frame takes half a real second: ten simulated seconds.
+    VirtualClock clock(VirtualClock::NanosecondsPerSecond, VirtualClock::NanosecondsPerSecond / 2);
+    environment.clock = &clock;
+    environment.console = &console;
+    Simulation::GetInstance().Configure(environment);
+    Building::GetInstance().Init(Simulation::FloorCount, 1);
+    Simulation::GetInstance().Start();
+    Simulation::GetInstance().RunFrame();
+    Simulation::GetInstance().RunFrame();
+    EXPECT_EQ(clock.Peek(), 3 * VirtualClock::NanosecondsPerSecond / 2);
+    EXPECT_EQ(Lines(console.str()).front(), "Delta Time: 10");
+}
+
+TEST_F(RunTest, AnInterruptEndsTheDayCleanlyWithCompleteFiles) {
+    TempFolder folder;
+    environment.outputFolder = folder.Path();
+    environment.handleSignals = true;
+    // Readings every 10 real seconds; the interrupt comes in the middle of the rush.
+    std::vector<std::int64_t> readings;
+    for (int second = 0; second <= 2000; second += 10) {
+        readings.push_back(Seconds(second));
+    }
+    ScriptedClock clock(readings, [](std::size_t reading) {
+        if (reading == 10) {
+            std::raise(SIGINT);
+        }
+    });
+    EXPECT_EQ(Run(clock, "1\n"), 128 + SIGINT);
+
+    EXPECT_EQ(clock.ReadingsTaken(), 11U) << "the frame under way finishes, no other starts";
+    EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence));
+    const auto trips = Lines(folder.Read("ElevatorOuput.dat"));
+    ASSERT_GE(trips.size(), 6U);
+    EXPECT_EQ(trips[4], "Trips: 0");
+    EXPECT_EQ(trips.back(), "No trips completed.");
+    EXPECT_NE(folder.Read("EventLog.dat").find("Employee Added 1\n"), std::string::npos);
+    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL) << "the default action is back";
+}
+
+TEST_F(RunTest, FilesThatCannotBeOpenedAreReportedAfterTheLastScreen) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "EventLog.dat");
+    std::filesystem::create_directory(folder.Path() / "ElevatorOuput.dat");
+    environment.outputFolder = folder.Path();
+    ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+    EXPECT_EQ(Run(clock, "1\n"), 1);
+
+    const auto messages = Lines(errors.str());
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0],
+              (folder.Path() / "EventLog.dat").string() + " could not be opened: Is a directory");
+    EXPECT_EQ(messages[1], (folder.Path() / "ElevatorOuput.dat").string() +
+                               " could not be opened: Is a directory");
+    EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence)) << "nothing over the screen";
+}
+
+TEST_F(RunTest, AFullDiskIsReported) {
+    TempFolder folder;
+    std::filesystem::create_symlink("/dev/full", folder.Path() / "ElevatorOuput.dat");
+    environment.outputFolder = folder.Path();
+    ScriptedClock clock({0, Seconds(1826)});
+    EXPECT_EQ(Run(clock, "1\n"), 1);
+    EXPECT_EQ(errors.str(), (folder.Path() / "ElevatorOuput.dat").string() +
+                                " could not be written: No space left on device\n");
+}
+
+TEST_F(RunTest, AnEventLogThatIsNeverUsedIsNeitherOpenedNorReported) {
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "EventLog.dat");
+    environment.outputFolder = folder.Path();
+    // One frame straight past closing time: nobody arrives.
+    ScriptedClock clock({0, Seconds(1826)});
+    EXPECT_EQ(Run(clock, "1\n"), 0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_TRUE(folder.Holds("ElevatorOuput.dat"));
+}
+
+}  // namespace
+}  // namespace elevator

@@ -4,14 +4,20 @@
 
 #include "building/Building.h"
 #include "sim/Simulation.h"
+#include "support/ActorTestPeer.h"
 
 namespace elevator {
 
 void WorldFixture::SetUp() {
-    Simulation::ResetDay();
     environment.clock = &clock;
-    environment.seed = Seed;
+    StartDay(Seed);
+}
+
+void WorldFixture::StartDay(std::uint32_t seed) {
+    Simulation::ResetDay();
+    environment.seed = seed;
     Simulation::GetInstance().Configure(environment);
+    dayStartCount = clock.Peek();
     Simulation::GetInstance().Start();
 }
 
@@ -28,20 +34,21 @@ void WorldFixture::RunFrameAt(SimTime time) {
     const double counts = (static_cast<double>(time) - Simulation::DayStart) /
                           Simulation::SimSecondsPerRealSecond * CountsPerSecond;
     ASSERT_EQ(counts, std::floor(counts)) << "no count falls exactly on " << time;
-    clock.Advance(static_cast<std::int64_t>(counts) - clock.Peek());
-    Simulation::GetInstance().RunFrame();
+    clock.Advance(dayStartCount + static_cast<std::int64_t>(counts) - clock.Peek());
+    dayGoesOn = Simulation::GetInstance().RunFrame();
     ASSERT_EQ(Simulation::GetInstance().GetSimTime(), time);
 }
 
 Employee& WorldFixture::AddActor(FloorNumber destination) {
-    actors.push_back(std::make_unique<Employee>(static_cast<ActorId>(actors.size() + 1),
-                                                destination));
+    actors.push_back(
+        std::make_unique<Employee>(static_cast<ActorId>(actors.size() + 1), destination));
     return *actors.back();
 }
 
 Employee& WorldFixture::AddWaiting(FloorNumber floor, FloorNumber destination) {
     Employee& actor = AddActor(destination);
     FloorAt(1).RemoveActor(&actor);
+    ActorTestPeer::StandOn(actor, FloorAt(floor));
     FloorAt(floor).AddActor(&actor);
     return actor;
 }

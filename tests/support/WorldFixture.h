@@ -15,27 +15,33 @@
 
 namespace elevator {
 
-// A fresh day for every test: a virtual clock of 64 counts per second (so that every count is
-// exactly 0.3125 simulated seconds), a fixed seed, no console and no files. Building and
+// A fresh day for every test: a virtual clock of 256 counts per second (so that every count is
+// exactly 0.078125 simulated seconds), a fixed seed, no console and no files. Building and
 // actors are made on request.
 class WorldFixture : public ::testing::Test {
-protected:
-    static constexpr std::int64_t CountsPerSecond = 64;
+  protected:
+    static constexpr std::int64_t CountsPerSecond = 256;
     static constexpr std::uint32_t Seed = 20261222;
+    static constexpr SimTime CountStep = 0.078125F;
+    static constexpr SimTime MinFrameStep = 5 * CountStep;  // the pacing's 1/60 s, rounded up
 
     void SetUp() override;
     void TearDown() override;
 
+    // Ends the day and starts a new one with this seed, its clock at 07:25:00 again.
+    void StartDay(std::uint32_t seed);
+
     // Five floors and `cars` cars.
     void BuildBuilding(std::int64_t cars);
 
-    // A frame whose SimTime is exactly `time`, with the step from the previous frame.
+    // A frame whose SimTime is exactly `time`, with the step from the previous frame; sets
+    // dayGoesOn to what the frame returned. Frames are paced at least MinFrameStep apart.
     void RunFrameAt(SimTime time);
 
     // A new employee on the ground floor bound for `destination`, owned by the fixture.
     Employee& AddActor(FloorNumber destination);
 
-    // An employee waiting on `floor` to go to `destination`.
+    // An employee standing and waiting on `floor` to go to `destination`.
     Employee& AddWaiting(FloorNumber floor, FloorNumber destination);
 
     ElevatorCar& Car(std::size_t position) const;
@@ -47,6 +53,8 @@ protected:
     VirtualClock clock{CountsPerSecond};
     Environment environment;
     std::vector<std::unique_ptr<Employee>> actors;
+    bool dayGoesOn = true;
+    std::int64_t dayStartCount = 0;
 };
 
 }  // namespace elevator
