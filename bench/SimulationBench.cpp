@@ -1,1 +1,75 @@
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ostream>
+
+#include "AllocationCounter.h"
+#include "BenchWorld.h"
+#include "population/ActorRegistry.h"
+#include "report/CarCountStudy.h"
+#include "sim/Simulation.h"
+
+namespace elevator {
+namespace {
+
+constexpr float RushPeak = 27900.0F;     // 07:45, when most employees arrive
+constexpr float RushPeakEnd = 28200.0F;  // 07:50
+
+// A whole day of three cars, 60 frames a second, no screen and no files.
+void WholeDay(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CarCountStudy::RunDay(3, BenchWorld::Seed, 60));
+    }
+}
+BENCHMARK(WholeDay)->Unit(benchmark::kMillisecond);
+
+// One frame at the height of the rush: arrivals, dispatch and every car, no screen. New
+// actors are allocated, so allocations are counted only in frames in which nobody arrives.
+void FrameAtTheRushPeak(benchmark::State& state) {
+    BenchWorld world;
+    world.StartDay(3);
+    world.RunUntil(RushPeak);
+    std::size_t allocations = 0;
+    std::size_t framesWithoutArrivals = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Count();
+        const std::size_t actors = ActorRegistry::GetInstance().GetCount();
+        Simulation::GetInstance().RunFrame();
+        if (ActorRegistry::GetInstance().GetCount() == actors) {
+            allocations += AllocationCounter::Count() - before;
+            ++framesWithoutArrivals;
+        }
+        if (Simulation::GetInstance().GetSimTime() >= RushPeakEnd) {
+            state.PauseTiming();
+            world.StartDay(3);
+            world.RunUntil(RushPeak);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocations/frame"] =
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<std::size_t>(framesWithoutArrivals, 1));
+}
+BENCHMARK(FrameAtTheRushPeak);
+
+// One screen of eight cars drawn and written to a stream that discards it.
+void RenderEightCars(benchmark::State& state) {
+    DiscardingBuffer discarding;
+    std::ostream console(&discarding);
+    BenchWorld world(&console);
+    world.StartDay(8);
+    world.RunUntil(RushPeak);
+    Simulation::GetInstance().Render();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCounter::Count();
+        Simulation::GetInstance().Render();
+        allocations += AllocationCounter::Count() - before;
+    }
+    state.counters["allocations/frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RenderEightCars);
+
+}  // namespace
+}  // namespace elevator

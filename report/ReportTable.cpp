@@ -60,7 +60,7 @@ void ReportTable::WriteTable(std::ostream& out, std::span<const StudyRow> rows) 
     out << std::right << std::setw(5) << "Cars" << std::setw(8) << "Trips" << std::setw(11)
         << "Avg wait" << std::setw(11) << "95% wait" << std::setw(11) << "Max wait" << std::setw(12)
         << "Worst 5min" << std::setw(11) << "Avg ride" << std::setw(11) << "To dest"
-        << std::setw(11) << "Best 5min" << std::setw(13) << "Rush clear" << std::setw(7) << "Left"
+        << std::setw(11) << "Peak 5min" << std::setw(13) << "Rush clear" << std::setw(7) << "Left"
         << "  Average wait\n";
     for (const StudyRow& row : rows) {
         const double share =

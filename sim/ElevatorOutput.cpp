@@ -23,6 +23,8 @@ void ElevatorOutput::ResetInstance() { Instance().Reset(); }
 
 ElevatorOutput::ElevatorOutput()
     : outputFile(Simulation::GetInstance().GetEnvironment().outputFolder, "ElevatorOuput.dat") {
+    // Room for a whole day's trips, so that handing one in does not allocate mid-frame.
+    tripRecords.reserve(ExpectedTripsPerDay);
     outputFile.WriteHeaderBlock();
     outputFile.Stream() << "Number of Elevators: " << Building::GetInstance().GetCarCount();
     outputFile.EndLine();

@@ -15,6 +15,9 @@ namespace elevator {
 // writes them and their summary after the header.
 class ElevatorOutput {
   public:
+    // A day brings about 400 employees and 110 customers.
+    static constexpr std::size_t ExpectedTripsPerDay = 1024;
+
     static ElevatorOutput& GetInstance();
     // The instance if it has been used in this day, without creating it.
     static ElevatorOutput* FindInstance();

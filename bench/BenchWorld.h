@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <streambuf>
+
+#include "sim/Environment.h"
+#include "sim/VirtualClock.h"
+
+namespace elevator {
+
+// A stream buffer that accepts everything and keeps nothing.
+class DiscardingBuffer final : public std::streambuf {
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
+};
+
+// A seeded day on a virtual clock at 60 frames per second, with no files.
+class BenchWorld {
+  public:
+    static constexpr std::uint32_t Seed = 2026;
+
+    // `console`: where screens go, or null for none.
+    explicit BenchWorld(std::ostream* console = nullptr);
+    ~BenchWorld();
+    BenchWorld(const BenchWorld&) = delete;
+    BenchWorld& operator=(const BenchWorld&) = delete;
+
+    // A fresh day with `cars` cars, its clock at 07:25:00.
+    void StartDay(std::int64_t cars);
+
+    // Runs frames until the clock reaches `time`.
+    void RunUntil(float time);
+
+  private:
+    VirtualClock clock;
+    Environment environment;
+};
+
+}  // namespace elevator
