@@ -50,30 +50,23 @@ TEST_F(BuildingTest, CreatesTheCountsItIsGiven) {
     }
 }
 
-TEST_F(BuildingTest, DrawsTheCarsThenTheFloorsFromTheGroundUp) {
-    BuildBuilding(2);
-    std::ostringstream out;
-    Building::GetInstance().Draw(out);
-    EXPECT_EQ(out.str(),
-              "Elevator 1 State: Idle Direction: Up Passengers: 0 Current Floor: 1\n"
-              "Elevator 2 State: Idle Direction: Up Passengers: 0 Current Floor: 1\n"
-              "Floor 1 Up: 0 Down: 0\n"
-              "Floor 2 Up: 0 Down: 0\n"
-              "Floor 3 Up: 0 Down: 0\n"
-              "Floor 4 Up: 0 Down: 0\n"
-              "Floor 5 Up: 0 Down: 0\n");
-}
-
-TEST_F(BuildingTest, DrawsOnlyTheFloorsWithoutCars) {
-    BuildBuilding(0);
-    std::ostringstream out;
-    Building::GetInstance().Draw(out);
-    EXPECT_EQ(out.str(),
-              "Floor 1 Up: 0 Down: 0\n"
-              "Floor 2 Up: 0 Down: 0\n"
-              "Floor 3 Up: 0 Down: 0\n"
-              "Floor 4 Up: 0 Down: 0\n"
-              "Floor 5 Up: 0 Down: 0\n");
+TEST_F(BuildingTest, DrawsEveryCarThenTheFloorsFromTheGroundUp) {
+    const std::string floorLines =
+        "Floor 1 Up: 0 Down: 0\n"
+        "Floor 2 Up: 0 Down: 0\n"
+        "Floor 3 Up: 0 Down: 0\n"
+        "Floor 4 Up: 0 Down: 0\n"
+        "Floor 5 Up: 0 Down: 0\n";
+    const std::string carLines =
+        "Elevator 1 State: Idle Direction: Up Passengers: 0 Current Floor: 1\n"
+        "Elevator 2 State: Idle Direction: Up Passengers: 0 Current Floor: 1\n";
+    for (const std::int64_t cars : {0, 2}) {
+        Building::ResetInstance();
+        BuildBuilding(cars);
+        std::ostringstream out;
+        Building::GetInstance().Draw(out);
+        EXPECT_EQ(out.str(), (cars == 0 ? "" : carLines) + floorLines) << cars << " cars";
+    }
 }
 
 }  // namespace
