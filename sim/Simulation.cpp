@@ -103,11 +103,11 @@ int Simulation::RunDay() {
 }
 
 int Simulation::ReportOutputFailures() const {
+    // An event log that nobody used was never opened and cannot have failed.
+    const EventLog* eventLog = EventLog::FindInstance();
     int status = 0;
-    for (const auto& failure :
-         {EventLog::FindInstance() != nullptr ? EventLog::FindInstance()->GetFailure()
-                                              : std::nullopt,
-          ElevatorOutput::GetInstance().GetFailure()}) {
+    for (const auto& failure : {eventLog != nullptr ? eventLog->GetFailure() : std::nullopt,
+                                ElevatorOutput::GetInstance().GetFailure()}) {
         if (failure) {
             if (environment.errors != nullptr) {
                 *environment.errors << *failure << std::endl;
@@ -119,8 +119,6 @@ int Simulation::ReportOutputFailures() const {
 }
 
 void Simulation::Start() {
-    startTimeStamp = 0;
-    currTimeStamp = 0;
     cntsPerSec = environment.clock->Frequency();
     secsPerCnt = 1.0F / static_cast<float>(static_cast<double>(cntsPerSec));
     minCountsPerFrame = (cntsPerSec + MaxFramesPerSecond - 1) / MaxFramesPerSecond;
