@@ -8,16 +8,9 @@
 
 namespace elevator {
 
-namespace {
-LazyInstance<Building>& Instance() {
-    static LazyInstance<Building> instance;
-    return instance;
-}
-}  // namespace
+Building& Building::GetInstance() { return LazyInstance<Building>::Get(); }
 
-Building& Building::GetInstance() { return Instance().Get(); }
-
-void Building::ResetInstance() { Instance().Reset(); }
+void Building::ResetInstance() { LazyInstance<Building>::Reset(); }
 
 Building::Building() = default;
 

@@ -7,16 +7,9 @@
 
 namespace elevator {
 
-namespace {
-LazyInstance<ActorRegistry>& Instance() {
-    static LazyInstance<ActorRegistry> instance;
-    return instance;
-}
-}  // namespace
+ActorRegistry& ActorRegistry::GetInstance() { return LazyInstance<ActorRegistry>::Get(); }
 
-ActorRegistry& ActorRegistry::GetInstance() { return Instance().Get(); }
-
-void ActorRegistry::ResetInstance() { Instance().Reset(); }
+void ActorRegistry::ResetInstance() { LazyInstance<ActorRegistry>::Reset(); }
 
 void ActorRegistry::AddCustomer(Customer* customer) {
     customers.try_emplace(customer->GetId(), customer);

@@ -7,16 +7,9 @@
 
 namespace elevator {
 
-namespace {
-LazyInstance<ActorSpawner>& Instance() {
-    static LazyInstance<ActorSpawner> instance;
-    return instance;
-}
-}  // namespace
+ActorSpawner& ActorSpawner::GetInstance() { return LazyInstance<ActorSpawner>::Get(); }
 
-ActorSpawner& ActorSpawner::GetInstance() { return Instance().Get(); }
-
-void ActorSpawner::ResetInstance() { Instance().Reset(); }
+void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
 ActorSpawner::ActorSpawner() {
     const auto& seed = Simulation::GetInstance().GetEnvironment().seed;

@@ -8,18 +8,11 @@
 
 namespace elevator {
 
-namespace {
-LazyInstance<ElevatorOutput>& Instance() {
-    static LazyInstance<ElevatorOutput> instance;
-    return instance;
-}
-}  // namespace
+ElevatorOutput& ElevatorOutput::GetInstance() { return LazyInstance<ElevatorOutput>::Get(); }
 
-ElevatorOutput& ElevatorOutput::GetInstance() { return Instance().Get(); }
+ElevatorOutput* ElevatorOutput::FindInstance() { return LazyInstance<ElevatorOutput>::Find(); }
 
-ElevatorOutput* ElevatorOutput::FindInstance() { return Instance().Find(); }
-
-void ElevatorOutput::ResetInstance() { Instance().Reset(); }
+void ElevatorOutput::ResetInstance() { LazyInstance<ElevatorOutput>::Reset(); }
 
 ElevatorOutput::ElevatorOutput()
     : outputFile(Simulation::GetInstance().GetEnvironment().outputFolder, "ElevatorOuput.dat") {

@@ -4,18 +4,11 @@
 
 namespace elevator {
 
-namespace {
-LazyInstance<EventLog>& Instance() {
-    static LazyInstance<EventLog> instance;
-    return instance;
-}
-}  // namespace
+EventLog& EventLog::GetInstance() { return LazyInstance<EventLog>::Get(); }
 
-EventLog& EventLog::GetInstance() { return Instance().Get(); }
+EventLog* EventLog::FindInstance() { return LazyInstance<EventLog>::Find(); }
 
-EventLog* EventLog::FindInstance() { return Instance().Find(); }
-
-void EventLog::ResetInstance() { Instance().Reset(); }
+void EventLog::ResetInstance() { LazyInstance<EventLog>::Reset(); }
 
 EventLog::EventLog()
     : logFile(Simulation::GetInstance().GetEnvironment().outputFolder, "EventLog.dat") {

@@ -4,13 +4,14 @@
 
 namespace elevator {
 
-// Holder of a process-wide instance that is built on first use and can be torn down so that
-// one process can run several days in turn. The held class befriends LazyInstance<T> so that
-// its constructor can stay private.
+// The process-wide instance of T: built on first use, held in a function-local static, torn
+// down at exit or by Reset, so that one process can run several days in turn. T befriends
+// LazyInstance<T> so that its constructor can stay private.
 template <typename T>
 class LazyInstance {
   public:
-    T& Get() {
+    static T& Get() {
+        std::unique_ptr<T>& instance = Holder();
         if (!instance) {
             // A constructor that throws leaves the holder empty; the next use tries again.
             instance.reset(new T());
@@ -19,12 +20,15 @@ class LazyInstance {
     }
 
     // The instance if it has been built, without building it.
-    T* Find() const { return instance.get(); }
+    static T* Find() { return Holder().get(); }
 
-    void Reset() { instance.reset(); }
+    static void Reset() { Holder().reset(); }
 
   private:
-    std::unique_ptr<T> instance;
+    static std::unique_ptr<T>& Holder() {
+        static std::unique_ptr<T> instance;
+        return instance;
+    }
 };
 
 }  // namespace elevator

@@ -15,11 +15,6 @@ namespace elevator {
 
 namespace {
 
-LazyInstance<Simulation>& Instance() {
-    static LazyInstance<Simulation> instance;
-    return instance;
-}
-
 // Counts to simulated seconds: the difference as a double rounded to float, then single
 // precision throughout.
 float ToSimSeconds(std::int64_t counts, float secondsPerCount) {
@@ -41,7 +36,7 @@ class HiddenCursor {
 
 }  // namespace
 
-Simulation& Simulation::GetInstance() { return Instance().Get(); }
+Simulation& Simulation::GetInstance() { return LazyInstance<Simulation>::Get(); }
 
 void Simulation::ResetDay() {
     ActorRegistry::ResetInstance();

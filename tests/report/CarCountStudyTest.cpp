@@ -10,21 +10,10 @@
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
 #include "support/TempFolder.h"
+#include "support/Text.h"
 
 namespace elevator {
 namespace {
-
-std::vector<std::string> Split(const std::string& line, char separator) {
-    std::vector<std::string> fields;
-    std::istringstream stream(line);
-    for (std::string field; std::getline(stream, field, separator);) {
-        fields.push_back(field);
-    }
-    if (!line.empty() && line.back() == separator) {
-        fields.emplace_back();
-    }
-    return fields;
-}
 
 // The CSV's one row as column name to printed value.
 std::map<std::string, std::string> CsvRow(const StudyRow& row) {
@@ -36,8 +25,8 @@ std::map<std::string, std::string> CsvRow(const StudyRow& row) {
     std::getline(lines, header);
     std::getline(lines, values);
     EXPECT_EQ(header, ReportTable::CsvHeader);
-    const auto names = Split(header, ',');
-    const auto fields = Split(values, ',');
+    const auto names = Fields(header, ',');
+    const auto fields = Fields(values, ',');
     EXPECT_EQ(names.size(), fields.size());
     std::map<std::string, std::string> result;
     for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) {

@@ -5,18 +5,10 @@
 #include <vector>
 
 #include "report/ReportTable.h"
+#include "support/Text.h"
 
 namespace elevator {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 std::size_t BarLength(const std::string& line) {
     const std::size_t bar = line.find('#');

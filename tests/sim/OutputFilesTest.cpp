@@ -9,6 +9,7 @@
 #include "sim/EventLog.h"
 #include "sim/Simulation.h"
 #include "support/TempFolder.h"
+#include "support/Text.h"
 #include "support/WorldFixture.h"
 
 namespace elevator {
@@ -73,11 +74,7 @@ TEST_F(OutputFilesTest, EventTimesUseTheDefaultFloatFormat) {
 }
 
 std::vector<std::string> LinesAfterHeader(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
+    std::vector<std::string> lines = Lines(text);
     lines.erase(lines.begin(), lines.begin() + 4);
     return lines;
 }

@@ -12,19 +12,11 @@
 #include "sim/VirtualClock.h"
 #include "support/ScriptedClock.h"
 #include "support/TempFolder.h"
+#include "support/Text.h"
 #include "support/WorldFixture.h"
 
 namespace elevator {
 namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 // The screens written to the console, without the clear sequence that opens each.
 std::vector<std::string> Screens(const std::string& console) {
