@@ -15,11 +15,21 @@ namespace {
 constexpr float RushPeak = 27900.0F;     // 07:45, when most employees arrive
 constexpr float RushPeakEnd = 28200.0F;  // 07:50
 
-// A whole day of three cars, 60 frames a second, no screen and no files.
+// A whole day of three cars, 60 frames a second, no screen and no files. The allocations per
+// trip show that memory grows only with the people and their trips.
 void WholeDay(benchmark::State& state) {
+    std::size_t allocations = 0;
+    std::size_t trips = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CarCountStudy::RunDay(3, BenchWorld::Seed, 60));
+        const std::size_t before = AllocationCounter::Count();
+        const DayFigures figures = CarCountStudy::RunDay(3, BenchWorld::Seed, 60);
+        allocations += AllocationCounter::Count() - before;
+        trips += figures.trips.trips;
     }
+    state.counters["allocations/day"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["trips/day"] =
+        benchmark::Counter(static_cast<double>(trips), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WholeDay)->Unit(benchmark::kMillisecond);
 
