@@ -130,7 +130,9 @@ bool Simulation::RunFrame() {
     currTimeStamp = environment.clock->Now();
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
     if (environment.console != nullptr) {
-        *environment.console << "Delta Time: " << dt << std::endl;
+        // The line goes out with this frame's screen in one flush, so the terminal paints
+        // over it at once instead of flashing it under the last screen.
+        *environment.console << "Delta Time: " << dt << '\n';
     }
     Tick(dt);
     Render();

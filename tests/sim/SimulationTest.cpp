@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,47 @@ TEST_F(RunTest, EachFrameWaitsForASixtiethOfASecondOnTheClockItself) {
     for (int frame = 1; frame <= 3; ++frame) {
         Simulation::GetInstance().RunFrame();
         EXPECT_EQ(clock.Peek(), frame * sixtieth);
+    }
+}
+
+// Keeps what is written to it in the pieces that each flush sends on.
+class FlushRecorder final : public std::streambuf {
+  public:
+    std::vector<std::string> flushes;
+
+  protected:
+    int_type overflow(int_type c) override {
+        pending.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+    int sync() override {
+        flushes.push_back(pending);
+        pending.clear();
+        return 0;
+    }
+
+  private:
+    std::string pending;
+};
+
+TEST_F(RunTest, EachFrameReachesTheConsoleInOneFlush) {
+    FlushRecorder recorder;
+    std::ostream recorded(&recorder);
+    VirtualClock clock;
+    environment.clock = &clock;
+    environment.console = &recorded;
+    Simulation::GetInstance().Configure(environment);
+    Building::GetInstance().Init(Simulation::FloorCount, 2);
+    Simulation::GetInstance().Start();
+    for (int frame = 0; frame < 3; ++frame) {
+        Simulation::GetInstance().RunFrame();
+    }
+    ASSERT_EQ(recorder.flushes.size(), 3U);
+    for (const std::string& flush : recorder.flushes) {
+        EXPECT_TRUE(flush.starts_with("Delta Time: 0.333333\n") &&
+                    flush.ends_with("Actors In System: 0\n"))
+            << flush;
+        EXPECT_EQ(Screens(flush).size(), 1U);
     }
 }
 
