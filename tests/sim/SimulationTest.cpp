@@ -231,30 +231,34 @@ TEST_F(RunTest, ASlowFrameIsNotDelayedFurtherAndItsStepIsMeasured) {
     EXPECT_EQ(Lines(console.str()).front(), "Delta Time: 10");
 }
 
-TEST_F(RunTest, AnInterruptEndsTheDayCleanlyWithCompleteFiles) {
-    TempFolder folder;
-    environment.outputFolder = folder.Path();
-    environment.handleSignals = true;
-    // Readings every 10 real seconds; the interrupt comes in the middle of the rush.
-    std::vector<std::int64_t> readings;
-    for (int second = 0; second <= 2000; second += 10) {
-        readings.push_back(Seconds(second));
-    }
-    ScriptedClock clock(readings, [](std::size_t reading) {
-        if (reading == 10) {
-            std::raise(SIGINT);
+TEST_F(RunTest, ASignalEndsTheDayCleanlyWithCompleteFiles) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        Simulation::ResetDay();
+        console.str("");
+        TempFolder folder;
+        environment.outputFolder = folder.Path();
+        environment.handleSignals = true;
+        // Readings every 10 real seconds; the signal comes at 09:38, after the first trips.
+        std::vector<std::int64_t> readings;
+        for (int second = 0; second <= 2000; second += 10) {
+            readings.push_back(Seconds(second));
         }
-    });
-    EXPECT_EQ(Run(clock, "1\n"), 128 + SIGINT);
+        ScriptedClock clock(readings, [signalNumber](std::size_t reading) {
+            if (reading == 40) {
+                std::raise(signalNumber);
+            }
+        });
+        EXPECT_EQ(Run(clock, "2\n"), 128 + signalNumber);
 
-    EXPECT_EQ(clock.ReadingsTaken(), 11U) << "the frame under way finishes, no other starts";
-    EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence));
-    const auto trips = Lines(folder.Read("ElevatorOuput.dat"));
-    ASSERT_GE(trips.size(), 6U);
-    EXPECT_EQ(trips[4], "Trips: 0");
-    EXPECT_EQ(trips.back(), "No trips completed.");
-    EXPECT_NE(folder.Read("EventLog.dat").find("Employee Added 1\n"), std::string::npos);
-    EXPECT_EQ(std::signal(SIGINT, SIG_DFL), SIG_DFL) << "the default action is back";
+        EXPECT_EQ(clock.ReadingsTaken(), 41U) << "the frame under way finishes, no other starts";
+        EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence));
+        const auto trips = Lines(folder.Read("ElevatorOuput.dat"));
+        ASSERT_GE(trips.size(), 16U);
+        EXPECT_NE(trips[4], "Trips: 0");
+        EXPECT_TRUE(trips.back().starts_with("Longest Time To Destination: ")) << trips.back();
+        EXPECT_NE(folder.Read("EventLog.dat").find("Employee Added 1\n"), std::string::npos);
+        EXPECT_EQ(std::signal(signalNumber, SIG_DFL), SIG_DFL) << "the default action is back";
+    }
 }
 
 TEST_F(RunTest, FilesThatCannotBeOpenedAreReportedAfterTheLastScreen) {
