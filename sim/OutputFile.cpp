@@ -22,11 +22,11 @@ OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const
 std::ostream& OutputFile::Stream() { return stream; }
 
 void OutputFile::EndLine() {
-    if (!stream) {
-        return;
+    if (stream) {
+        errno = 0;
+        stream << '\n' << std::flush;
     }
-    errno = 0;
-    stream << '\n' << std::flush;
+    // A piece of the line may already have failed on its way into the stream.
     if (!stream) {
         NoteFailure("could not be written");
     }
