@@ -15,6 +15,8 @@
 #include "sim/ElevatorOutput.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
+#include "support/FreshDay.h"
+#include "support/SeededDay.h"
 #include "support/TempFolder.h"
 
 namespace elevator {
@@ -36,14 +38,8 @@ const Pace Paces[] = {
     {"AnswerFifteenSecondsLate", 0, 15 * Second},
 };
 
-class WholeDayTest : public ::testing::TestWithParam<std::tuple<std::int64_t, Pace>> {
+class WholeDayTest : public FreshDay<::testing::TestWithParam<std::tuple<std::int64_t, Pace>>> {
   protected:
-    void SetUp() override { Simulation::ResetDay(); }
-    void TearDown() override {
-        Simulation::ResetDay();
-        Simulation::GetInstance().Configure(Environment{});
-    }
-
     // Every car's state is sound after every frame.
     static void ExpectCarsSound(const Building& building) {
         for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position);
@@ -138,26 +134,11 @@ INSTANTIATE_TEST_SUITE_P(CarsAndPaces, WholeDayTest,
                          });
 
 // Two runs with the same seed on the same virtual clock write the same files.
-class SeededRunTest : public ::testing::Test {
+class SeededRunTest : public FreshDay<> {
   protected:
-    void TearDown() override {
-        Simulation::ResetDay();
-        Simulation::GetInstance().Configure(Environment{});
-    }
-
     static std::string Files(std::uint32_t seed) {
         TempFolder folder;
-        VirtualClock clock(Second, Second / 4);
-        std::istringstream input("2\n");
-        Environment environment;
-        environment.clock = &clock;
-        environment.input = &input;
-        environment.outputFolder = folder.Path();
-        environment.seed = seed;
-        Simulation::ResetDay();
-        Simulation::GetInstance().Configure(environment);
-        EXPECT_EQ(Simulation::GetInstance().Run(), 0);
-        Simulation::ResetDay();
+        EXPECT_EQ(RunSeededDay(folder, 2, seed, Second / 4), 0);
         return folder.Read("EventLog.dat") + folder.Read("ElevatorOuput.dat");
     }
 };

@@ -9,6 +9,8 @@
 #include "report/ReportTable.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
+#include "support/FreshDay.h"
+#include "support/SeededDay.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 
@@ -48,32 +50,15 @@ std::map<std::string, std::string> TripFileSummary(const std::string& text) {
     return summary;
 }
 
-class CarCountStudyTest : public ::testing::Test {
-  protected:
-    void TearDown() override {
-        Simulation::ResetDay();
-        Simulation::GetInstance().Configure(Environment{});
-    }
-};
+using CarCountStudyTest = FreshDay<>;
 
 TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
     constexpr std::uint32_t seed = 31;
     TempFolder folder;
-    VirtualClock clock(VirtualClock::NanosecondsPerSecond,
-                       (VirtualClock::NanosecondsPerSecond + 59) / 60);
-    std::istringstream input("3\n");
-    std::ostream discarded(nullptr);
-    Environment environment;
-    environment.clock = &clock;
-    environment.input = &input;
-    environment.console = &discarded;
-    environment.outputFolder = folder.Path();
-    environment.seed = seed;
-    Simulation::ResetDay();
-    Simulation::GetInstance().Configure(environment);
-    ASSERT_EQ(Simulation::GetInstance().Run(), 0);
-    auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
-    Simulation::ResetDay();
+    // The frame cost of the report's own clock at 60 frames per second.
+    const std::int64_t sixtieth = (VirtualClock::NanosecondsPerSecond + 59) / 60;
+    ASSERT_EQ(RunSeededDay(folder, 3, seed, sixtieth), 0);
+    const auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
 
     const auto csv = CsvRow(CarCountStudy::Run(3, 1, seed, 60));
     EXPECT_EQ(csv.at("cars"), "3");

@@ -11,6 +11,7 @@
 #include "sim/Screen.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
+#include "support/FreshDay.h"
 #include "support/ScriptedClock.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
@@ -73,14 +74,8 @@ TEST_F(DayEndTest, EndsAfterTheFirstFramePastClosingAndStillDrawsIt) {
 }
 
 // A day driven through Run with a console, an error stream and an optional output folder.
-class RunTest : public ::testing::Test {
+class RunTest : public FreshDay<> {
   protected:
-    void SetUp() override { Simulation::ResetDay(); }
-    void TearDown() override {
-        Simulation::ResetDay();
-        Simulation::GetInstance().Configure(Environment{});
-    }
-
     int Run(Clock& clock, const std::string& typed) {
         input.str(typed);
         environment.clock = &clock;

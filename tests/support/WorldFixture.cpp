@@ -21,11 +21,6 @@ void WorldFixture::StartDay(std::uint32_t seed) {
     Simulation::GetInstance().Start();
 }
 
-void WorldFixture::TearDown() {
-    Simulation::ResetDay();
-    Simulation::GetInstance().Configure(Environment{});
-}
-
 void WorldFixture::BuildBuilding(std::int64_t cars) {
     Building::GetInstance().Init(Simulation::FloorCount, cars);
 }

@@ -12,13 +12,14 @@
 #include "sim/Environment.h"
 #include "sim/SimTypes.h"
 #include "sim/VirtualClock.h"
+#include "support/FreshDay.h"
 
 namespace elevator {
 
 // A fresh day for every test: a virtual clock of 256 counts per second (so that every count is
 // exactly 0.078125 simulated seconds), a fixed seed, no console and no files. Building and
 // actors are made on request.
-class WorldFixture : public ::testing::Test {
+class WorldFixture : public FreshDay<> {
   protected:
     static constexpr std::int64_t CountsPerSecond = 256;
     static constexpr std::uint32_t Seed = 20261222;
@@ -26,7 +27,6 @@ class WorldFixture : public ::testing::Test {
     static constexpr SimTime MinFrameStep = 5 * CountStep;  // the pacing's 1/60 s, rounded up
 
     void SetUp() override;
-    void TearDown() override;
 
     // Ends the day and starts a new one with this seed, its clock at 07:25:00 again.
     void StartDay(std::uint32_t seed);
