@@ -3,19 +3,12 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
-#include <streambuf>
 
 #include "sim/Environment.h"
 #include "sim/VirtualClock.h"
+#include "support/DiscardingBuffer.h"
 
 namespace elevator {
-
-// A stream buffer that accepts everything and keeps nothing.
-class DiscardingBuffer final : public std::streambuf {
-  protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
-};
 
 // A seeded day on a virtual clock at 60 frames per second, with no files.
 class BenchWorld {

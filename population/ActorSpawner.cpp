@@ -34,14 +34,16 @@ ActorSpawner::~ActorSpawner() = default;
 
 void ActorSpawner::Update(float dt) {
     const SimTime t = Simulation::GetInstance().GetSimTime();
-    if (t >= RushStart && t < RushEnd) {
-        const auto minute = static_cast<std::size_t>(
-            (static_cast<std::int64_t>(t) - static_cast<std::int64_t>(RushStart)) / SecondsPerSlot);
-        while (employeeArrivals[minute] > 0) {
-            if (nextActorId <= EmployeeIdLimit) {
-                SpawnEmployee(EmployeeDestination);
-            }
-            --employeeArrivals[minute];
+    if (t >= RushStart) {
+        // A minute in which no frame fell (a slow answer at the prompt, a stopped process)
+        // still brings its employees, in the first frame after it.
+        const std::size_t dueThrough =
+            t < RushEnd ? static_cast<std::size_t>((static_cast<std::int64_t>(t) -
+                                                    static_cast<std::int64_t>(RushStart)) /
+                                                   SecondsPerSlot)
+                        : Slots - 1;
+        for (; nextRushMinute <= dueThrough; ++nextRushMinute) {
+            SpawnEmployeesOf(nextRushMinute);
         }
     }
     if (t >= RushEnd && t < DayEnd) {
@@ -52,6 +54,15 @@ void ActorSpawner::Update(float dt) {
             // Set, not increased: whatever the countdown went below zero is lost.
             customerCountdown = CustomerInterval;
         }
+    }
+}
+
+void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
+    while (employeeArrivals[minute] > 0) {
+        if (nextActorId <= EmployeeIdLimit) {
+            SpawnEmployee(EmployeeDestination);
+        }
+        --employeeArrivals[minute];
     }
 }
 

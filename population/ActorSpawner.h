@@ -14,8 +14,9 @@ namespace elevator {
 class Actor;
 
 // Creates the day's people and owns them: the morning rush of employees, minute by minute
-// from 07:30 to 08:00 on a schedule drawn once at construction, and a customer every 300
-// simulated seconds from 08:00 to 17:00. Every actor is registered with ActorRegistry.
+// from 07:30 to 08:00 on a schedule drawn once at construction (the employees of a minute that
+// no frame fell in come with the next frame), and a customer every 300 simulated seconds from
+// 08:00 to 17:00. Every actor is registered with ActorRegistry.
 class ActorSpawner {
   public:
     static constexpr SimTime RushStart = 27000.0F;  // 07:30:00
@@ -55,10 +56,14 @@ class ActorSpawner {
     friend class LazyInstance<ActorSpawner>;
     ActorSpawner();
 
+    void SpawnEmployeesOf(std::size_t minute);
+
     ActorId nextActorId = 1;
     std::array<std::int32_t, Slots> employeeArrivals{};
     std::mt19937 engine;
     float customerCountdown = CustomerInterval;
+    // The first minute of the rush whose employees have not been created yet.
+    std::size_t nextRushMinute = 0;
     std::vector<std::unique_ptr<Actor>> actors;
 };
 

@@ -3,15 +3,43 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <iostream>
+#include <sstream>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "report/CarCountStudy.h"
 #include "report/ReportOptions.h"
 #include "report/ReportTable.h"
 
+namespace {
+
+// Writes the whole result to standard output at once; false, with a line on standard error,
+// when it could not be written.
+bool WriteResult(const std::string& text) {
+    errno = 0;
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cout.flush();
+    if (std::cout) {
+        return true;
+    }
+    std::cerr << "elevator-report: standard output could not be written";
+    if (errno != 0) {
+        std::cerr << ": " << std::generic_category().message(errno);
+    }
+    std::cerr << '\n';
+    return false;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // A closed pipe makes the write fail, to be reported, instead of killing the process.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto parsed = elevator::ReportOptions::Parse(arguments);
     if (!parsed.options) {
@@ -20,8 +48,7 @@ int main(int argc, char** argv) {
     }
     const elevator::ReportOptions& options = *parsed.options;
     if (options.help) {
-        std::cout << elevator::ReportOptions::Usage;
-        return 0;
+        return WriteResult(elevator::ReportOptions::Usage) ? 0 : 1;
     }
 
     const bool showProgress = isatty(STDERR_FILENO) == 1;
@@ -42,10 +69,11 @@ int main(int argc, char** argv) {
         std::cerr << "\r\x1b[K" << std::flush;
     }
 
+    std::ostringstream result;
     if (options.csv) {
-        elevator::ReportTable::WriteCsv(std::cout, rows);
+        elevator::ReportTable::WriteCsv(result, rows);
     } else {
-        elevator::ReportTable::WriteTable(std::cout, rows);
+        elevator::ReportTable::WriteTable(result, rows);
     }
-    return 0;
+    return WriteResult(result.str()) ? 0 : 1;
 }

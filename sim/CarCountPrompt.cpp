@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "sim/Screen.h"
+
 namespace elevator {
 
 namespace {
@@ -12,6 +14,23 @@ namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// One line of `input` without its line end, at most MaxLineLength characters of it kept.
+// False at end of input before any character.
+bool ReadBoundedLine(std::istream& input, std::string& line) {
+    line.clear();
+    bool readAny = false;
+    for (char c = 0; input.get(c);) {
+        readAny = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < CarCountPrompt::MaxLineLength) {
+            line.push_back(c);
+        }
+    }
+    return readAny;
+}
 
 }  // namespace
 
@@ -38,14 +57,16 @@ std::optional<std::int64_t> CarCountPrompt::Parse(std::string_view line) {
     return count;
 }
 
-std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, std::ostream* console,
+std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, Screen& screen,
                                                 std::ostream* errors) {
     std::string line;
+    line.reserve(MaxLineLength);
     for (;;) {
-        if (console != nullptr) {
-            *console << PromptText << std::flush;
+        screen.Write(PromptText);
+        if (screen.GetFailure()) {
+            return std::nullopt;
         }
-        if (!std::getline(input, line)) {
+        if (!ReadBoundedLine(input, line)) {
             if (errors != nullptr) {
                 *errors << NoCountMessage << std::endl;
             }

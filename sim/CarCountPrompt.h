@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <string_view>
 
 namespace elevator {
+
+class Screen;
 
 // Asks for the number of elevator cars until a line starts with an acceptable whole number.
 class CarCountPrompt {
@@ -16,15 +19,19 @@ class CarCountPrompt {
         "Please type a whole number of elevators, at most 1000 (0 or less means none).";
     static constexpr const char* NoCountMessage =
         "No number of elevators was given, so the day was not run.";
+    // Of a longer line only this much is kept; the rest of it is read and dropped, so no input
+    // can make memory grow.
+    static constexpr std::size_t MaxLineLength = 4096;
 
     // The whole number that `line` starts with, read as a stream's integer extraction reads
     // it (leading blanks, an optional sign, digits; the rest of the line is ignored), if there
     // is one within the 64-bit range and no greater than MaxCars.
     static std::optional<std::int64_t> Parse(std::string_view line);
 
-    // Writes the prompt to `console` (if any) and reads lines from `input` until one parses,
-    // answering each rejected line on `errors` (if any). None at end of input.
-    static std::optional<std::int64_t> Ask(std::istream& input, std::ostream* console,
+    // Writes the prompt to `screen` and reads lines from `input` until one parses, answering
+    // each rejected line on `errors` (if any). None at end of input, or once the screen has
+    // failed.
+    static std::optional<std::int64_t> Ask(std::istream& input, Screen& screen,
                                            std::ostream* errors);
 };
 

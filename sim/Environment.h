@@ -24,8 +24,12 @@ struct Environment {
     std::optional<std::filesystem::path> outputFolder;
     // The random engine's seed; none: one value from std::random_device.
     std::optional<std::uint32_t> seed;
-    // Whether SIGINT, SIGTERM and SIGHUP end the day cleanly once it has started.
+    // Whether the shell's signals end, suspend and continue the day cleanly once it has
+    // started (see SignalGuard).
     bool handleSignals = false;
+    // The descriptor the input is read from; when it is a terminal, its echo and line editing
+    // are off for the day (see TerminalMode). None: the terminal is left alone.
+    std::optional<int> inputTerminal;
 };
 
 }  // namespace elevator

@@ -1,12 +1,18 @@
 #include "sim/Screen.h"
 
+#include <cerrno>
 #include <ostream>
-#include <string>
 #include <utility>
 
 namespace elevator {
 
-void Screen::SetConsole(std::ostream* consoleStream) { console = consoleStream; }
+void Screen::SetConsole(std::ostream* consoleStream) {
+    console = consoleStream;
+    firstFrame = true;
+    failure.reset();
+}
+
+void Screen::Write(std::string_view text) { Send(text); }
 
 std::ostream& Screen::BeginFrame() {
     // Taking the string out and handing it back empty keeps its capacity, so a steady frame
@@ -15,28 +21,43 @@ std::ostream& Screen::BeginFrame() {
     buffer.clear();
     frame.str(std::move(buffer));
     frame.clear();
-    frame << ClearSequence;
     return frame;
 }
 
 void Screen::Present() {
-    if (console == nullptr) {
+    output.clear();
+    output += HomeSequence;
+    if (firstFrame) {
+        output += ClearSequence;
+        firstFrame = false;
+    }
+    std::string_view rest = frame.view();
+    for (std::size_t lineEnd; (lineEnd = rest.find('\n')) != std::string_view::npos;) {
+        output.append(rest.substr(0, lineEnd));
+        output += EraseLineEndSequence;
+        output += '\n';
+        rest.remove_prefix(lineEnd + 1);
+    }
+    output.append(rest);
+    output += EraseBelowSequence;
+    Send(output);
+}
+
+void Screen::HideCursor() { Send(HideCursorSequence); }
+
+void Screen::ShowCursor() { Send(ShowCursorSequence); }
+
+std::optional<int> Screen::GetFailure() const { return failure; }
+
+void Screen::Send(std::string_view text) {
+    if (console == nullptr || failure) {
         return;
     }
-    const std::string_view text = frame.view();
+    errno = 0;
     console->write(text.data(), static_cast<std::streamsize>(text.size()));
     console->flush();
-}
-
-void Screen::HideCursor() {
-    if (console != nullptr) {
-        *console << HideCursorSequence << std::flush;
-    }
-}
-
-void Screen::ShowCursor() {
-    if (console != nullptr) {
-        *console << ShowCursorSequence << std::flush;
+    if (!*console) {
+        failure = errno;
     }
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 
 #include <array>
+#include <csignal>
 
 namespace elevator {
 
-// While it lives, SIGINT, SIGTERM and SIGHUP only record that they arrived, so the frame loop
-// can end the day cleanly; the previous handlers come back when it is destroyed.
+// While it lives, the signals that end a day from the shell (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
+// only record that they arrived, so the frame loop can end the day cleanly; SIGTSTP and SIGCONT
+// are recorded too, so the loop can hand the terminal back before the process stops and take it
+// again when it goes on. SIGPIPE and SIGXFSZ are ignored, so a closed console or an over-limit
+// file makes a write fail instead of killing the process. No handler restarts an interrupted
+// call, so a write blocked on a stalled reader returns when a signal comes. A signal that was
+// ignored when the guard was made (nohup, a shell's `trap ''`) stays ignored. The previous
+// actions come back when the guard is destroyed.
 class SignalGuard {
   public:
     SignalGuard();
@@ -13,12 +20,20 @@ class SignalGuard {
     SignalGuard(const SignalGuard&) = delete;
     SignalGuard& operator=(const SignalGuard&) = delete;
 
-    // The last of the three signals received since the guard was made, or 0.
+    // The last of the day-ending signals received since the guard was made, or 0.
     static int ReceivedSignal();
 
+    // Whether SIGTSTP, or SIGCONT, arrived since the last call; each call clears its own flag.
+    static bool TakeSuspendRequest();
+    static bool TakeContinued();
+
+    // Stops the process as SIGTSTP does by default; returns once it is continued.
+    void SuspendProcess();
+
   private:
-    using Handler = void (*)(int);
-    std::array<Handler, 3> previousHandlers{};
+    static constexpr std::size_t GuardedSignalCount = 8;
+    std::array<struct sigaction, GuardedSignalCount> previousActions{};
+    std::array<bool, GuardedSignalCount> installed{};
 };
 
 }  // namespace elevator

@@ -1,6 +1,8 @@
 #include "sim/Simulation.h"
 
+#include <cerrno>
 #include <ostream>
+#include <system_error>
 
 #include "building/Building.h"
 #include "population/ActorRegistry.h"
@@ -10,6 +12,7 @@
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
 #include "sim/SignalGuard.h"
+#include "sim/TerminalMode.h"
 
 namespace elevator {
 
@@ -66,9 +69,9 @@ const Environment& Simulation::GetEnvironment() const { return environment; }
 
 int Simulation::Run() {
     Start();
-    const auto numElevators =
-        CarCountPrompt::Ask(*environment.input, environment.console, environment.errors);
+    const auto numElevators = CarCountPrompt::Ask(*environment.input, screen, environment.errors);
     if (!numElevators) {
+        ReportConsoleFailure(false);
         return 1;
     }
     Building::GetInstance().Init(FloorCount, *numElevators);
@@ -81,36 +84,80 @@ int Simulation::RunDay() {
         signals.emplace();
     }
     {
+        TerminalMode terminal(environment.inputTerminal.value_or(-1));
         const HiddenCursor hiddenCursor(screen);
         while (running) {
             RunFrame();
-            if (signals && SignalGuard::ReceivedSignal() != 0) {
+            if (signals) {
+                FollowSignals(*signals, terminal);
+            }
+            if (screen.GetFailure()) {
                 Stop();
             }
         }
     }
     ElevatorOutput::GetInstance().Finish();
-    const int status = ReportOutputFailures();
-    if (signals && SignalGuard::ReceivedSignal() != 0) {
-        return 128 + SignalGuard::ReceivedSignal();
+    const int endingSignal = signals ? SignalGuard::ReceivedSignal() : 0;
+    const bool consoleFailed = ReportConsoleFailure(endingSignal != 0);
+    const bool filesFailed = ReportFileFailures();
+    if (endingSignal != 0) {
+        return 128 + endingSignal;
     }
-    return status;
+    return consoleFailed || filesFailed ? 1 : 0;
 }
 
-int Simulation::ReportOutputFailures() const {
+void Simulation::FollowSignals(SignalGuard& signals, TerminalMode& terminal) {
+    if (SignalGuard::ReceivedSignal() != 0) {
+        Stop();
+        return;
+    }
+    const bool suspended = SignalGuard::TakeSuspendRequest();
+    if (suspended) {
+        screen.ShowCursor();
+        terminal.Release();
+        signals.SuspendProcess();
+    }
+    // Also after a stop that could not be caught (SIGSTOP): the terminal may have been changed
+    // meanwhile.
+    if (SignalGuard::TakeContinued() || suspended) {
+        terminal.Acquire();
+        screen.HideCursor();
+    }
+}
+
+bool Simulation::ReportConsoleFailure(bool signalEndedTheDay) const {
+    const std::optional<int> failure = screen.GetFailure();
+    if (!failure) {
+        return false;
+    }
+    // A write given up so that a signal could end the day is no failure of the console.
+    if (signalEndedTheDay && *failure == EINTR) {
+        return false;
+    }
+    if (environment.errors != nullptr) {
+        *environment.errors << ConsoleName << " could not be written";
+        if (*failure != 0) {
+            *environment.errors << ": " << std::generic_category().message(*failure);
+        }
+        *environment.errors << std::endl;
+    }
+    return true;
+}
+
+bool Simulation::ReportFileFailures() const {
     // An event log that nobody used was never opened and cannot have failed.
     const EventLog* eventLog = EventLog::FindInstance();
-    int status = 0;
+    bool failed = false;
     for (const auto& failure : {eventLog != nullptr ? eventLog->GetFailure() : std::nullopt,
                                 ElevatorOutput::GetInstance().GetFailure()}) {
         if (failure) {
             if (environment.errors != nullptr) {
                 *environment.errors << *failure << std::endl;
             }
-            status = 1;
+            failed = true;
         }
     }
-    return status;
+    return failed;
 }
 
 void Simulation::Start() {
@@ -129,7 +176,7 @@ bool Simulation::RunFrame() {
     environment.clock->SleepUntil(prevTimeStamp + minCountsPerFrame);
     currTimeStamp = environment.clock->Now();
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
-    if (environment.console != nullptr) {
+    if (environment.console != nullptr && !screen.GetFailure()) {
         // The line goes out with this frame's screen in one flush, so the terminal paints
         // over it at once instead of flashing it under the last screen.
         *environment.console << "Delta Time: " << dt << '\n';

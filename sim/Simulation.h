@@ -10,6 +10,9 @@
 
 namespace elevator {
 
+class SignalGuard;
+class TerminalMode;
+
 // The driver: the clock that turns real time into the simulated time of day, the prompt for
 // the number of cars, the frame loop, the screen and the end of the day.
 class Simulation {
@@ -21,6 +24,8 @@ class Simulation {
     // Frames start at least this far apart, so the loop neither holds a core nor floods the
     // terminal.
     static constexpr std::int64_t MaxFramesPerSecond = 60;
+    // How the console is named when it fails.
+    static constexpr const char* ConsoleName = "standard output";
 
     static Simulation& GetInstance();
 
@@ -36,8 +41,9 @@ class Simulation {
     const Environment& GetEnvironment() const;
 
     // The whole run: start the clock, prompt, build the building, run the day, write the trip
-    // data. Returns the process's exit status: 0; 1 when no count was given or an output file
-    // failed; 128 plus the signal number when a signal ended the day.
+    // data. Returns the process's exit status: 0; 1 when no count was given or the console or
+    // an output file failed; 128 plus the signal number when a signal ended the day. A console
+    // that fails ends the day after the frame, as a hang-up does.
     int Run();
 
     // Starts the clock: SimTime runs from here.
@@ -59,7 +65,10 @@ class Simulation {
 
     void Rewind();
     int RunDay();
-    int ReportOutputFailures() const;
+    void FollowSignals(SignalGuard& signals, TerminalMode& terminal);
+    // Each writes one line per failure on the error stream and says whether there was one.
+    bool ReportConsoleFailure(bool signalEndedTheDay) const;
+    bool ReportFileFailures() const;
 
     bool running = false;
     std::int64_t startTimeStamp = 0;

@@ -1,22 +1,30 @@
 // elevator-sim: one working day of the building's elevators, against the real clock.
 
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
 
+#include "sim/ConsoleBuffer.h"
+#include "sim/SignalGuard.h"
 #include "sim/Simulation.h"
 #include "sim/SteadyClock.h"
 
 int main() {
-    std::ios::sync_with_stdio(false);
     elevator::SteadyClock clock;
+    // A console write blocked on a stalled reader gives up once a signal is ending the day.
+    elevator::ConsoleBuffer consoleBuffer(
+        STDOUT_FILENO, [] { return elevator::SignalGuard::ReceivedSignal() != 0; });
+    std::ostream console(&consoleBuffer);
     elevator::Environment environment;
     environment.clock = &clock;
     environment.input = &std::cin;
-    environment.console = &std::cout;
+    environment.console = &console;
     environment.errors = &std::cerr;
     environment.outputFolder = std::filesystem::path();
     environment.handleSignals = true;
+    environment.inputTerminal = STDIN_FILENO;
     try {
         elevator::Simulation& simulation = elevator::Simulation::GetInstance();
         simulation.Configure(environment);

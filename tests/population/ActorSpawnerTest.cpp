@@ -45,30 +45,62 @@ TEST_F(ActorSpawnerTest, TheScheduleHoldsTheDrawsThatFallInTheHalfHour) {
     EXPECT_GT(arrivals[15] + arrivals[16], arrivals[1] + arrivals[29]) << "the rush peaks mid-way";
 }
 
-TEST_F(ActorSpawnerTest, EmployeesOfAMinuteArriveTogetherInItsFirstFrame) {
+// A day's first frame may come late (a slow answer at the prompt, a stopped process): it brings
+// the employees of its own minute and of every minute before it, ids 1 up, and none twice.
+TEST_F(ActorSpawnerTest, AFirstFrameBringsEveryMinuteUpToItsOwn) {
+    constexpr std::size_t None = ActorSpawner::Slots;
     const struct {
         SimTime time;
-        std::size_t minute;
+        std::size_t lastMinute;
     } cases[] = {
-        {27000.0F, 0},  {27060.0F - CountStep, 0},  {27060.0F, 1},
-        {27900.0F, 15}, {28800.0F - CountStep, 29},
+        {27000.0F - CountStep, None},
+        {27000.0F, 0},
+        {27060.0F - CountStep, 0},
+        {27060.0F, 1},
+        {27900.0F, 15},
+        {28800.0F - CountStep, 29},
+        {28800.0F, 29},
+        {61200.0F, 29},
+        {63200.0F, 29},
     };
     for (const auto& c : cases) {
         StartDayWithBuilding(Seed);
         const auto before = Arrivals();
         RunFrameAt(c.time);
         auto expected = before;
-        expected[c.minute] = 0;
+        std::size_t due = 0;
+        for (std::size_t minute = 0; c.lastMinute != None && minute <= c.lastMinute; ++minute) {
+            due += static_cast<std::size_t>(before[minute]);
+            expected[minute] = 0;
+        }
         EXPECT_EQ(Arrivals(), expected) << c.time;
-        EXPECT_EQ(Employees(), static_cast<std::size_t>(before[c.minute])) << c.time;
+        ASSERT_EQ(Employees(), due) << c.time;
+        if (due > 0) {
+            EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
+                      static_cast<ActorId>(due))
+                << c.time;
+        }
+        const SimTime next = c.time + MinFrameStep;
+        const bool entersMinuteOne = c.time < 27060.0F && next >= 27060.0F;
+        RunFrameAt(next);
+        EXPECT_EQ(Employees() - due, entersMinuteOne ? static_cast<std::size_t>(before[1]) : 0U)
+            << "the next frame brings only a minute it enters: " << c.time;
     }
 }
 
-TEST_F(ActorSpawnerTest, NobodyArrivesOutsideTheTwoWindows) {
-    for (const SimTime time : {27000.0F - CountStep, 61200.0F, 63200.0F}) {
+TEST_F(ActorSpawnerTest, AMinuteWithoutAFrameStillBringsItsEmployeesInTheNextFrame) {
+    RunFrameAt(27000.0F);
+    const auto afterMinuteZero = Arrivals();
+    RunFrameAt(27120.0F);  // a step of 120 s passes over minute 1
+    EXPECT_EQ(Arrivals()[1], 0);
+    EXPECT_EQ(Employees(), static_cast<std::size_t>(afterMinuteZero[1]) + afterMinuteZero[2]);
+}
+
+TEST_F(ActorSpawnerTest, NoCustomerArrivesOutsideTheirWindow) {
+    for (const SimTime time : {27000.0F - CountStep, 28800.0F - CountStep, 61200.0F, 63200.0F}) {
         StartDayWithBuilding(Seed);
         RunFrameAt(time);
-        EXPECT_EQ(ActorRegistry::GetInstance().GetCount(), 0U) << time;
+        EXPECT_EQ(Customers(), 0U) << time;
         EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(),
                   ActorSpawner::CustomerInterval)
             << time;
@@ -88,16 +120,6 @@ TEST_F(ActorSpawnerTest, EightOClockBringsNoEmployeeButStartsTheCustomerCountdow
     EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(),
               ActorSpawner::CustomerInterval - MinFrameStep)
         << "the countdown stops with the window";
-}
-
-TEST_F(ActorSpawnerTest, AMinuteWithoutAFrameLosesItsEmployees) {
-    RunFrameAt(27000.0F);
-    const auto afterMinuteZero = Arrivals();
-    RunFrameAt(27120.0F);  // a step of 120 s passes over minute 1
-    RunFrameAt(27180.0F);
-    EXPECT_EQ(Arrivals()[1], afterMinuteZero[1]);
-    EXPECT_EQ(Employees(), static_cast<std::size_t>(afterMinuteZero[0]) + afterMinuteZero[2] +
-                               afterMinuteZero[3]);
 }
 
 TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) {

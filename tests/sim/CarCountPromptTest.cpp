@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "sim/CarCountPrompt.h"
+#include "sim/Screen.h"
 
 namespace elevator {
 namespace {
@@ -47,8 +48,10 @@ TEST(CarCountPromptTest, AsksAgainAfterEachRejectedLine) {
     for (const auto& c : cases) {
         std::istringstream input(c.typed);
         std::ostringstream console;
+        Screen screen;
+        screen.SetConsole(&console);
         std::ostringstream errors;
-        EXPECT_EQ(CarCountPrompt::Ask(input, &console, &errors), c.count) << c.typed;
+        EXPECT_EQ(CarCountPrompt::Ask(input, screen, &errors), c.count) << c.typed;
         std::string prompts;
         for (int i = 0; i < c.prompts; ++i) {
             prompts += CarCountPrompt::PromptText;
@@ -63,6 +66,35 @@ TEST(CarCountPromptTest, AsksAgainAfterEachRejectedLine) {
         }
         EXPECT_EQ(errors.str(), expectedErrors) << c.typed;
     }
+}
+
+// An endless line must not make memory grow: only its first 4096 characters count.
+TEST(CarCountPromptTest, KeepsOnlyTheFirst4096CharactersOfALine) {
+    const std::size_t limit = CarCountPrompt::MaxLineLength;
+    const struct {
+        std::string typed;
+        std::optional<std::int64_t> count;
+    } cases[] = {
+        {"3" + std::string(100000, 'x') + "\n", 3},      {std::string(limit - 1, ' ') + "7\n", 7},
+        {std::string(limit - 2, ' ') + "42\n", 42},      {std::string(limit - 1, ' ') + "42\n", 4},
+        {std::string(limit, ' ') + "7\n", std::nullopt}, {std::string(limit, ' ') + "7\n5\n", 5},
+    };
+    for (const auto& c : cases) {
+        std::istringstream input(c.typed);
+        Screen screen;
+        EXPECT_EQ(CarCountPrompt::Ask(input, screen, nullptr), c.count) << c.typed.size();
+    }
+}
+
+// A console that cannot show the question ends the asking; the caller reports the console.
+TEST(CarCountPromptTest, StopsAskingOnceTheConsoleFails) {
+    std::istringstream input("3\n");
+    std::ostream failed(nullptr);
+    Screen screen;
+    screen.SetConsole(&failed);
+    EXPECT_EQ(CarCountPrompt::Ask(input, screen, nullptr), std::nullopt);
+    EXPECT_TRUE(screen.GetFailure());
+    EXPECT_EQ(input.tellg(), 0) << "nothing was read";
 }
 
 }  // namespace

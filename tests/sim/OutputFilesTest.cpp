@@ -61,7 +61,7 @@ TEST_F(OutputFilesTest, EventTimesUseTheDefaultFloatFormat) {
     } cases[] = {
         {26712.265625F, "26712.3 : x\n"},
         {26760.0F, "26760 : x\n"},
-        {61236.953125F, "61237 : x\n"},
+        {26997.96875F, "26998 : x\n"},
     };
     BuildBuilding(1);
     std::string expected = Header;

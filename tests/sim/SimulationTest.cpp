@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sstream>
 #include <streambuf>
@@ -20,14 +21,22 @@
 namespace elevator {
 namespace {
 
-// The screens written to the console, without the clear sequence that opens each.
+// The screens written to the console, each as the text it shows: cut where the cursor is sent
+// home and where the rest of the display is erased, with the other erasing taken out.
 std::vector<std::string> Screens(const std::string& console) {
     std::vector<std::string> screens;
-    const std::string clear = Screen::ClearSequence;
-    for (std::size_t at = console.find(clear); at != std::string::npos;) {
-        const std::size_t next = console.find(clear, at + clear.size());
-        screens.push_back(console.substr(at + clear.size(), next - at - clear.size()));
-        at = next;
+    const std::string home = Screen::HomeSequence;
+    for (std::size_t at = console.find(home); at != std::string::npos;
+         at = console.find(home, at + home.size())) {
+        const std::size_t start = at + home.size();
+        std::string screen =
+            console.substr(start, console.find(Screen::EraseBelowSequence, start) - start);
+        for (const std::string erase : {Screen::ClearSequence, Screen::EraseLineEndSequence}) {
+            for (std::size_t found; (found = screen.find(erase)) != std::string::npos;) {
+                screen.erase(found, erase.size());
+            }
+        }
+        screens.push_back(screen);
     }
     return screens;
 }
@@ -98,25 +107,23 @@ TEST_F(RunTest, WritesThePromptThenEachFramesDeltaLineAndScreen) {
     ScriptedClock clock({0, Seconds(15), Seconds(1826.125)});
     EXPECT_EQ(Run(clock, "2\n"), 0);
 
-    const std::string expected = std::string("Please input number of elevators.") +
-                                 Screen::HideCursorSequence + "Delta Time: 300\n" +
-                                 Screen::ClearSequence +
-                                 "Sim Time: 07:30:00\n"
-                                 "Elevator 1 State: Idle Direction: Up Passengers: 0 Current "
-                                 "Floor: 1\n"
-                                 "Elevator 2 State: Idle Direction: Up Passengers: 0 Current "
-                                 "Floor: 1\n"
-                                 "Floor 1 Up: 0 Down: 0\n"
-                                 "Floor 2 Up: 0 Down: 0\n"
-                                 "Floor 3 Up: 0 Down: 0\n"
-                                 "Floor 4 Up: 0 Down: 0\n"
-                                 "Floor 5 Up: 0 Down: 0\n"
-                                 "Actors In System: 0\n"
-                                 "Delta Time: 36222.5\n" +
-                                 Screen::ClearSequence + "Sim Time: 17:33:42\n";
+    // Each line erases what is left of the old one; the first screen clears the display once.
+    const auto line = [](const char* text) {
+        return std::string(text) + Screen::EraseLineEndSequence + "\n";
+    };
+    const std::string expected =
+        std::string("Please input number of elevators.") + Screen::HideCursorSequence +
+        "Delta Time: 300\n" + Screen::HomeSequence + Screen::ClearSequence +
+        line("Sim Time: 07:30:00") +
+        line("Elevator 1 State: Idle Direction: Up Passengers: 0 Current Floor: 1") +
+        line("Elevator 2 State: Idle Direction: Up Passengers: 0 Current Floor: 1") +
+        line("Floor 1 Up: 0 Down: 0") + line("Floor 2 Up: 0 Down: 0") +
+        line("Floor 3 Up: 0 Down: 0") + line("Floor 4 Up: 0 Down: 0") +
+        line("Floor 5 Up: 0 Down: 0") + line("Actors In System: 0") + Screen::EraseBelowSequence +
+        "Delta Time: 36222.5\n" + Screen::HomeSequence + line("Sim Time: 17:33:42");
     EXPECT_EQ(console.str().substr(0, expected.size()), expected);
-    EXPECT_TRUE(
-        console.str().ends_with(std::string("Actors In System: 0\n") + Screen::ShowCursorSequence));
+    EXPECT_TRUE(console.str().ends_with(std::string(Screen::EraseBelowSequence) +
+                                        Screen::ShowCursorSequence));
     EXPECT_EQ(errors.str(), "");
 }
 
@@ -126,10 +133,12 @@ TEST_F(RunTest, WithNoCarsTheScreenHoldsTheClockTheFloorsAndTheCount) {
     const auto screens = Screens(console.str());
     ASSERT_EQ(screens.size(), 1U);
     const auto lines = Lines(screens[0]);
-    ASSERT_EQ(lines.size(), 8U);
-    EXPECT_EQ(lines[1], "Floor 1 Up: 0 Down: 0");
-    EXPECT_EQ(lines[6], "Actors In System: 0");
-    EXPECT_EQ(lines[7], Screen::ShowCursorSequence);
+    ASSERT_EQ(lines.size(), 7U);
+    EXPECT_EQ(lines[0], "Sim Time: 17:33:39") << "single precision: 36519.99 s after the start";
+    // The whole rush arrived in this one frame, and nobody carried it.
+    EXPECT_EQ(lines[1], "Floor 1 Up: 400 Down: 0");
+    EXPECT_EQ(lines[5], "Floor 5 Up: 0 Down: 0");
+    EXPECT_EQ(lines[6], "Actors In System: 400");
 }
 
 TEST_F(RunTest, RejectedAnswersAreExplainedAndAskedAgain) {
@@ -206,7 +215,9 @@ TEST_F(RunTest, EachFrameReachesTheConsoleInOneFlush) {
     ASSERT_EQ(recorder.flushes.size(), 3U);
     for (const std::string& flush : recorder.flushes) {
         EXPECT_TRUE(flush.starts_with("Delta Time: 0.333333\n") &&
-                    flush.ends_with("Actors In System: 0\n"))
+                    flush.ends_with(std::string("Actors In System: 0") +
+                                    Screen::EraseLineEndSequence + "\n" +
+                                    Screen::EraseBelowSequence))
             << flush;
         EXPECT_EQ(Screens(flush).size(), 1U);
     }
@@ -227,7 +238,7 @@ TEST_F(RunTest, ASlowFrameIsNotDelayedFurtherAndItsStepIsMeasured) {
 }
 
 TEST_F(RunTest, ASignalEndsTheDayCleanlyWithCompleteFiles) {
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         Simulation::ResetDay();
         console.str("");
         TempFolder folder;
@@ -253,6 +264,62 @@ TEST_F(RunTest, ASignalEndsTheDayCleanlyWithCompleteFiles) {
         EXPECT_TRUE(trips.back().starts_with("Longest Time To Destination: ")) << trips.back();
         EXPECT_NE(folder.Read("EventLog.dat").find("Employee Added 1\n"), std::string::npos);
         EXPECT_EQ(std::signal(signalNumber, SIG_DFL), SIG_DFL) << "the default action is back";
+    }
+}
+
+// A console stream that fails at its n-th flush, as a full disk or a vanished terminal does.
+class FailingConsole final : public std::streambuf {
+  public:
+    explicit FailingConsole(int goodFlushes) : flushesLeft(goodFlushes) {}
+    int flushes = 0;
+
+  protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
+    int sync() override {
+        ++flushes;
+        if (flushesLeft-- > 0) {
+            return 0;
+        }
+        errno = EIO;
+        return -1;
+    }
+
+  private:
+    int flushesLeft;
+};
+
+TEST_F(RunTest, AFailingConsoleEndsTheDayAndIsReported) {
+    const struct {
+        int goodFlushes;
+        bool dayRan;
+    } cases[] = {{0, false}, {400, true}};
+    for (const auto& c : cases) {
+        Simulation::ResetDay();
+        errors.str("");
+        TempFolder folder;
+        environment.outputFolder = folder.Path();
+        FailingConsole failing(c.goodFlushes);
+        std::ostream failingConsole(&failing);
+        VirtualClock clock(VirtualClock::NanosecondsPerSecond, VirtualClock::NanosecondsPerSecond);
+        input.str("2\n");
+        environment.clock = &clock;
+        environment.input = &input;
+        environment.console = &failingConsole;
+        environment.errors = &errors;
+        Simulation::GetInstance().Configure(environment);
+        EXPECT_EQ(Simulation::GetInstance().Run(), 1) << c.goodFlushes;
+
+        EXPECT_EQ(errors.str(), "standard output could not be written: Input/output error\n");
+        EXPECT_EQ(failing.flushes, c.goodFlushes + 1) << "nothing more is written to it";
+        // The prompt's failure runs no day; a later one ends it after the frame, by 09:37.
+        EXPECT_EQ(folder.Holds("ElevatorOuput.dat"), c.dayRan);
+        if (c.dayRan) {
+            EXPECT_LT(Simulation::GetInstance().GetSimTime(), 34700.0F);
+            const auto trips = Lines(folder.Read("ElevatorOuput.dat"));
+            EXPECT_NE(trips[4], "Trips: 0");
+            EXPECT_TRUE(trips.back().starts_with("Longest Time To Destination: "));
+        }
     }
 }
 
@@ -287,9 +354,14 @@ TEST_F(RunTest, AnEventLogThatIsNeverUsedIsNeitherOpenedNorReported) {
     TempFolder folder;
     std::filesystem::create_directory(folder.Path() / "EventLog.dat");
     environment.outputFolder = folder.Path();
-    // One frame straight past closing time: nobody arrives.
-    ScriptedClock clock({0, Seconds(1826)});
-    EXPECT_EQ(Run(clock, "1\n"), 0);
+    environment.handleSignals = true;
+    // Ended at 07:25:20, before anybody arrives.
+    ScriptedClock clock({0, Seconds(1)}, [](std::size_t reading) {
+        if (reading == 1) {
+            std::raise(SIGTERM);
+        }
+    });
+    EXPECT_EQ(Run(clock, "1\n"), 128 + SIGTERM);
     EXPECT_EQ(errors.str(), "");
     EXPECT_TRUE(folder.Holds("ElevatorOuput.dat"));
 }

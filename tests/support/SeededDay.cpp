@@ -6,6 +6,7 @@
 #include "sim/Environment.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
+#include "support/DiscardingBuffer.h"
 
 namespace elevator {
 
@@ -13,7 +14,8 @@ int RunSeededDay(const TempFolder& folder, std::int64_t cars, std::uint32_t seed
                  std::int64_t frameCost) {
     VirtualClock clock(VirtualClock::NanosecondsPerSecond, frameCost);
     std::istringstream input(std::to_string(cars) + "\n");
-    std::ostream discarded(nullptr);
+    DiscardingBuffer discarding;
+    std::ostream discarded(&discarding);
     Environment environment;
     environment.clock = &clock;
     environment.input = &input;
