@@ -11,15 +11,9 @@ BenchWorld::BenchWorld(std::ostream* console) {
     environment.seed = Seed;
 }
 
-BenchWorld::~BenchWorld() {
-    Simulation::ResetDay();
-    Simulation::GetInstance().Configure(Environment{});
-}
-
 void BenchWorld::StartDay(std::int64_t cars) {
-    Simulation::ResetDay();
+    day.Restart(environment);
     Simulation& simulation = Simulation::GetInstance();
-    simulation.Configure(environment);
     simulation.Start();
     Building::GetInstance().Init(Simulation::FloorCount, cars);
 }

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 
+#include "sim/DayScope.h"
 #include "sim/Environment.h"
 #include "sim/VirtualClock.h"
 #include "support/DiscardingBuffer.h"
@@ -17,7 +18,6 @@ class BenchWorld {
 
     // `console`: where screens go, or null for none.
     explicit BenchWorld(std::ostream* console = nullptr);
-    ~BenchWorld();
     BenchWorld(const BenchWorld&) = delete;
     BenchWorld& operator=(const BenchWorld&) = delete;
 
@@ -30,6 +30,7 @@ class BenchWorld {
   private:
     VirtualClock clock;
     Environment environment;
+    DayScope day;
 };
 
 }  // namespace elevator

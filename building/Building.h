@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "sim/LazyInstance.h"
-#include "sim/SimTypes.h"
+#include "common/LazyInstance.h"
+#include "common/SimTypes.h"
 
 namespace elevator {
 

@@ -4,10 +4,10 @@
 #include <iosfwd>
 #include <vector>
 
+#include "common/SimTypes.h"
 #include "locations/Direction.h"
 #include "locations/ElevatorState.h"
 #include "locations/Location.h"
-#include "sim/SimTypes.h"
 
 namespace elevator {
 
@@ -20,8 +20,8 @@ class ElevatorCar : public Location {
   public:
     static constexpr std::int64_t Capacity = 8;
     static constexpr float FloorTravelTime = 15.0F;
-    static constexpr FloorNumber BottomFloor = 1;
-    static constexpr FloorNumber TopFloor = 5;
+    static constexpr FloorNumber BottomFloor = GroundFloorNumber;
+    static constexpr FloorNumber TopFloor = TopFloorNumber;
 
     explicit ElevatorCar(std::int64_t carId);
 

@@ -3,8 +3,8 @@
 #include <iosfwd>
 #include <vector>
 
+#include "common/SimTypes.h"
 #include "locations/Location.h"
-#include "sim/SimTypes.h"
 
 namespace elevator {
 

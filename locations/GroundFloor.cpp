@@ -2,6 +2,6 @@
 
 namespace elevator {
 
-GroundFloor::GroundFloor() : Floor(1) {}
+GroundFloor::GroundFloor() : Floor(GroundFloorNumber) {}
 
 }  // namespace elevator

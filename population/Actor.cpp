@@ -10,8 +10,6 @@ namespace elevator {
 
 namespace {
 
-constexpr FloorNumber GroundFloorNumber = 1;
-
 SimTime Now() { return Simulation::GetInstance().GetSimTime(); }
 
 }  // namespace

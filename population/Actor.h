@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/SimTypes.h"
 #include "population/TripRecord.h"
-#include "sim/SimTypes.h"
 
 namespace elevator {
 

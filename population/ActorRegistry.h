@@ -4,8 +4,8 @@
 #include <iosfwd>
 #include <map>
 
-#include "sim/LazyInstance.h"
-#include "sim/SimTypes.h"
+#include "common/LazyInstance.h"
+#include "common/SimTypes.h"
 
 namespace elevator {
 

@@ -46,7 +46,7 @@ void ActorSpawner::Update(float dt) {
             SpawnEmployeesOf(nextRushMinute);
         }
     }
-    if (t >= RushEnd && t < DayEnd) {
+    if (t >= CustomerWindowStart && t < CustomerWindowEnd) {
         customerCountdown -= dt;
         if (customerCountdown <= 0.0F) {
             std::uniform_int_distribution<std::int64_t> dist(LowestDestination, HighestDestination);

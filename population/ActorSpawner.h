@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "sim/LazyInstance.h"
-#include "sim/SimTypes.h"
+#include "common/LazyInstance.h"
+#include "common/SimTypes.h"
 
 namespace elevator {
 
@@ -20,17 +20,18 @@ class Actor;
 class ActorSpawner {
   public:
     static constexpr SimTime RushStart = 27000.0F;  // 07:30:00
-    static constexpr SimTime RushEnd = 28800.0F;    // 08:00:00, when the customers start
-    static constexpr SimTime DayEnd = 61200.0F;     // 17:00:00
+    static constexpr SimTime RushEnd = 28800.0F;    // 08:00:00
+    static constexpr SimTime CustomerWindowStart = RushEnd;
+    static constexpr SimTime CustomerWindowEnd = 61200.0F;  // 17:00:00, not the end of the day
     static constexpr std::int64_t SecondsPerSlot = 60;
     static constexpr std::size_t Slots = 30;
     static constexpr double ArrivalMinuteMean = 16.0;
     static constexpr int ScheduleDraws = 401;
     static constexpr ActorId EmployeeIdLimit = 400;
-    static constexpr FloorNumber EmployeeDestination = 5;
+    static constexpr FloorNumber EmployeeDestination = TopFloorNumber;
     static constexpr float CustomerInterval = 300.0F;
-    static constexpr FloorNumber LowestDestination = 1;
-    static constexpr FloorNumber HighestDestination = 5;
+    static constexpr FloorNumber LowestDestination = GroundFloorNumber;
+    static constexpr FloorNumber HighestDestination = TopFloorNumber;
     static constexpr std::int64_t ShortestVisit = 900;
     static constexpr std::int64_t LongestVisit = 2700;
 

@@ -18,7 +18,7 @@ std::int64_t Customer::GetVisitTimeRemaining() const { return visitTimeRemaining
 void Customer::Update(float dt) {
     visitTimeRemaining = static_cast<std::int64_t>(static_cast<float>(visitTimeRemaining) - dt);
     if (visitTimeRemaining <= 0) {
-        SetDestination(1);
+        SetDestination(GroundFloorNumber);
         CallElevator();
     }
 }

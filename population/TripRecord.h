@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/SimTypes.h"
+#include "common/SimTypes.h"
 
 namespace elevator {
 

@@ -1,17 +1,14 @@
 #include "report/CarCountStudy.h"
 
 #include <algorithm>
-#include <sstream>
-#include <string>
 
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
 #include "population/ActorRegistry.h"
 #include "population/Employee.h"
+#include "report/SeededDay.h"
 #include "sim/ElevatorOutput.h"
-#include "sim/Simulation.h"
-#include "sim/VirtualClock.h"
 
 namespace elevator {
 
@@ -60,27 +57,12 @@ class Mean {
 }  // namespace
 
 DayFigures CarCountStudy::RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond) {
-    const std::int64_t frameCost =
-        (VirtualClock::NanosecondsPerSecond + framesPerSecond - 1) / framesPerSecond;
-    VirtualClock clock(VirtualClock::NanosecondsPerSecond, frameCost);
-    std::istringstream input(std::to_string(cars) + "\n");
-    Environment environment;
-    environment.clock = &clock;
-    environment.input = &input;
-    environment.seed = seed;
-
-    Simulation::ResetDay();
-    Simulation& simulation = Simulation::GetInstance();
-    simulation.Configure(environment);
-    simulation.Run();
-
     DayFigures figures;
-    figures.trips = TripStatistics::Compute(ElevatorOutput::GetInstance().GetTripRecords());
-    figures.rushCleared = RushClearedAt();
-    figures.leftInSystem = PeopleLeftInSystem();
-
-    Simulation::ResetDay();
-    simulation.Configure(Environment{});
+    SeededDay(cars, seed, framesPerSecond).Run([&figures] {
+        figures.trips = TripStatistics::Compute(ElevatorOutput::GetInstance().GetTripRecords());
+        figures.rushCleared = RushClearedAt();
+        figures.leftInSystem = PeopleLeftInSystem();
+    });
     return figures;
 }
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "report/TripStatistics.h"
-#include "sim/SimTypes.h"
+#include "common/SimTypes.h"
+#include "sim/TripStatistics.h"
 
 namespace elevator {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "sim/CarCountPrompt.h"
 
 namespace elevator {
 
@@ -18,6 +22,7 @@ std::optional<Number> ParseNumber(std::string_view text, Number lowest, Number h
     return value;
 }
 
+// "1-8", "1,2,4" or a mix, each count once, in the order first named.
 std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
     std::vector<std::int64_t> cars;
     while (true) {
@@ -25,10 +30,10 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
         const std::string_view item = text.substr(0, comma);
         const std::size_t dash = item.find('-');
         const auto first =
-            ParseNumber<std::int64_t>(item.substr(0, dash), 0, ReportOptions::MaxCars);
+            ParseNumber<std::int64_t>(item.substr(0, dash), 0, CarCountPrompt::MaxCars);
         auto last = first;
         if (dash != std::string_view::npos) {
-            last = ParseNumber<std::int64_t>(item.substr(dash + 1), 0, ReportOptions::MaxCars);
+            last = ParseNumber<std::int64_t>(item.substr(dash + 1), 0, CarCountPrompt::MaxCars);
         }
         if (!first || !last || *last < *first) {
             return std::nullopt;
@@ -45,14 +50,91 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
     }
 }
 
-ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
-
-std::string BadValue(std::string_view option, std::string_view value, std::string_view wanted) {
-    return std::string(option) + " needs " + std::string(wanted) + ", not '" + std::string(value) +
-           "'";
+// A number option's value, kept only when it parses within the option's range.
+template <typename Number>
+bool ReadNumber(std::string_view text, Number lowest, Number highest, Number& into) {
+    const auto value = ParseNumber<Number>(text, lowest, highest);
+    if (value) {
+        into = *value;
+    }
+    return value.has_value();
 }
 
+std::string Range(std::int64_t lowest, std::int64_t highest) {
+    return "from " + std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+// An option that takes a value: how to read it into the options (false for a value it does
+// not take), and what it takes, for the message.
+struct ValueOption {
+    std::string_view name;
+    bool (*read)(std::string_view value, ReportOptions& options);
+    std::string wanted;
+};
+
+const std::vector<ValueOption>& ValueOptions() {
+    static const std::vector<ValueOption> options = {
+        {"--cars",
+         [](std::string_view value, ReportOptions& into) {
+             auto cars = ParseCarList(value);
+             if (cars) {
+                 into.cars = std::move(*cars);
+             }
+             return cars.has_value();
+         },
+         "car counts " + Range(0, CarCountPrompt::MaxCars) + " such as 1-8 or 1,2,4"},
+        {"--days",
+         [](std::string_view value, ReportOptions& into) {
+             return ReadNumber(value, 1, ReportOptions::MaxDays, into.days);
+         },
+         "a whole number " + Range(1, ReportOptions::MaxDays)},
+        {"--seed",
+         [](std::string_view value, ReportOptions& into) {
+             return ReadNumber(value, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
+                               into.seed);
+         },
+         "a whole number " + Range(0, std::numeric_limits<std::uint32_t>::max())},
+        {"--fps",
+         [](std::string_view value, ReportOptions& into) {
+             return ReadNumber(value, 1, static_cast<int>(Simulation::MaxFramesPerSecond),
+                               into.framesPerSecond);
+         },
+         "a whole number " + Range(1, Simulation::MaxFramesPerSecond)},
+    };
+    return options;
+}
+
+// The options that take no value.
+struct Flag {
+    std::string_view name;
+    bool ReportOptions::*member;
+};
+
+constexpr Flag Flags[] = {{"--csv", &ReportOptions::csv}, {"--help", &ReportOptions::help}};
+
+ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
 }  // namespace
+
+std::string ReportOptions::Usage() {
+    return "Usage: elevator-report [--cars LIST] [--days N] [--seed N] [--fps N] [--csv]\n"
+           "Runs whole simulated days on a virtual clock and prints, for each number of cars,\n"
+           "the trip figures averaged over the days.\n"
+           "  --cars LIST  car counts " +
+           Range(0, CarCountPrompt::MaxCars) +
+           ": numbers and ranges such as 1-8 or 1,2,4\n"
+           "               (default 1-8)\n"
+           "  --days N     seeded days per car count, " +
+           Range(1, MaxDays) +
+           " (default 10)\n"
+           "  --seed N     seed of the first day; day k uses seed + k (default 1)\n"
+           "  --fps N      frames per real second the clock emulates, " +
+           Range(1, Simulation::MaxFramesPerSecond) + " (default " +
+           std::to_string(Simulation::MaxFramesPerSecond) +
+           ")\n"
+           "  --csv        comma-separated values instead of a table\n"
+           "  --help       this text\n";
+}
 
 ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> arguments) {
     ReportOptions options;
@@ -63,14 +145,19 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
-        if (name == "--csv" || name == "--help") {
+        const auto flag = std::find_if(std::begin(Flags), std::end(Flags),
+                                       [name](const Flag& f) { return f.name == name; });
+        if (flag != std::end(Flags)) {
             if (value) {
                 return Failure(std::string(name) + " takes no value");
             }
-            (name == "--csv" ? options.csv : options.help) = true;
+            options.*(flag->member) = true;
             continue;
         }
-        if (name != "--cars" && name != "--days" && name != "--seed" && name != "--fps") {
+        const auto& valueOptions = ValueOptions();
+        const auto option = std::find_if(valueOptions.begin(), valueOptions.end(),
+                                         [name](const ValueOption& o) { return o.name == name; });
+        if (option == valueOptions.end()) {
             return Failure("unknown option '" + std::string(arguments[i]) + "'");
         }
         if (!value) {
@@ -79,31 +166,9 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
             }
             value = arguments[++i];
         }
-        if (name == "--cars") {
-            auto cars = ParseCarList(*value);
-            if (!cars) {
-                return Failure(
-                    BadValue(name, *value, "car counts from 0 to 1000 such as 1-8 or 1,2,4"));
-            }
-            options.cars = std::move(*cars);
-        } else if (name == "--days") {
-            const auto days = ParseNumber<int>(*value, 1, MaxDays);
-            if (!days) {
-                return Failure(BadValue(name, *value, "a whole number from 1 to 10000"));
-            }
-            options.days = *days;
-        } else if (name == "--seed") {
-            const auto seed = ParseNumber<std::uint32_t>(*value, 0, UINT32_MAX);
-            if (!seed) {
-                return Failure(BadValue(name, *value, "a whole number from 0 to 4294967295"));
-            }
-            options.seed = *seed;
-        } else {
-            const auto framesPerSecond = ParseNumber<int>(*value, 1, MaxFramesPerSecond);
-            if (!framesPerSecond) {
-                return Failure(BadValue(name, *value, "a whole number from 1 to 60"));
-            }
-            options.framesPerSecond = *framesPerSecond;
+        if (!option->read(*value, options)) {
+            return Failure(std::string(name) + " needs " + option->wanted + ", not '" +
+                           std::string(*value) + "'");
         }
     }
     return {options, {}};

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     }
     const elevator::ReportOptions& options = *parsed.options;
     if (options.help) {
-        return WriteResult(elevator::ReportOptions::Usage) ? 0 : 1;
+        return WriteResult(elevator::ReportOptions::Usage()) ? 0 : 1;
     }
 
     const bool showProgress = isatty(STDERR_FILENO) == 1;

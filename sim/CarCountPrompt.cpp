@@ -57,6 +57,11 @@ std::optional<std::int64_t> CarCountPrompt::Parse(std::string_view line) {
     return count;
 }
 
+std::string CarCountPrompt::InvalidCountMessage() {
+    return "Please type a whole number of elevators, at most " + std::to_string(MaxCars) +
+           " (0 or less means none).";
+}
+
 std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, Screen& screen,
                                                 std::ostream* errors) {
     std::string line;
@@ -76,7 +81,7 @@ std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, Screen& scr
             return count;
         }
         if (errors != nullptr) {
-            *errors << InvalidCountMessage << std::endl;
+            *errors << InvalidCountMessage() << std::endl;
         }
     }
 }

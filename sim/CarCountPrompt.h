@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace elevator {
@@ -14,9 +15,8 @@ class Screen;
 class CarCountPrompt {
   public:
     static constexpr const char* PromptText = "Please input number of elevators.";
+    // The most cars a building may have, here and in the report tool.
     static constexpr std::int64_t MaxCars = 1000;
-    static constexpr const char* InvalidCountMessage =
-        "Please type a whole number of elevators, at most 1000 (0 or less means none).";
     static constexpr const char* NoCountMessage =
         "No number of elevators was given, so the day was not run.";
     // Of a longer line only this much is kept; the rest of it is read and dropped, so no input
@@ -27,6 +27,9 @@ class CarCountPrompt {
     // it (leading blanks, an optional sign, digits; the rest of the line is ignored), if there
     // is one within the 64-bit range and no greater than MaxCars.
     static std::optional<std::int64_t> Parse(std::string_view line);
+
+    // The answer to a line that does not parse.
+    static std::string InvalidCountMessage();
 
     // Writes the prompt to `screen` and reads lines from `input` until one parses, answering
     // each rejected line on `errors` (if any). None at end of input, or once the screen has

@@ -1,16 +1,15 @@
 #include "sim/ElevatorOutput.h"
 
 #include <iomanip>
+#include <string>
 
 #include "building/Building.h"
-#include "report/TripStatistics.h"
 #include "sim/Simulation.h"
+#include "sim/TripStatistics.h"
 
 namespace elevator {
 
 ElevatorOutput& ElevatorOutput::GetInstance() { return LazyInstance<ElevatorOutput>::Get(); }
-
-ElevatorOutput* ElevatorOutput::FindInstance() { return LazyInstance<ElevatorOutput>::Find(); }
 
 void ElevatorOutput::ResetInstance() { LazyInstance<ElevatorOutput>::Reset(); }
 
@@ -49,15 +48,18 @@ void ElevatorOutput::WriteSummary() {
     WriteSummaryLine("Average Wait: ", stats.averageWait);
     WriteSummaryLine("95th Percentile Wait: ", stats.percentile95Wait);
     WriteSummaryLine("Longest Wait: ", stats.longestWait);
-    WriteSummaryLine("Waits Over 60 s: ", stats.percentWaitsOverLongWait, "%");
-    WriteSummaryLine("Worst 5-Minute Average Wait: ", stats.worstWindowAverageWait);
+    WriteSummaryLine("Waits Over " + std::to_string(TripStatistics::LongWaitSeconds) + " s: ",
+                     stats.percentWaitsOverLongWait, "%");
+    WriteSummaryLine(
+        "Worst " + std::to_string(TripStatistics::WindowSeconds / 60) + "-Minute Average Wait: ",
+        stats.worstWindowAverageWait);
     WriteSummaryLine("Average Ride: ", stats.averageRide);
     WriteSummaryLine("Longest Ride: ", stats.longestRide);
     WriteSummaryLine("Average Time To Destination: ", stats.averageTimeToDestination);
     WriteSummaryLine("Longest Time To Destination: ", stats.longestTimeToDestination);
 }
 
-void ElevatorOutput::WriteSummaryLine(const char* label, double value, const char* unit) {
+void ElevatorOutput::WriteSummaryLine(std::string_view label, double value, const char* unit) {
     std::ostream& out = outputFile.Stream();
     const auto savedFlags = out.flags();
     const auto savedPrecision = out.precision();

@@ -2,10 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/LazyInstance.h"
 #include "population/TripRecord.h"
-#include "sim/LazyInstance.h"
 #include "sim/OutputFile.h"
 
 namespace elevator {
@@ -19,8 +20,6 @@ class ElevatorOutput {
     static constexpr std::size_t ExpectedTripsPerDay = 1024;
 
     static ElevatorOutput& GetInstance();
-    // The instance if it has been used in this day, without creating it.
-    static ElevatorOutput* FindInstance();
     static void ResetInstance();
 
     ElevatorOutput(const ElevatorOutput&) = delete;
@@ -41,7 +40,7 @@ class ElevatorOutput {
     ElevatorOutput();
 
     void WriteSummary();
-    void WriteSummaryLine(const char* label, double value, const char* unit = "");
+    void WriteSummaryLine(std::string_view label, double value, const char* unit = "");
 
     std::vector<TripRecord> tripRecords;
     OutputFile outputFile;

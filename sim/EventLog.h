@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sim/LazyInstance.h"
+#include "common/LazyInstance.h"
 #include "sim/OutputFile.h"
 
 namespace elevator {

@@ -50,6 +50,9 @@ void OutputFile::NoteFailure(const char* what) {
     if (errno != 0) {
         *failure += ": " + std::generic_category().message(errno);
     }
+    // Closed at once, so that what is still buffered is dropped now rather than written again
+    // at exit, when an over-limit write would no longer be merely refused (SIGXFSZ).
+    stream.close();
 }
 
 }  // namespace elevator

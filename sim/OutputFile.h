@@ -8,8 +8,8 @@
 namespace elevator {
 
 // One of the run's text files, opened for appending. A file that cannot be opened or written
-// drops every later line without a word while the day runs; the reason is kept for the report
-// after the last screen.
+// is closed and drops every later line without a word while the day runs; the reason is kept
+// for the report after the last screen.
 class OutputFile {
   public:
     // Opens `name` in `folder`; with no folder the file is off: nothing is opened, written or

@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "building/Building.h"
+#include "common/Clock.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
 #include "sim/CarCountPrompt.h"
-#include "sim/Clock.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
 #include "sim/SignalGuard.h"
@@ -163,7 +163,7 @@ bool Simulation::ReportFileFailures() const {
 void Simulation::Start() {
     cntsPerSec = environment.clock->Frequency();
     secsPerCnt = 1.0F / static_cast<float>(static_cast<double>(cntsPerSec));
-    minCountsPerFrame = (cntsPerSec + MaxFramesPerSecond - 1) / MaxFramesPerSecond;
+    minCountsPerFrame = CountsPerFrame(cntsPerSec, MaxFramesPerSecond);
     prevTimeStamp = environment.clock->Now();
     startTimeStamp = prevTimeStamp;
     // Until the first frame the clock reads the start of the day.

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "common/LazyInstance.h"
+#include "common/SimTypes.h"
 #include "sim/Environment.h"
-#include "sim/LazyInstance.h"
 #include "sim/Screen.h"
-#include "sim/SimTypes.h"
 
 namespace elevator {
 
@@ -20,7 +20,7 @@ class Simulation {
     static constexpr float SimSecondsPerRealSecond = 20.0F;
     static constexpr SimTime DayStart = 26700.0F;  // 07:25:00
     static constexpr SimTime DayEnd = 63200.0F;    // 17:33:20; the day ends after a frame past it
-    static constexpr std::int64_t FloorCount = 5;
+    static constexpr std::int64_t FloorCount = TopFloorNumber;
     // Frames start at least this far apart, so the loop neither holds a core nor floods the
     // terminal.
     static constexpr std::int64_t MaxFramesPerSecond = 60;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sim/Clock.h"
+#include "common/Clock.h"
 
 namespace elevator {
 

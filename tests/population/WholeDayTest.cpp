@@ -12,11 +12,11 @@
 #include "population/ActorSpawner.h"
 #include "population/Customer.h"
 #include "population/Employee.h"
+#include "report/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
 #include "support/FreshDay.h"
-#include "support/SeededDay.h"
 #include "support/TempFolder.h"
 
 namespace elevator {
@@ -138,7 +138,7 @@ class SeededRunTest : public FreshDay<> {
   protected:
     static std::string Files(std::uint32_t seed) {
         TempFolder folder;
-        EXPECT_EQ(RunSeededDay(folder, 2, seed, Second / 4), 0);
+        EXPECT_EQ(SeededDay(2, seed, 4).WithFiles(folder.Path()).Run(), 0);
         return folder.Read("EventLog.dat") + folder.Read("ElevatorOuput.dat");
     }
 };

@@ -7,10 +7,11 @@
 
 #include "report/CarCountStudy.h"
 #include "report/ReportTable.h"
+#include "report/SeededDay.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
+#include "support/DiscardingBuffer.h"
 #include "support/FreshDay.h"
-#include "support/SeededDay.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 
@@ -55,9 +56,10 @@ using CarCountStudyTest = FreshDay<>;
 TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
     constexpr std::uint32_t seed = 31;
     TempFolder folder;
-    // The frame cost of the report's own clock at 60 frames per second.
-    const std::int64_t sixtieth = (VirtualClock::NanosecondsPerSecond + 59) / 60;
-    ASSERT_EQ(RunSeededDay(folder, 3, seed, sixtieth), 0);
+    // The same day as the program draws it, every frame on a screen nobody looks at.
+    DiscardingBuffer discarding;
+    std::ostream console(&discarding);
+    ASSERT_EQ(SeededDay(3, seed).WithFiles(folder.Path()).WithConsole(console).Run(), 0);
     const auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
 
     const auto csv = CsvRow(CarCountStudy::Run(3, 1, seed, 60));

@@ -36,6 +36,11 @@ TEST(CarCountPromptTest, ParsesTheWholeNumberThatStartsTheLine) {
     }
 }
 
+TEST(CarCountPromptTest, SaysWhatItTakes) {
+    EXPECT_EQ(CarCountPrompt::InvalidCountMessage(),
+              "Please type a whole number of elevators, at most 1000 (0 or less means none).");
+}
+
 TEST(CarCountPromptTest, AsksAgainAfterEachRejectedLine) {
     const struct {
         const char* typed;
@@ -59,7 +64,7 @@ TEST(CarCountPromptTest, AsksAgainAfterEachRejectedLine) {
         EXPECT_EQ(console.str(), prompts) << c.typed;
         std::string expectedErrors;
         for (int i = 1; i < c.prompts; ++i) {
-            expectedErrors += std::string(CarCountPrompt::InvalidCountMessage) + "\n";
+            expectedErrors += CarCountPrompt::InvalidCountMessage() + "\n";
         }
         if (!c.count) {
             expectedErrors += std::string(CarCountPrompt::NoCountMessage) + "\n";

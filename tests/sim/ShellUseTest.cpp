@@ -18,6 +18,7 @@
 #include <string>
 
 #include "sim/ConsoleBuffer.h"
+#include "sim/DayScope.h"
 #include "sim/Environment.h"
 #include "sim/Screen.h"
 #include "sim/SignalGuard.h"
@@ -58,8 +59,7 @@ int RunAsTheProgram(const ChildDay& day, const TempFolder& folder) {
     environment.seed = 5;
     environment.handleSignals = true;
     environment.inputTerminal = day.inputTerminal;
-    Simulation::ResetDay();
-    Simulation::GetInstance().Configure(environment);
+    const DayScope scope(environment);
     const int status = Simulation::GetInstance().Run();
     const std::string text = errors.str();
     if (::write(day.errors, text.data(), text.size()) < 0) {

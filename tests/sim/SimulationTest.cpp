@@ -151,7 +151,7 @@ TEST_F(RunTest, RejectedAnswersAreExplainedAndAskedAgain) {
     const auto messages = Lines(errors.str());
     ASSERT_EQ(messages.size(), 3U);
     for (const auto& message : messages) {
-        EXPECT_EQ(message, CarCountPrompt::InvalidCountMessage);
+        EXPECT_EQ(message, CarCountPrompt::InvalidCountMessage());
     }
 }
 
@@ -160,8 +160,8 @@ TEST_F(RunTest, EndOfInputBeforeACountRunsNoDayAndTouchesNoFile) {
     environment.outputFolder = folder.Path();
     ScriptedClock clock({0, Seconds(1826)});
     EXPECT_EQ(Run(clock, "seven\n"), 1);
-    EXPECT_EQ(errors.str(), std::string(CarCountPrompt::InvalidCountMessage) + "\n" +
-                                CarCountPrompt::NoCountMessage + "\n");
+    EXPECT_EQ(errors.str(),
+              CarCountPrompt::InvalidCountMessage() + "\n" + CarCountPrompt::NoCountMessage + "\n");
     EXPECT_EQ(console.str().find("Delta Time"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }

@@ -2,21 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/Environment.h"
-#include "sim/Simulation.h"
+#include <optional>
+
+#include "sim/DayScope.h"
 
 namespace elevator {
 
-// A test that starts from a fresh day and leaves none behind: every process-wide instance torn
-// down, and the simulation connected to nothing once the test is over.
+// A test that starts from a fresh day and leaves none behind.
 template <typename Base = ::testing::Test>
 class FreshDay : public Base {
   protected:
-    void SetUp() override { Simulation::ResetDay(); }
-    void TearDown() override {
-        Simulation::ResetDay();
-        Simulation::GetInstance().Configure(Environment{});
-    }
+    void SetUp() override { day.emplace(); }
+    void TearDown() override { day.reset(); }
+
+    std::optional<DayScope> day;
 };
 
 }  // namespace elevator

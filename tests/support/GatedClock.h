@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "sim/Clock.h"
+#include "common/Clock.h"
 
 namespace elevator {
 

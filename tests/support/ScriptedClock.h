@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/Clock.h"
+#include "common/Clock.h"
 
 namespace elevator {
 

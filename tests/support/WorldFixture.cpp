@@ -9,14 +9,14 @@
 namespace elevator {
 
 void WorldFixture::SetUp() {
+    FreshDay::SetUp();
     environment.clock = &clock;
     StartDay(Seed);
 }
 
 void WorldFixture::StartDay(std::uint32_t seed) {
-    Simulation::ResetDay();
     environment.seed = seed;
-    Simulation::GetInstance().Configure(environment);
+    day->Restart(environment);
     dayStartCount = clock.Peek();
     Simulation::GetInstance().Start();
 }
@@ -54,12 +54,6 @@ ElevatorCar& WorldFixture::Car(std::size_t position) const {
 
 Floor& WorldFixture::FloorAt(FloorNumber number) const {
     return *Building::GetInstance().GetFloor(number);
-}
-
-void WorldFixture::RunBuilding(int frames, float dt) {
-    for (int frame = 0; frame < frames; ++frame) {
-        Building::GetInstance().Update(dt);
-    }
 }
 
 }  // namespace elevator

@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "common/SimTypes.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
 #include "population/Employee.h"
 #include "sim/Environment.h"
-#include "sim/SimTypes.h"
 #include "sim/VirtualClock.h"
 #include "support/FreshDay.h"
 
@@ -46,9 +46,6 @@ class WorldFixture : public FreshDay<> {
 
     ElevatorCar& Car(std::size_t position) const;
     Floor& FloorAt(FloorNumber number) const;
-
-    // Moves the car by `frames` dispatch frames of `dt` each.
-    void RunBuilding(int frames, float dt);
 
     VirtualClock clock{CountsPerSecond};
     Environment environment;

@@ -24,4 +24,10 @@ class Clock {
     virtual void SleepUntil(std::int64_t count) = 0;
 };
 
+// The counts of one frame at `framesPerSecond`, rounded up, so that frames paced this far apart
+// never come faster than that.
+constexpr std::int64_t CountsPerFrame(std::int64_t countsPerSecond, std::int64_t framesPerSecond) {
+    return (countsPerSecond + framesPerSecond - 1) / framesPerSecond;
+}
+
 }  // namespace elevator

@@ -1,9 +1,10 @@
-#include "report/TripStatistics.h"
+#include "sim/TripStatistics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace elevator {
@@ -14,10 +15,43 @@ std::int64_t WindowOf(SimTime time) {
     return static_cast<std::int64_t>(std::floor(time / TripStatistics::WindowLength));
 }
 
-struct WindowTotal {
-    double waitSum = 0.0;
-    std::size_t count = 0;
-};
+double WaitOf(const TripRecord& trip) {
+    return static_cast<double>(trip.boardTime) - trip.requestTime;
+}
+
+// Nearest rank: the wait at rank ceil(0.95 n) of the ascending waits.
+double Percentile95(std::vector<double> waits) {
+    std::sort(waits.begin(), waits.end());
+    const std::size_t rank = (95 * waits.size() + 99) / 100;
+    return waits[rank - 1];
+}
+
+double WorstWindowAverageWait(std::span<const TripRecord> records) {
+    struct WindowTotal {
+        double waitSum = 0.0;
+        std::size_t count = 0;
+    };
+    std::map<std::int64_t, WindowTotal> byRequestWindow;
+    for (const TripRecord& trip : records) {
+        WindowTotal& window = byRequestWindow[WindowOf(trip.requestTime)];
+        window.waitSum += WaitOf(trip);
+        ++window.count;
+    }
+    double worst = 0.0;
+    for (const auto& [window, total] : byRequestWindow) {
+        worst = std::max(worst, total.waitSum / static_cast<double>(total.count));
+    }
+    return worst;
+}
+
+std::size_t BusiestWindowArrivals(std::span<const TripRecord> records) {
+    std::map<std::int64_t, std::size_t> byArrivalWindow;
+    std::size_t busiest = 0;
+    for (const TripRecord& trip : records) {
+        busiest = std::max(busiest, ++byArrivalWindow[WindowOf(trip.arrivalTime)]);
+    }
+    return busiest;
+}
 
 }  // namespace
 
@@ -27,17 +61,14 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     if (records.empty()) {
         return result;
     }
-
     std::vector<double> waits;
     waits.reserve(records.size());
-    std::map<std::int64_t, WindowTotal> waitsByRequestWindow;
-    std::map<std::int64_t, std::size_t> arrivalsByWindow;
     double waitSum = 0.0;
     double rideSum = 0.0;
     double toDestinationSum = 0.0;
     std::size_t longWaits = 0;
     for (const TripRecord& trip : records) {
-        const double wait = static_cast<double>(trip.boardTime) - trip.requestTime;
+        const double wait = WaitOf(trip);
         const double ride = static_cast<double>(trip.arrivalTime) - trip.boardTime;
         const double toDestination = static_cast<double>(trip.arrivalTime) - trip.requestTime;
         waits.push_back(wait);
@@ -48,29 +79,15 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
         result.longestWait = std::max(result.longestWait, wait);
         result.longestRide = std::max(result.longestRide, ride);
         result.longestTimeToDestination = std::max(result.longestTimeToDestination, toDestination);
-        WindowTotal& window = waitsByRequestWindow[WindowOf(trip.requestTime)];
-        window.waitSum += wait;
-        ++window.count;
-        ++arrivalsByWindow[WindowOf(trip.arrivalTime)];
     }
-
     const auto count = static_cast<double>(records.size());
     result.averageWait = waitSum / count;
     result.averageRide = rideSum / count;
     result.averageTimeToDestination = toDestinationSum / count;
     result.percentWaitsOverLongWait = 100.0 * static_cast<double>(longWaits) / count;
-
-    std::sort(waits.begin(), waits.end());
-    const std::size_t rank = (95 * waits.size() + 99) / 100;
-    result.percentile95Wait = waits[rank - 1];
-
-    for (const auto& [window, total] : waitsByRequestWindow) {
-        result.worstWindowAverageWait = std::max(result.worstWindowAverageWait,
-                                                 total.waitSum / static_cast<double>(total.count));
-    }
-    for (const auto& [window, arrivals] : arrivalsByWindow) {
-        result.busiestWindowArrivals = std::max(result.busiestWindowArrivals, arrivals);
-    }
+    result.percentile95Wait = Percentile95(std::move(waits));
+    result.worstWindowAverageWait = WorstWindowAverageWait(records);
+    result.busiestWindowArrivals = BusiestWindowArrivals(records);
     return result;
 }
 

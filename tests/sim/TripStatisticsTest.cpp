@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "report/TripStatistics.h"
+#include "sim/TripStatistics.h"
 
 namespace elevator {
 namespace {

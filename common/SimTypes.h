@@ -13,4 +13,9 @@ using ActorId = std::int64_t;
 // Floors are numbered from 1 (the ground floor) upward and compared as signed values.
 using FloorNumber = std::int64_t;
 
+// The building's five floors: everyone enters at the ground floor; the employees work at the
+// top.
+constexpr FloorNumber GroundFloorNumber = 1;
+constexpr FloorNumber TopFloorNumber = 5;
+
 }  // namespace elevator

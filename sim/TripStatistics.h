@@ -12,8 +12,10 @@ namespace elevator {
 // aligned to the clock (07:30:00 to 07:34:59, 07:35:00 to 07:39:59, ...). With no trips every
 // figure is 0.
 struct TripStatistics {
-    static constexpr double WindowLength = 300.0;
-    static constexpr double LongWait = 60.0;
+    static constexpr int WindowSeconds = 300;
+    static constexpr int LongWaitSeconds = 60;
+    static constexpr double WindowLength = WindowSeconds;
+    static constexpr double LongWait = LongWaitSeconds;
 
     static TripStatistics Compute(std::span<const TripRecord> trips);
 

@@ -1,0 +1,43 @@
+#include "report/SeededDay.h"
+
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "sim/DayScope.h"
+#include "sim/VirtualClock.h"
+
+namespace elevator {
+
+SeededDay::SeededDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond)
+    : carCount(cars), daySeed(seed), frameRate(framesPerSecond) {}
+
+SeededDay& SeededDay::WithFiles(std::filesystem::path folder) {
+    outputFolder = std::move(folder);
+    return *this;
+}
+
+SeededDay& SeededDay::WithConsole(std::ostream& console) {
+    screenConsole = &console;
+    return *this;
+}
+
+int SeededDay::Run(const std::function<void()>& inspect) const {
+    VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                       CountsPerFrame(VirtualClock::NanosecondsPerSecond, frameRate));
+    std::istringstream input(std::to_string(carCount) + "\n");
+    Environment environment;
+    environment.clock = &clock;
+    environment.input = &input;
+    environment.console = screenConsole;
+    environment.outputFolder = outputFolder;
+    environment.seed = daySeed;
+    const DayScope day(environment);
+    const int status = Simulation::GetInstance().Run();
+    if (inspect) {
+        inspect();
+    }
+    return status;
+}
+
+}  // namespace elevator

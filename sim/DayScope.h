@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sim/Environment.h"
+
+namespace elevator {
+
+// A fresh day for the length of a scope. When it begins, every process-wide instance of the day
+// before is gone and the simulation is connected to `environment`; when it ends, the day's
+// instances are torn down again and the simulation is connected to nothing, so whatever runs
+// next finds a clean world.
+class DayScope {
+  public:
+    explicit DayScope(const Environment& environment = {});
+    ~DayScope();
+    DayScope(const DayScope&) = delete;
+    DayScope& operator=(const DayScope&) = delete;
+
+    // Ends this day and begins another in the same scope, connected to `environment`.
+    void Restart(const Environment& environment);
+};
+
+}  // namespace elevator
