@@ -50,6 +50,18 @@ TEST_F(BuildingTest, CreatesTheCountsItIsGiven) {
     }
 }
 
+// Init adds to what is there; it never starts the lists afresh.
+TEST_F(BuildingTest, ASecondInitAppends) {
+    Building& building = Building::GetInstance();
+    building.Init(2, 2);
+    building.Init(1, 1);
+    EXPECT_EQ(building.GetCarCount(), 3U);
+    EXPECT_EQ(building.GetCar(2)->GetId(), 1);
+    ASSERT_NE(building.GetFloor(3), nullptr);
+    EXPECT_EQ(building.GetFloor(3)->GetNumber(), 1) << "the second ground floor stands third";
+    EXPECT_EQ(building.GetFloor(4), nullptr);
+}
+
 TEST_F(BuildingTest, DrawsEveryCarThenTheFloorsFromTheGroundUp) {
     const std::string floorLines =
         "Floor 1 Up: 0 Down: 0\n"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sstream>
@@ -8,6 +9,9 @@
 #include <vector>
 
 #include "building/Building.h"
+#include "locations/ElevatorCar.h"
+#include "population/ActorRegistry.h"
+#include "population/ActorSpawner.h"
 #include "sim/CarCountPrompt.h"
 #include "sim/Screen.h"
 #include "sim/Simulation.h"
@@ -62,6 +66,28 @@ TEST_F(ClockLineTest, PadsEveryFieldToTwoDigitsAndTruncatesSeconds) {
         Simulation::GetInstance().DrawClock(out);
         EXPECT_EQ(out.str(), c.line) << c.time;
     }
+}
+
+using FrameTest = WorldFixture;
+
+// Everything a frame's arrivals bring is seen by the same frame's dispatch and screen.
+TEST_F(FrameTest, AFramesArrivalsAreDispatchedAndDrawnInThatFrame) {
+    std::ostringstream console;
+    environment.console = &console;
+    Simulation::GetInstance().Configure(environment);
+    BuildBuilding(1);
+    const auto& arrivals = ActorSpawner::GetInstance().GetEmployeeArrivals();
+    const auto firstMinute = static_cast<std::size_t>(
+        std::find_if(arrivals.begin(), arrivals.end(), [](std::int32_t n) { return n > 0; }) -
+        arrivals.begin());
+    ASSERT_LT(firstMinute, arrivals.size());
+    const std::int32_t arriving = arrivals[firstMinute];
+
+    RunFrameAt(ActorSpawner::RushStart + 60.0F * static_cast<SimTime>(firstMinute));
+    EXPECT_EQ(Car(0).GetState(), ElevatorState::Loading) << "sent to its own floor at once";
+    const auto screens = Screens(console.str());
+    ASSERT_EQ(screens.size(), 1U);
+    EXPECT_EQ(Lines(screens[0]).back(), "Actors In System: " + std::to_string(arriving));
 }
 
 using DayEndTest = WorldFixture;
@@ -139,6 +165,42 @@ TEST_F(RunTest, WithNoCarsTheScreenHoldsTheClockTheFloorsAndTheCount) {
     EXPECT_EQ(lines[1], "Floor 1 Up: 400 Down: 0");
     EXPECT_EQ(lines[5], "Floor 5 Up: 0 Down: 0");
     EXPECT_EQ(lines[6], "Actors In System: 400");
+}
+
+// Every reading is a whole number of nanoseconds after the start; none is a binary fraction of
+// a second, so each line shows whether the arithmetic is single precision and in the order
+// difference, seconds per count, 20.
+TEST_F(RunTest, TheClockIsSinglePrecisionInItsOwnOrder) {
+    const struct {
+        std::int64_t reading;
+        const char* deltaLine;
+        const char* clockLine;
+    } cases[] = {
+        {16'337'725, "Delta Time: 0.326754", "Sim Time: 07:25:00"},
+        {3'999'951'229, "Delta Time: 79.999", "Sim Time: 07:26:19"},
+        {194'589'760'958, "Delta Time: 3891.79", "Sim Time: 08:29:51"},
+        {1'301'117'521'849, "Delta Time: 26022.4", "Sim Time: 14:38:42"},
+        {1'446'349'889'013, "Delta Time: 28927", "Sim Time: 15:27:06"},
+    };
+    for (const auto& c : cases) {
+        day->Restart(Environment{});
+        console.str("");
+        ScriptedClock clock({0, c.reading, Seconds(1826)});
+        ASSERT_EQ(Run(clock, "0\n"), 0);
+        const auto lines = Lines(console.str());
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_TRUE(lines[0].ends_with(c.deltaLine)) << lines[0];
+        ASSERT_EQ(Screens(console.str()).size(), 2U);
+        EXPECT_EQ(Lines(Screens(console.str())[0])[0], c.clockLine) << c.reading;
+    }
+}
+
+// The random engine exists before the prompt, the building only once it is answered.
+TEST_F(RunTest, TheSpawnerComesBeforeThePromptAndTheBuildingAfterIt) {
+    ScriptedClock clock({0});
+    EXPECT_EQ(Run(clock, ""), 1);
+    EXPECT_NE(LazyInstance<ActorSpawner>::Find(), nullptr);
+    EXPECT_EQ(LazyInstance<Building>::Find(), nullptr);
 }
 
 TEST_F(RunTest, RejectedAnswersAreExplainedAndAskedAgain) {
