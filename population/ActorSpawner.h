@@ -55,6 +55,8 @@ class ActorSpawner {
 
   private:
     friend class LazyInstance<ActorSpawner>;
+    // Tests set a chosen schedule through this peer; the running system draws it.
+    friend class ActorSpawnerTestPeer;
     ActorSpawner();
 
     void SpawnEmployeesOf(std::size_t minute);

@@ -28,9 +28,11 @@ TEST_F(ActorRegistryTest, KeepsTheFirstActorOfAnIdInEachMap) {
     Employee first(7, 5);
     Employee impostor(7, 3);
     Customer sameIdCustomer(900, 7, 2);
+    Customer customerImpostor(900, 7, 4);
     registry.AddEmployee(&first);
     registry.AddEmployee(&impostor);
     registry.AddCustomer(&sameIdCustomer);
+    registry.AddCustomer(&customerImpostor);
     EXPECT_EQ(registry.GetEmployees().at(7), &first);
     EXPECT_EQ(registry.GetCustomers().at(7), &sameIdCustomer);
     EXPECT_EQ(CountLine(), "Actors In System: 2\n");

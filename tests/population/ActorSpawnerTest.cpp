@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <array>
+#include <random>
 #include <vector>
 
 #include "population/ActorRegistry.h"
@@ -8,10 +9,50 @@
 #include "population/Customer.h"
 #include "population/Employee.h"
 #include "sim/Simulation.h"
+#include "support/ActorSpawnerTestPeer.h"
 #include "support/WorldFixture.h"
 
 namespace elevator {
 namespace {
+
+using Schedule = std::array<std::int32_t, ActorSpawner::Slots>;
+
+// The day's random stream as the arrivals must draw it from a seeded std::mt19937: first 401
+// Poisson draws of mean 16, each the minute of the half hour of one employee (30 or more is
+// dropped); then, for each customer in turn, its floor from 1 to 5 and its visit from 900 to
+// 2700 seconds.
+class ReferenceStream {
+  public:
+    struct CustomerDraw {
+        FloorNumber destination;
+        std::int64_t visit;
+    };
+
+    explicit ReferenceStream(std::uint32_t seed) : engine(seed) {
+        std::poisson_distribution<int> minutes(16.0);
+        for (int draw = 0; draw < 401; ++draw) {
+            const int minute = minutes(engine);
+            if (minute < 30) {
+                ++schedule[static_cast<std::size_t>(minute)];
+            } else {
+                ++dropped;
+            }
+        }
+    }
+
+    CustomerDraw NextCustomer() {
+        std::uniform_int_distribution<std::int64_t> floors(1, 5);
+        const FloorNumber destination = floors(engine);
+        std::uniform_int_distribution<std::int64_t> visits(900, 2700);
+        return {destination, visits(engine)};
+    }
+
+    Schedule schedule{};
+    int dropped = 0;
+
+  private:
+    std::mt19937 engine;
+};
 
 class ActorSpawnerTest : public WorldFixture {
   protected:
@@ -25,75 +66,108 @@ class ActorSpawnerTest : public WorldFixture {
         BuildBuilding(0);
     }
 
-    static std::size_t Scheduled() {
-        const auto& arrivals = Arrivals();
-        return static_cast<std::size_t>(std::accumulate(arrivals.begin(), arrivals.end(), 0));
+    // A fresh day whose rush brings the employees of `schedule`.
+    void StartDayWithSchedule(const Schedule& schedule) {
+        StartDayWithBuilding(Seed);
+        ActorSpawnerTestPeer::SetSchedule(ActorSpawner::GetInstance(), schedule);
     }
 
-    static const std::array<std::int32_t, ActorSpawner::Slots>& Arrivals() {
-        return ActorSpawner::GetInstance().GetEmployeeArrivals();
-    }
-
+    static const Schedule& Arrivals() { return ActorSpawner::GetInstance().GetEmployeeArrivals(); }
     static std::size_t Employees() { return ActorRegistry::GetInstance().GetEmployees().size(); }
     static std::size_t Customers() { return ActorRegistry::GetInstance().GetCustomers().size(); }
 };
 
-TEST_F(ActorSpawnerTest, TheScheduleHoldsTheDrawsThatFallInTheHalfHour) {
-    const auto& arrivals = Arrivals();
-    EXPECT_LE(Scheduled(), 401U);
-    EXPECT_GE(Scheduled(), 398U) << "draws of 30 or more are rare";
-    EXPECT_GT(arrivals[15] + arrivals[16], arrivals[1] + arrivals[29]) << "the rush peaks mid-way";
+TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
+    // Seeds 9 and 20 draw a 29, which counts, and a draw of 30 or more, which does not.
+    for (const std::uint32_t seed : {9U, 20U, 1U, Seed}) {
+        const ReferenceStream reference(seed);
+        if (seed == 9U || seed == 20U) {
+            ASSERT_GT(reference.schedule[29], 0);
+            ASSERT_GT(reference.dropped, 0);
+        }
+        StartDayWithBuilding(seed);
+        EXPECT_EQ(Arrivals(), reference.schedule) << "seed " << seed;
+    }
 }
 
-// A day's first frame may come late (a slow answer at the prompt, a stopped process): it brings
-// the employees of its own minute and of every minute before it, ids 1 up, and none twice.
-TEST_F(ActorSpawnerTest, AFirstFrameBringsEveryMinuteUpToItsOwn) {
-    constexpr std::size_t None = ActorSpawner::Slots;
+TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream) {
+    ReferenceStream reference(Seed);
+    // Steps of 300 s: a customer in every frame of the window.
+    for (SimTime time = 28500.0F; time < 61200.0F; time += 300.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Customers(), 108U);
+    for (const auto& [id, customer] : ActorRegistry::GetInstance().GetCustomers()) {
+        const auto expected = reference.NextCustomer();
+        EXPECT_EQ(customer->GetDestination(), expected.destination) << "customer " << id;
+        EXPECT_EQ(customer->GetVisitTimeRemaining(), expected.visit) << "customer " << id;
+    }
+}
+
+// A frame may come late (a slow answer at the prompt, a stopped process): it brings the
+// employees of its own minute and of every minute before it, and none twice.
+TEST_F(ActorSpawnerTest, AFrameBringsEveryMinuteOfTheRushUpToItsOwn) {
+    Schedule onePerMinute;
+    onePerMinute.fill(1);
     const struct {
         SimTime time;
-        std::size_t lastMinute;
+        std::size_t created;           // by a first frame at this time
+        std::size_t createdByTheNext;  // and by the next frame, MinFrameStep later
     } cases[] = {
-        {27000.0F - CountStep, None},
-        {27000.0F, 0},
-        {27060.0F - CountStep, 0},
-        {27060.0F, 1},
-        {27900.0F, 15},
-        {28800.0F - CountStep, 29},
-        {28800.0F, 29},
-        {61200.0F, 29},
-        {63200.0F, 29},
+        {27000.0F - CountStep, 0, 1},
+        {27000.0F, 1, 1},
+        {27060.0F - CountStep, 1, 2},
+        {27060.0F, 2, 2},
+        {27900.0F - CountStep, 15, 16},
+        {27900.0F, 16, 16},
+        {28800.0F - CountStep, 30, 30},
+        {28800.0F, 30, 30},
+        {61200.0F, 30, 30},
+        {63200.0F, 30, 30},
     };
     for (const auto& c : cases) {
-        StartDayWithBuilding(Seed);
-        const auto before = Arrivals();
+        StartDayWithSchedule(onePerMinute);
         RunFrameAt(c.time);
-        auto expected = before;
-        std::size_t due = 0;
-        for (std::size_t minute = 0; c.lastMinute != None && minute <= c.lastMinute; ++minute) {
-            due += static_cast<std::size_t>(before[minute]);
-            expected[minute] = 0;
-        }
-        EXPECT_EQ(Arrivals(), expected) << c.time;
-        ASSERT_EQ(Employees(), due) << c.time;
-        if (due > 0) {
+        ASSERT_EQ(Employees(), c.created) << c.time;
+        if (c.created > 0) {
             EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
-                      static_cast<ActorId>(due))
-                << c.time;
+                      static_cast<ActorId>(c.created));
         }
-        const SimTime next = c.time + MinFrameStep;
-        const bool entersMinuteOne = c.time < 27060.0F && next >= 27060.0F;
-        RunFrameAt(next);
-        EXPECT_EQ(Employees() - due, entersMinuteOne ? static_cast<std::size_t>(before[1]) : 0U)
-            << "the next frame brings only a minute it enters: " << c.time;
+        for (std::size_t minute = 0; minute < ActorSpawner::Slots; ++minute) {
+            EXPECT_EQ(Arrivals()[minute], minute < c.created ? 0 : 1) << c.time << " " << minute;
+        }
+        RunFrameAt(c.time + MinFrameStep);
+        EXPECT_EQ(Employees(), c.createdByTheNext) << c.time;
     }
 }
 
 TEST_F(ActorSpawnerTest, AMinuteWithoutAFrameStillBringsItsEmployeesInTheNextFrame) {
+    Schedule schedule{};
+    schedule[0] = 2;
+    schedule[1] = 3;
+    schedule[2] = 5;
+    StartDayWithSchedule(schedule);
     RunFrameAt(27000.0F);
-    const auto afterMinuteZero = Arrivals();
+    ASSERT_EQ(Employees(), 2U);
     RunFrameAt(27120.0F);  // a step of 120 s passes over minute 1
-    EXPECT_EQ(Arrivals()[1], 0);
-    EXPECT_EQ(Employees(), static_cast<std::size_t>(afterMinuteZero[1]) + afterMinuteZero[2]);
+    EXPECT_EQ(Employees(), 10U);
+}
+
+TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) {
+    // All 401 draws in the half hour: the cap stops the last one, and uses its count up.
+    Schedule schedule;
+    schedule.fill(13);
+    schedule[29] = 24;
+    StartDayWithSchedule(schedule);
+    for (SimTime time = 27000.0F; time < 28800.0F; time += 60.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Employees(), 400U);
+    EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first, 400);
+    EXPECT_EQ(Arrivals(), Schedule{}) << "every count is used up";
+    RunFrameAt(29100.0F);
+    ASSERT_EQ(Customers(), 1U);
+    EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first, 401);
 }
 
 TEST_F(ActorSpawnerTest, NoCustomerArrivesOutsideTheirWindow) {
@@ -122,21 +196,6 @@ TEST_F(ActorSpawnerTest, EightOClockBringsNoEmployeeButStartsTheCustomerCountdow
         << "the countdown stops with the window";
 }
 
-TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) {
-    // A day whose 401 draws all fall in the half hour, so that the cap stops the last one.
-    for (std::uint32_t seed = 1; Scheduled() != 401U; ++seed) {
-        StartDayWithBuilding(seed);
-    }
-    for (SimTime time = 27000.0F; time < 28800.0F; time += 60.0F) {
-        RunFrameAt(time);
-    }
-    ASSERT_EQ(Employees(), 400U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first, 400);
-    RunFrameAt(29100.0F);
-    ASSERT_EQ(Customers(), 1U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first, 401);
-}
-
 TEST_F(ActorSpawnerTest, ALongStepStillBringsOneCustomer) {
     RunFrameAt(28800.0F);
     const std::size_t before = Customers();
@@ -145,46 +204,31 @@ TEST_F(ActorSpawnerTest, ALongStepStillBringsOneCustomer) {
     EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(), ActorSpawner::CustomerInterval);
 }
 
-TEST_F(ActorSpawnerTest, CustomersComeEveryFiveMinutesWithDrawnFloorsAndVisits) {
-    RunFrameAt(28800.0F - MinFrameStep);
-    RunFrameAt(28800.0F);
+// Frames of exactly 0.625 s from 08:00 count the countdown down to exactly zero in the 480th
+// frame of the window, which brings the customer; nothing is carried over.
+TEST_F(ActorSpawnerTest, ACustomerComesInTheFrameThatTakesTheCountdownToZero) {
+    constexpr SimTime Step = 0.625F;
+    RunFrameAt(28800.0F - Step);
     std::vector<SimTime> arrivals;
-    for (SimTime time = 28800.0F + 0.625F; time < 61200.0F; time += 0.625F) {
+    std::vector<int> byFloor(6, 0);
+    for (SimTime time = 28800.0F; time < 61200.0F; time += Step) {
         const std::size_t before = Customers();
         RunFrameAt(time);
         if (Customers() != before) {
             arrivals.push_back(time);
         }
     }
-    ASSERT_GE(arrivals.size(), 100U);
-    EXPECT_LE(arrivals.size(), 108U);
-    EXPECT_NEAR(arrivals.front(), 29100.0F, 1.0F);
+    ASSERT_EQ(arrivals.size(), 108U);
+    EXPECT_EQ(arrivals.front(), 28800.0F + 479.0F * Step);
     for (std::size_t i = 1; i < arrivals.size(); ++i) {
-        EXPECT_GE(arrivals[i] - arrivals[i - 1], 300.0F);
+        EXPECT_EQ(arrivals[i] - arrivals[i - 1], 300.0F) << i;
     }
-    std::vector<int> byFloor(6, 0);
     for (const auto& [id, customer] : ActorRegistry::GetInstance().GetCustomers()) {
-        ASSERT_GE(customer->GetDestination(), 1);
-        ASSERT_LE(customer->GetDestination(), 5);
         ++byFloor[static_cast<std::size_t>(customer->GetDestination())];
-        EXPECT_GE(customer->GetVisitTimeRemaining(), ActorSpawner::ShortestVisit);
-        EXPECT_LE(customer->GetVisitTimeRemaining(), ActorSpawner::LongestVisit);
-    }
-    for (FloorNumber floor = 1; floor <= 5; ++floor) {
-        EXPECT_GT(byFloor[static_cast<std::size_t>(floor)], 0) << "floor " << floor;
     }
     EXPECT_EQ(FloorAt(1).GetUpQueue().size(),
               Employees() + arrivals.size() - static_cast<std::size_t>(byFloor[1]))
         << "a customer bound for the ground floor joins no queue";
-}
-
-TEST_F(ActorSpawnerTest, TheSeedDecidesTheSchedule) {
-    StartDayWithBuilding(7);
-    const auto first = Arrivals();
-    StartDayWithBuilding(7);
-    EXPECT_EQ(Arrivals(), first);
-    StartDayWithBuilding(8);
-    EXPECT_NE(Arrivals(), first);
 }
 
 }  // namespace

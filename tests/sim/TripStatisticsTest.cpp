@@ -54,6 +54,11 @@ TEST(TripStatisticsTest, FiveMinuteWindowsFollowTheClock) {
     EXPECT_EQ(stats.longestTimeToDestination, 410.0);
 }
 
+TEST(TripStatisticsTest, AWaitOfExactlyAMinuteIsNotALongWait) {
+    const std::vector<TripRecord> trips = {Trip(27000.0F, 60.0F), Trip(27000.0F, 60.5F)};
+    EXPECT_EQ(TripStatistics::Compute(trips).percentWaitsOverLongWait, 50.0);
+}
+
 TEST(TripStatisticsTest, NoTripsGiveZeroes) {
     const TripStatistics stats = TripStatistics::Compute({});
     EXPECT_EQ(stats.trips, 0U);
