@@ -33,15 +33,11 @@ int ConsoleBuffer::sync() {
             ::write(descriptor, pending.data() + written, pending.size() - written);
         if (result >= 0) {
             written += static_cast<std::size_t>(result);
-        } else if (errno == EINTR) {
-            if (shouldGiveUp()) {
-                pending.clear();
-                return -1;
-            }
-        } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
+        } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {
             pending.clear();
             return -1;
         }
+        // An interrupted write goes round again; the wait asks whether to give up.
     }
     pending.clear();
     return 0;

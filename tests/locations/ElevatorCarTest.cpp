@@ -40,7 +40,8 @@ class ElevatorCarTest : public WorldFixture {
     // Boards everyone waiting at the ground floor into the car, then closes the doors.
     void BoardAtGroundFloor() {
         car().AddDestination(1);
-        while (FloorAt(1).HasUpCalls() && car().GetPassengers().size() < 8) {
+        for (int frame = 0;
+             frame < 100 && FloorAt(1).HasUpCalls() && car().GetPassengers().size() < 8; ++frame) {
             car().Update(1.0F);
         }
     }

@@ -73,7 +73,8 @@ TEST_P(WholeDayTest, EveryoneBoundUpstairsArrivesAndTheRecordsAddUp) {
     clock.Advance(pace.promptDelay);
     Building::GetInstance().Init(Simulation::FloorCount, cars);
     bool firstFrame = true;
-    while (simulation.RunFrame()) {
+    // A day at 60 frames a second has about 110,000 frames.
+    for (int frame = 0; frame < 200'000 && simulation.RunFrame(); ++frame) {
         if (firstFrame) {
             EXPECT_NEAR(simulation.GetSimTime(),
                         Simulation::DayStart +

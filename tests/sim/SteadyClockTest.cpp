@@ -13,5 +13,14 @@ TEST(SteadyClockTest, CountsNanosecondsForwardAndNeverSleepsForAPastCount) {
     EXPECT_GE(clock.Now(), first);
 }
 
+// The program's frame pacing is this sleep; the one test that waits for the real clock, for
+// two milliseconds.
+TEST(SteadyClockTest, SleepsUntilTheCountIsReached) {
+    SteadyClock clock;
+    const std::int64_t wakeUp = clock.Now() + clock.Frequency() / 500;
+    clock.SleepUntil(wakeUp);
+    EXPECT_GE(clock.Now(), wakeUp);
+}
+
 }  // namespace
 }  // namespace elevator

@@ -3,15 +3,20 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 namespace elevator {
 
 TempFolder::TempFolder() {
     std::random_device rd;
     const auto base = std::filesystem::temp_directory_path();
-    do {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         path = base / ("elevator-test-" + std::to_string(rd()));
-    } while (!std::filesystem::create_directory(path));
+        if (std::filesystem::create_directory(path)) {
+            return;
+        }
+    }
+    throw std::runtime_error("no fresh folder could be made in " + base.string());
 }
 
 TempFolder::~TempFolder() {
