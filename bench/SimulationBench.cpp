@@ -15,23 +15,28 @@ namespace {
 constexpr float RushPeak = 27900.0F;     // 07:45, when most employees arrive
 constexpr float RushPeakEnd = 28200.0F;  // 07:50
 
-// A whole day of three cars, 60 frames a second, no screen and no files. The allocations per
-// trip show that memory grows only with the people and their trips.
+// A whole headless day, 60 frames a second, no screen and no files, for 1, 3, 8 and 20 cars.
+// The allocations per day show that memory grows only with the people and their trips.
 void WholeDay(benchmark::State& state) {
+    const std::int64_t cars = state.range(0);
     std::size_t allocations = 0;
     std::size_t trips = 0;
+    std::size_t people = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
-        const DayFigures figures = CarCountStudy::RunDay(3, BenchWorld::Seed, 60);
+        const DayFigures figures = CarCountStudy::RunDay(cars, BenchWorld::Seed, 60);
         allocations += AllocationCounter::Count() - before;
         trips += figures.trips.trips;
+        people += figures.people;
     }
     state.counters["allocations/day"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["trips/day"] =
         benchmark::Counter(static_cast<double>(trips), benchmark::Counter::kAvgIterations);
+    state.counters["people/day"] =
+        benchmark::Counter(static_cast<double>(people), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(WholeDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeDay)->Arg(1)->Arg(3)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // One frame at the height of the rush: arrivals, dispatch and every car, no screen. New
 // actors are allocated, so allocations are counted only in frames in which nobody arrives.

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "common/CountdownTable.h"
 #include "common/LazyInstance.h"
 #include "common/SimTypes.h"
 
@@ -43,15 +45,30 @@ class Building {
     // Hands waiting floors to cars, then advances every car by `dt`.
     void Update(float dt);
 
+    // How many of the coming frames, `dt` apart, change nothing but the cars' travel timers:
+    // no car acts, and the dispatch would give no car a floor it does not have. At most
+    // `limit`.
+    std::int64_t QuietFrames(float dt, std::int64_t limit);
+
+    // Passes `frames` such frames.
+    void PassQuietFrames(std::int64_t frames);
+
   private:
     friend class LazyInstance<Building>;
     Building();
 
     void CollectCalls();
     void SortCars();
-    void AssignOneIdleCar();
-    void AssignTwoIdleCars();
-    void AssignMovingCars();
+    // The dispatch rules, each calling give(car, floor) for every floor they hand a car.
+    template <typename Give>
+    void Assign(Give&& give);
+    template <typename Give>
+    void AssignOneIdleCar(Give&& give);
+    template <typename Give>
+    void AssignTwoIdleCars(Give&& give);
+    template <typename Give>
+    void AssignMovingCars(Give&& give);
+    bool DispatchWouldGiveANewStop();
 
     std::vector<std::unique_ptr<ElevatorCar>> elevators;
     std::vector<std::unique_ptr<Floor>> floors;
@@ -65,6 +82,9 @@ class Building {
     std::vector<std::size_t> idleElevators;
     std::vector<std::size_t> upElevators;
     std::vector<std::size_t> downElevators;
+
+    // The travel timers' path for the step of the frames being passed.
+    std::optional<CountdownTable> travelTable;
 };
 
 }  // namespace elevator

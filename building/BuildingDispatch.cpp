@@ -11,20 +11,44 @@ namespace elevator {
 void Building::Update(float dt) {
     CollectCalls();
     SortCars();
-    switch (idleElevators.size()) {
-        case 0:
-            AssignMovingCars();
-            break;
-        case 1:
-            AssignOneIdleCar();
-            break;
-        default:
-            AssignTwoIdleCars();
-            break;
-    }
+    Assign([](ElevatorCar& car, FloorNumber floor) { car.AddDestination(floor); });
     for (const auto& car : elevators) {
         car->Update(dt);
     }
+}
+
+std::int64_t Building::QuietFrames(float dt, std::int64_t limit) {
+    if (!travelTable || travelTable->Step() != dt) {
+        travelTable.emplace(ElevatorCar::FloorTravelTime, dt);
+    }
+    for (const auto& car : elevators) {
+        limit = std::min(limit, car->QuietFrames(*travelTable));
+        if (limit <= 0) {
+            return 0;
+        }
+    }
+    // The cars keep their floors and states while they only travel, and nobody boards, so a
+    // dispatch that gives nothing new now gives nothing new in any of these frames.
+    return DispatchWouldGiveANewStop() ? 0 : limit;
+}
+
+void Building::PassQuietFrames(std::int64_t frames) {
+    for (const auto& car : elevators) {
+        car->PassQuietFrames(frames, *travelTable);
+    }
+}
+
+bool Building::DispatchWouldGiveANewStop() {
+    CollectCalls();
+    if (upFloors.empty() && downFloors.empty()) {
+        return false;
+    }
+    SortCars();
+    bool givesANewStop = false;
+    Assign([&givesANewStop](const ElevatorCar& car, FloorNumber floor) {
+        givesANewStop = givesANewStop || !car.HasStop(floor);
+    });
+    return givesANewStop;
 }
 
 void Building::CollectCalls() {
@@ -61,21 +85,37 @@ void Building::SortCars() {
     }
 }
 
+template <typename Give>
+void Building::Assign(Give&& give) {
+    switch (idleElevators.size()) {
+        case 0:
+            AssignMovingCars(give);
+            break;
+        case 1:
+            AssignOneIdleCar(give);
+            break;
+        default:
+            AssignTwoIdleCars(give);
+            break;
+    }
+}
+
 // With one idle car only the longer of the two floor lists is served; lists of equal length
 // give it nothing.
-void Building::AssignOneIdleCar() {
+template <typename Give>
+void Building::AssignOneIdleCar(Give&& give) {
     ElevatorCar& car = *elevators[idleElevators.front()];
     if (upFloors.size() > downFloors.size()) {
         for (const FloorNumber floor : upFloors) {
             if (floor >= car.GetCurrentFloor()) {
-                car.AddDestination(floor);
+                give(car, floor);
             }
         }
     }
     if (upFloors.size() < downFloors.size()) {
         for (const FloorNumber floor : downFloors) {
             if (floor <= car.GetCurrentFloor()) {
-                car.AddDestination(floor);
+                give(car, floor);
             }
         }
     }
@@ -83,29 +123,31 @@ void Building::AssignOneIdleCar() {
 
 // The first idle car takes the floors of downFloors at or below it, the second those of
 // upFloors at or above it; further idle cars wait for a later frame.
-void Building::AssignTwoIdleCars() {
+template <typename Give>
+void Building::AssignTwoIdleCars(Give&& give) {
     ElevatorCar& first = *elevators[idleElevators[0]];
     ElevatorCar& second = *elevators[idleElevators[1]];
     for (const FloorNumber floor : downFloors) {
         if (floor <= first.GetCurrentFloor()) {
-            first.AddDestination(floor);
+            give(first, floor);
         }
     }
     for (const FloorNumber floor : upFloors) {
         if (floor >= second.GetCurrentFloor()) {
-            second.AddDestination(floor);
+            give(second, floor);
         }
     }
 }
 
 // Each moving car takes the floors strictly ahead of it in its direction of travel.
-void Building::AssignMovingCars() {
+template <typename Give>
+void Building::AssignMovingCars(Give&& give) {
     if (!downFloors.empty()) {
         for (const std::size_t position : downElevators) {
             ElevatorCar& car = *elevators[position];
             for (const FloorNumber floor : downFloors) {
                 if (floor < car.GetCurrentFloor()) {
-                    car.AddDestination(floor);
+                    give(car, floor);
                 }
             }
         }
@@ -115,7 +157,7 @@ void Building::AssignMovingCars() {
             ElevatorCar& car = *elevators[position];
             for (const FloorNumber floor : upFloors) {
                 if (floor > car.GetCurrentFloor()) {
-                    car.AddDestination(floor);
+                    give(car, floor);
                 }
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace elevator {
 
@@ -22,6 +23,24 @@ class Clock {
 
     // Returns once the count has reached `count` (at once if it already has).
     virtual void SleepUntil(std::int64_t count) = 0;
+
+    // When the clock can tell in advance how far apart the coming frames will be read (a
+    // virtual clock whose frames all cost the same), that distance, for frames paced
+    // `minimumGap` apart (each sleeps until the last reading plus it, then reads) of which the
+    // last was read at `lastReading`; none for a real clock.
+    virtual std::optional<std::int64_t> FrameGap(std::int64_t lastReading,
+                                                 std::int64_t minimumGap) const {
+        (void)lastReading;
+        (void)minimumGap;
+        return std::nullopt;
+    }
+
+    // Moves the clock past `frames` such frames as their sleeps and readings would; only
+    // called when FrameGap gave a distance.
+    virtual void SkipFrames(std::int64_t frames, std::int64_t minimumGap) {
+        (void)frames;
+        (void)minimumGap;
+    }
 };
 
 // The counts of one frame at `framesPerSecond`, rounded up, so that frames paced this far apart

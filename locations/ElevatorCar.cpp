@@ -1,9 +1,11 @@
 #include "locations/ElevatorCar.h"
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 
 #include "building/Building.h"
+#include "common/CountdownTable.h"
 #include "locations/Floor.h"
 #include "population/Actor.h"
 
@@ -182,6 +184,28 @@ void ElevatorCar::UpdateLoading() {
         direction = direction == Direction::Up ? Direction::Down : Direction::Up;
     } else {
         state = ElevatorState::Idle;
+    }
+}
+
+std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
+    const bool turnsAtItsEnd = (currentFloor == TopFloor && direction != Direction::Down) ||
+                               (currentFloor == BottomFloor && direction != Direction::Up);
+    if (turnsAtItsEnd) {
+        return 0;
+    }
+    switch (state) {
+        case ElevatorState::Idle:
+            return stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
+        case ElevatorState::Moving:
+            return travel.StepsToZero(travelTimer);
+        default:
+            return 0;
+    }
+}
+
+void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTable& travel) {
+    if (state == ElevatorState::Moving) {
+        travelTimer = travel.After(travelTimer, frames);
     }
 }
 

@@ -12,6 +12,7 @@
 namespace elevator {
 
 class Actor;
+class CountdownTable;
 
 // One car and its four-state machine, run once per frame. `stops` is ascending without
 // duplicates and is the only record of where the car must halt; every rider's destination
@@ -42,6 +43,17 @@ class ElevatorCar : public Location {
 
     void Update(float dt) override;
 
+    // Whether `floor` is one of the stops.
+    bool HasStop(FloorNumber floor) const;
+
+    // How many of the coming frames only count this car's travel timer down by the table's
+    // step (or leave an idle car without stops as it is): none if the next frame changes its
+    // state, direction, floor or lists.
+    std::int64_t QuietFrames(const CountdownTable& travel) const;
+
+    // Passes `frames` such frames.
+    void PassQuietFrames(std::int64_t frames, const CountdownTable& travel);
+
   private:
     // Tests place cars in chosen states through this peer; the running system changes state,
     // direction and floor only in Update.
@@ -51,7 +63,6 @@ class ElevatorCar : public Location {
     void UpdateMoving(float dt);
     void UpdateUnloading();
     void UpdateLoading();
-    bool HasStop(FloorNumber floor) const;
 
     ElevatorState state = ElevatorState::Idle;
     Direction direction = Direction::Up;

@@ -25,8 +25,8 @@ void ActorRegistry::DrawCount(std::ostream& out) const {
 
 std::size_t ActorRegistry::GetCount() const { return customers.size() + employees.size(); }
 
-const std::map<ActorId, Customer*>& ActorRegistry::GetCustomers() const { return customers; }
+const std::pmr::map<ActorId, Customer*>& ActorRegistry::GetCustomers() const { return customers; }
 
-const std::map<ActorId, Employee*>& ActorRegistry::GetEmployees() const { return employees; }
+const std::pmr::map<ActorId, Employee*>& ActorRegistry::GetEmployees() const { return employees; }
 
 }  // namespace elevator

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <memory_resource>
 
 #include "common/LazyInstance.h"
 #include "common/SimTypes.h"
@@ -30,15 +31,19 @@ class ActorRegistry {
     void DrawCount(std::ostream& out) const;
 
     std::size_t GetCount() const;
-    const std::map<ActorId, Customer*>& GetCustomers() const;
-    const std::map<ActorId, Employee*>& GetEmployees() const;
+    const std::pmr::map<ActorId, Customer*>& GetCustomers() const;
+    const std::pmr::map<ActorId, Employee*>& GetEmployees() const;
 
   private:
     friend class LazyInstance<ActorRegistry>;
     ActorRegistry() = default;
 
-    std::map<ActorId, Customer*> customers;
-    std::map<ActorId, Employee*> employees;
+    // The maps' entries come from one pool that grows with the day and goes with it, rather
+    // than from an allocation each. A day brings about 500 people.
+    static constexpr std::size_t ExpectedEntriesSize = 32 * 1024;
+    std::pmr::monotonic_buffer_resource entries{ExpectedEntriesSize};
+    std::pmr::map<ActorId, Customer*> customers{&entries};
+    std::pmr::map<ActorId, Employee*> employees{&entries};
 };
 
 }  // namespace elevator

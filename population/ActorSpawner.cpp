@@ -1,5 +1,7 @@
 #include "population/ActorSpawner.h"
 
+#include <algorithm>
+
 #include "population/ActorRegistry.h"
 #include "population/Customer.h"
 #include "population/Employee.h"
@@ -54,6 +56,39 @@ void ActorSpawner::Update(float dt) {
             // Set, not increased: whatever the countdown went below zero is lost.
             customerCountdown = CustomerInterval;
         }
+    }
+}
+
+std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
+    // The first minute still to come that has employees ends the quiet when it begins.
+    for (std::size_t minute = nextRushMinute; minute < Slots; ++minute) {
+        if (employeeArrivals[minute] > 0) {
+            const auto minuteStart =
+                RushStart +
+                static_cast<SimTime>(static_cast<std::int64_t>(minute) * SecondsPerSlot);
+            limit = coming.FramesBefore(minuteStart, limit);
+            break;
+        }
+    }
+    const SimTime first = coming.TimeOf(1);
+    if (first < CustomerWindowStart) {
+        return coming.FramesBefore(CustomerWindowStart, limit);
+    }
+    if (first >= CustomerWindowEnd || limit <= 0) {
+        return limit;
+    }
+    if (!countdownTable || countdownTable->Step() != coming.Step()) {
+        countdownTable.emplace(CustomerInterval, coming.Step());
+    }
+    // The frame that takes the countdown to zero brings a customer.
+    const std::int64_t beforeTheCustomer = countdownTable->StepsToZero(customerCountdown) - 1;
+    return std::min(coming.FramesBefore(CustomerWindowEnd, limit), beforeTheCustomer);
+}
+
+void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t frames) {
+    const SimTime first = coming.TimeOf(1);
+    if (first >= CustomerWindowStart && first < CustomerWindowEnd) {
+        customerCountdown = countdownTable->After(customerCountdown, frames);
     }
 }
 

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "common/CountdownTable.h"
+#include "common/FrameSchedule.h"
 #include "common/LazyInstance.h"
 #include "common/SimTypes.h"
 
@@ -45,6 +48,13 @@ class ActorSpawner {
     // Creates the actors due at the current SimTime.
     void Update(float dt);
 
+    // How many of the `coming` frames bring nobody, at most `limit`. Such frames run of one
+    // kind only: all before the customers' window, or all in it, or all after.
+    std::int64_t QuietFrames(const FrameSchedule& coming, std::int64_t limit);
+
+    // Passes `frames` such frames: in the customers' window the countdown goes on.
+    void PassQuietFrames(const FrameSchedule& coming, std::int64_t frames);
+
     void SpawnCustomer(FloorNumber destination);
     void SpawnEmployee(FloorNumber destination);
 
@@ -67,6 +77,8 @@ class ActorSpawner {
     float customerCountdown = CustomerInterval;
     // The first minute of the rush whose employees have not been created yet.
     std::size_t nextRushMinute = 0;
+    // The countdown's path for the step of the frames being passed.
+    std::optional<CountdownTable> countdownTable;
     std::vector<std::unique_ptr<Actor>> actors;
 };
 

@@ -8,9 +8,12 @@ namespace elevator {
 
 Customer::Customer(std::int64_t visitTime, ActorId actorId, FloorNumber destinationFloor)
     : Actor(actorId, destinationFloor), visitTimeRemaining(visitTime) {
-    std::ostringstream logMessage;
-    logMessage << "Customer Added " << actorId;
-    EventLog::GetInstance().Write(logMessage.str());
+    EventLog& eventLog = EventLog::GetInstance();
+    if (eventLog.IsWriting()) {
+        std::ostringstream logMessage;
+        logMessage << "Customer Added " << actorId;
+        eventLog.Write(logMessage.str());
+    }
 }
 
 std::int64_t Customer::GetVisitTimeRemaining() const { return visitTimeRemaining; }

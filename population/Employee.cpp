@@ -8,9 +8,12 @@ namespace elevator {
 
 Employee::Employee(ActorId actorId, FloorNumber destinationFloor)
     : Actor(actorId, destinationFloor) {
-    std::ostringstream logMessage;
-    logMessage << "Employee Added " << actorId;
-    EventLog::GetInstance().Write(logMessage.str());
+    EventLog& eventLog = EventLog::GetInstance();
+    if (eventLog.IsWriting()) {
+        std::ostringstream logMessage;
+        logMessage << "Employee Added " << actorId;
+        eventLog.Write(logMessage.str());
+    }
 }
 
 void Employee::Update(float /*dt*/) {}

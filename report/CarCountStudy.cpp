@@ -16,9 +16,9 @@ namespace {
 
 std::optional<SimTime> RushClearedAt() {
     SimTime lastArrival = 0.0F;
+    // An employee rides once: it has arrived when its ride ended at its floor.
     for (const auto& [id, employee] : ActorRegistry::GetInstance().GetEmployees()) {
-        const auto* floor = dynamic_cast<const Floor*>(employee->GetLocation());
-        if (floor == nullptr || floor->GetNumber() != employee->GetDestination()) {
+        if (employee->GetTrip().arrivalFloor != employee->GetDestination()) {
             return std::nullopt;
         }
         lastArrival = std::max(lastArrival, employee->GetTrip().arrivalTime);
@@ -62,6 +62,7 @@ DayFigures CarCountStudy::RunDay(std::int64_t cars, std::uint32_t seed, int fram
         figures.trips = TripStatistics::Compute(ElevatorOutput::GetInstance().GetTripRecords());
         figures.rushCleared = RushClearedAt();
         figures.leftInSystem = PeopleLeftInSystem();
+        figures.people = ActorRegistry::GetInstance().GetCount();
     });
     return figures;
 }

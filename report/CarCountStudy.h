@@ -17,6 +17,8 @@ struct DayFigures {
     std::optional<SimTime> rushCleared;
     // People still waiting on a floor or riding a car when the day ended.
     std::size_t leftInSystem = 0;
+    // Everyone who came into the building.
+    std::size_t people = 0;
 };
 
 // One car count's figures, averaged over its days. A wait or ride figure is averaged over the

@@ -25,6 +25,9 @@ ElevatorOutput::ElevatorOutput()
 void ElevatorOutput::AddTripRecord(const TripRecord& record) { tripRecords.push_back(record); }
 
 void ElevatorOutput::Finish() {
+    if (!outputFile.IsWriting()) {
+        return;
+    }
     std::ostream& out = outputFile.Stream();
     out << "Trips: " << tripRecords.size();
     outputFile.EndLine();

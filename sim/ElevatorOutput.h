@@ -28,7 +28,8 @@ class ElevatorOutput {
     void AddTripRecord(const TripRecord& record);
 
     // Writes the trip block: the count, the column line, one line per trip in the order handed
-    // in, then the summary. Called once, after the last frame.
+    // in, then the summary. Called once, after the last frame; a file that is off or failed
+    // gets nothing.
     void Finish();
 
     const std::vector<TripRecord>& GetTripRecords() const;

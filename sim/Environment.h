@@ -24,6 +24,10 @@ struct Environment {
     std::optional<std::filesystem::path> outputFolder;
     // The random engine's seed; none: one value from std::random_device.
     std::optional<std::uint32_t> seed;
+    // With no console and a clock that tells its frames in advance, the frames in which nothing
+    // can happen but the counting down of timers are passed at once, with exactly the figures
+    // that running each of them gives. Off: every frame runs in full.
+    bool skipQuietFrames = true;
     // Whether the shell's signals end, suspend and continue the day cleanly once it has
     // started (see SignalGuard).
     bool handleSignals = false;

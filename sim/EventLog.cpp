@@ -15,6 +15,8 @@ EventLog::EventLog()
     logFile.WriteHeaderBlock();
 }
 
+bool EventLog::IsWriting() const { return logFile.IsWriting(); }
+
 void EventLog::Write(std::string message) {
     logFile.Stream() << Simulation::GetInstance().GetSimTime() << " : " << message;
     logFile.EndLine();

@@ -20,6 +20,9 @@ class EventLog {
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
+    // Whether events are written at all; when not, there is no need to word them.
+    bool IsWriting() const;
+
     // Writes "<SimTime> : <message>", the time in the stream's default float format.
     void Write(std::string message);
 

@@ -19,6 +19,8 @@ OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const
     }
 }
 
+bool OutputFile::IsWriting() const { return enabled && !failure; }
+
 std::ostream& OutputFile::Stream() { return stream; }
 
 void OutputFile::EndLine() {

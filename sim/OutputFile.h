@@ -16,6 +16,9 @@ class OutputFile {
     // reported.
     OutputFile(const std::optional<std::filesystem::path>& folder, const char* name);
 
+    // Whether lines still reach the file: it is on, open and has not failed.
+    bool IsWriting() const;
+
     // The stream to write one line's pieces to; end the line with EndLine.
     std::ostream& Stream();
 

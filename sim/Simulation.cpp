@@ -18,13 +18,6 @@ namespace elevator {
 
 namespace {
 
-// Counts to simulated seconds: the difference as a double rounded to float, then single
-// precision throughout.
-float ToSimSeconds(std::int64_t counts, float secondsPerCount) {
-    return static_cast<float>(static_cast<double>(counts)) * secondsPerCount *
-           Simulation::SimSecondsPerRealSecond;
-}
-
 // Shows the cursor again on every way out of the day, exceptions included.
 class HiddenCursor {
   public:
@@ -52,6 +45,7 @@ void Simulation::ResetDay() {
 
 void Simulation::Rewind() {
     running = false;
+    simTime = 0.0F;
     startTimeStamp = 0;
     currTimeStamp = 0;
     secsPerCnt = 0.0F;
@@ -86,6 +80,7 @@ int Simulation::RunDay() {
     {
         TerminalMode terminal(environment.inputTerminal.value_or(-1));
         const HiddenCursor hiddenCursor(screen);
+        const bool skipsQuietFrames = environment.skipQuietFrames && environment.console == nullptr;
         while (running) {
             RunFrame();
             if (signals) {
@@ -93,6 +88,9 @@ int Simulation::RunDay() {
             }
             if (screen.GetFailure()) {
                 Stop();
+            }
+            if (skipsQuietFrames && running) {
+                SkipQuietFrames();
             }
         }
     }
@@ -168,6 +166,7 @@ void Simulation::Start() {
     startTimeStamp = prevTimeStamp;
     // Until the first frame the clock reads the start of the day.
     currTimeStamp = startTimeStamp;
+    simTime = DayStart;
     running = true;
     ActorSpawner::GetInstance();
 }
@@ -175,6 +174,7 @@ void Simulation::Start() {
 bool Simulation::RunFrame() {
     environment.clock->SleepUntil(prevTimeStamp + minCountsPerFrame);
     currTimeStamp = environment.clock->Now();
+    simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + DayStart;
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
     if (environment.console != nullptr && !screen.GetFailure()) {
         // The line goes out with this frame's screen in one flush, so the terminal paints
@@ -189,8 +189,32 @@ bool Simulation::RunFrame() {
 
 void Simulation::Stop() { running = false; }
 
-SimTime Simulation::GetSimTime() const {
-    return ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + DayStart;
+SimTime Simulation::GetSimTime() const { return simTime; }
+
+void Simulation::SkipQuietFrames() {
+    const auto gap = environment.clock->FrameGap(currTimeStamp, minCountsPerFrame);
+    if (!gap) {
+        return;
+    }
+    const FrameSchedule coming(currTimeStamp - startTimeStamp, *gap, secsPerCnt, DayStart);
+    Building& building = Building::GetInstance();
+    std::int64_t frames = building.QuietFrames(coming.Step(), MaxQuietFrames);
+    if (frames <= 0) {
+        return;
+    }
+    // The first frame past closing time ends the day, so it is never passed over.
+    frames = coming.FramesBefore(DayEnd, frames, true);
+    ActorSpawner& spawner = ActorSpawner::GetInstance();
+    frames = spawner.QuietFrames(coming, frames);
+    if (frames <= 0) {
+        return;
+    }
+    building.PassQuietFrames(frames);
+    spawner.PassQuietFrames(coming, frames);
+    environment.clock->SkipFrames(frames, minCountsPerFrame);
+    currTimeStamp += frames * *gap;
+    prevTimeStamp = currTimeStamp;
+    simTime = coming.TimeOf(frames);
 }
 
 void Simulation::Tick(float dt) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 
+#include "common/FrameSchedule.h"
 #include "common/LazyInstance.h"
 #include "common/SimTypes.h"
 #include "sim/Environment.h"
@@ -17,13 +18,14 @@ class TerminalMode;
 // the number of cars, the frame loop, the screen and the end of the day.
 class Simulation {
   public:
-    static constexpr float SimSecondsPerRealSecond = 20.0F;
     static constexpr SimTime DayStart = 26700.0F;  // 07:25:00
     static constexpr SimTime DayEnd = 63200.0F;    // 17:33:20; the day ends after a frame past it
     static constexpr std::int64_t FloorCount = TopFloorNumber;
     // Frames start at least this far apart, so the loop neither holds a core nor floods the
     // terminal.
     static constexpr std::int64_t MaxFramesPerSecond = 60;
+    // The most frames passed over at once; a whole day has fewer.
+    static constexpr std::int64_t MaxQuietFrames = std::int64_t{1} << 22;
     // How the console is named when it fails.
     static constexpr const char* ConsoleName = "standard output";
 
@@ -65,12 +67,15 @@ class Simulation {
 
     void Rewind();
     int RunDay();
+    void SkipQuietFrames();
     void FollowSignals(SignalGuard& signals, TerminalMode& terminal);
     // Each writes one line per failure on the error stream and says whether there was one.
     bool ReportConsoleFailure(bool signalEndedTheDay) const;
     bool ReportFileFailures() const;
 
     bool running = false;
+    // The current frame's time of day, computed once when the frame reads the clock.
+    SimTime simTime = 0.0F;
     std::int64_t startTimeStamp = 0;
     std::int64_t currTimeStamp = 0;
     float secsPerCnt = 0.0F;

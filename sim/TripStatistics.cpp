@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,29 +25,50 @@ double Percentile95(std::vector<double> waits) {
     return waits[rank - 1];
 }
 
-double WorstWindowAverageWait(std::span<const TripRecord> records) {
-    struct WindowTotal {
-        double waitSum = 0.0;
-        std::size_t count = 0;
-    };
-    std::map<std::int64_t, WindowTotal> byRequestWindow;
+// The trips in the order of the window of `time`, in their own order within a window.
+template <typename Time>
+std::vector<const TripRecord*> ByWindow(std::span<const TripRecord> records, Time time) {
+    std::vector<const TripRecord*> ordered;
+    ordered.reserve(records.size());
     for (const TripRecord& trip : records) {
-        WindowTotal& window = byRequestWindow[WindowOf(trip.requestTime)];
-        window.waitSum += WaitOf(trip);
-        ++window.count;
+        ordered.push_back(&trip);
     }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [time](const TripRecord* a, const TripRecord* b) {
+                         return WindowOf(time(*a)) < WindowOf(time(*b));
+                     });
+    return ordered;
+}
+
+// The highest average wait of the trips requested in one window, each window's waits summed
+// in the trips' order.
+double WorstWindowAverageWait(std::span<const TripRecord> records) {
+    const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.requestTime; });
     double worst = 0.0;
-    for (const auto& [window, total] : byRequestWindow) {
-        worst = std::max(worst, total.waitSum / static_cast<double>(total.count));
+    for (std::size_t first = 0; first < ordered.size();) {
+        const std::int64_t window = WindowOf(ordered[first]->requestTime);
+        double waitSum = 0.0;
+        std::size_t last = first;
+        for (; last < ordered.size() && WindowOf(ordered[last]->requestTime) == window; ++last) {
+            waitSum += WaitOf(*ordered[last]);
+        }
+        worst = std::max(worst, waitSum / static_cast<double>(last - first));
+        first = last;
     }
     return worst;
 }
 
 std::size_t BusiestWindowArrivals(std::span<const TripRecord> records) {
-    std::map<std::int64_t, std::size_t> byArrivalWindow;
+    const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.arrivalTime; });
     std::size_t busiest = 0;
-    for (const TripRecord& trip : records) {
-        busiest = std::max(busiest, ++byArrivalWindow[WindowOf(trip.arrivalTime)]);
+    for (std::size_t first = 0; first < ordered.size();) {
+        const std::int64_t window = WindowOf(ordered[first]->arrivalTime);
+        std::size_t last = first;
+        while (last < ordered.size() && WindowOf(ordered[last]->arrivalTime) == window) {
+            ++last;
+        }
+        busiest = std::max(busiest, last - first);
+        first = last;
     }
     return busiest;
 }

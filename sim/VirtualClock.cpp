@@ -17,6 +17,19 @@ std::int64_t VirtualClock::Now() {
 
 void VirtualClock::SleepUntil(std::int64_t count) { current = std::max(current, count); }
 
+std::optional<std::int64_t> VirtualClock::FrameGap(std::int64_t lastReading,
+                                                   std::int64_t minimumGap) const {
+    // Only while nothing but readings has moved the clock since the last one.
+    if (current != lastReading + costOfReading) {
+        return std::nullopt;
+    }
+    return std::max(costOfReading, minimumGap);
+}
+
+void VirtualClock::SkipFrames(std::int64_t frames, std::int64_t minimumGap) {
+    current += frames * std::max(costOfReading, minimumGap);
+}
+
 void VirtualClock::Advance(std::int64_t counts) { current += counts; }
 
 std::int64_t VirtualClock::Peek() const { return current; }

@@ -17,6 +17,9 @@ class VirtualClock final : public Clock {
     std::int64_t Frequency() const override;
     std::int64_t Now() override;
     void SleepUntil(std::int64_t count) override;
+    std::optional<std::int64_t> FrameGap(std::int64_t lastReading,
+                                         std::int64_t minimumGap) const override;
+    void SkipFrames(std::int64_t frames, std::int64_t minimumGap) override;
 
     // Lets `counts` pass, as real time passes while a user answers a prompt.
     void Advance(std::int64_t counts);

@@ -27,7 +27,7 @@ void WorldFixture::BuildBuilding(std::int64_t cars) {
 
 void WorldFixture::RunFrameAt(SimTime time) {
     const double counts = (static_cast<double>(time) - Simulation::DayStart) /
-                          Simulation::SimSecondsPerRealSecond * CountsPerSecond;
+                          SimSecondsPerRealSecond * CountsPerSecond;
     ASSERT_EQ(counts, std::floor(counts)) << "no count falls exactly on " << time;
     clock.Advance(dayStartCount + static_cast<std::int64_t>(counts) - clock.Peek());
     dayGoesOn = Simulation::GetInstance().RunFrame();
