@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <thread>
 
 #include "AllocationCounter.h"
 #include "BenchWorld.h"
@@ -37,6 +38,22 @@ void WholeDay(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(people), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(WholeDay)->Arg(1)->Arg(3)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// What the report does: 8 car counts of 10 days each, on one thread and on every hardware
+// thread; the rows are the same either way.
+void CarCountStudyEightCountsTenDays(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
+    const CarCountStudy::Plan plan{{1, 2, 3, 4, 5, 6, 7, 8}, 10, 1, 60};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CarCountStudy::Run(plan, threads));
+    }
+    state.counters["threads"] = threads;
+}
+BENCHMARK(CarCountStudyEightCountsTenDays)
+    ->Arg(1)
+    ->Arg(static_cast<std::int64_t>(std::max(std::thread::hardware_concurrency(), 1U)))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One frame at the height of the rush: arrivals, dispatch and every car, no screen. New
 // actors are allocated, so allocations are counted only in frames in which nobody arrives.

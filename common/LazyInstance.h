@@ -4,8 +4,9 @@
 
 namespace elevator {
 
-// The process-wide instance of T: built on first use, held in a function-local static, torn
-// down at exit or by Reset, so that one process can run several days in turn. T befriends
+// The instance of T for the day that the calling thread runs: built on first use, held in a
+// function-local thread_local, torn down when the thread ends or by Reset, so that one thread
+// can run several days in turn and several threads can each run their own. T befriends
 // LazyInstance<T> so that its constructor can stay private.
 template <typename T>
 class LazyInstance {
@@ -26,7 +27,7 @@ class LazyInstance {
 
   private:
     static std::unique_ptr<T>& Holder() {
-        static std::unique_ptr<T> instance;
+        thread_local std::unique_ptr<T> instance;
         return instance;
     }
 };

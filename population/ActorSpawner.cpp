@@ -1,6 +1,7 @@
 #include "population/ActorSpawner.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "population/ActorRegistry.h"
 #include "population/Customer.h"
@@ -22,11 +23,17 @@ ActorSpawner::ActorSpawner() {
         engine.seed(rd());
     }
     nextActorId = 1;
-    std::poisson_distribution<int> pDist(ArrivalMinuteMean);
-    for (int draw = 0; draw < ScheduleDraws; ++draw) {
-        const int minute = pDist(engine);
-        if (minute < static_cast<int>(Slots)) {
-            ++employeeArrivals[static_cast<std::size_t>(minute)];
+    {
+        // The Poisson distribution calls lgamma, which writes the process-wide signgam, so the
+        // spawners of days on other threads must not draw at the same time.
+        static std::mutex lgammaUse;
+        const std::lock_guard drawing(lgammaUse);
+        std::poisson_distribution<int> pDist(ArrivalMinuteMean);
+        for (int draw = 0; draw < ScheduleDraws; ++draw) {
+            const int minute = pDist(engine);
+            if (minute < static_cast<int>(Slots)) {
+                ++employeeArrivals[static_cast<std::size_t>(minute)];
+            }
         }
     }
     customerCountdown = CustomerInterval;

@@ -7,6 +7,8 @@
 #include "locations/Floor.h"
 #include "population/ActorRegistry.h"
 #include "population/Employee.h"
+#include "report/DayAverages.h"
+#include "report/DayPool.h"
 #include "report/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 
@@ -38,22 +40,6 @@ std::size_t PeopleLeftInSystem() {
     return left;
 }
 
-// Averages a figure over the days that completed a trip.
-class Mean {
-  public:
-    void Add(double value) {
-        sum += value;
-        ++count;
-    }
-    std::optional<double> Get() const {
-        return count == 0 ? std::nullopt : std::optional<double>(sum / count);
-    }
-
-  private:
-    double sum = 0.0;
-    int count = 0;
-};
-
 }  // namespace
 
 DayFigures CarCountStudy::RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond) {
@@ -67,54 +53,33 @@ DayFigures CarCountStudy::RunDay(std::int64_t cars, std::uint32_t seed, int fram
     return figures;
 }
 
-StudyRow CarCountStudy::Run(std::int64_t cars, int days, std::uint32_t firstSeed,
-                            int framesPerSecond, const std::function<void()>& onDayDone) {
-    StudyRow row;
-    row.cars = cars;
-    row.days = days;
-    Mean averageWait, percentile95Wait, longestWait, worstWindow, averageRide, toDestination;
-    double rushClearedSum = 0.0;
-    bool rushAlwaysCleared = true;
-    for (int day = 0; day < days; ++day) {
-        // Seeds wrap around modulo 2^32, as the engine's seed does.
-        const auto seed = static_cast<std::uint32_t>(firstSeed + static_cast<std::uint32_t>(day));
-        const DayFigures figures = RunDay(cars, seed, framesPerSecond);
-        const TripStatistics& trips = figures.trips;
-        row.trips += static_cast<double>(trips.trips);
-        if (trips.trips > 0) {
-            averageWait.Add(trips.averageWait);
-            percentile95Wait.Add(trips.percentile95Wait);
-            longestWait.Add(trips.longestWait);
-            worstWindow.Add(trips.worstWindowAverageWait);
-            averageRide.Add(trips.averageRide);
-            toDestination.Add(trips.averageTimeToDestination);
-        }
-        row.busiestWindowArrivals += static_cast<double>(trips.busiestWindowArrivals);
-        if (figures.rushCleared) {
-            rushClearedSum += *figures.rushCleared;
-        } else {
-            rushAlwaysCleared = false;
-        }
-        row.leftInSystem += static_cast<double>(figures.leftInSystem);
-        if (onDayDone) {
-            onDayDone();
-        }
+std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
+                                         const Progress& progress,
+                                         const StopRequested& stopRequested) {
+    const auto daysPerCount = static_cast<std::size_t>(plan.days);
+    const std::size_t total = plan.cars.size() * daysPerCount;
+    std::vector<StudyRow> rows;
+    std::vector<DayAverages> counts;
+    for (const std::int64_t cars : plan.cars) {
+        counts.emplace_back(cars);
     }
-    if (days > 0) {
-        row.trips /= days;
-        row.busiestWindowArrivals /= days;
-        row.leftInSystem /= days;
-        if (rushAlwaysCleared) {
-            row.rushCleared = rushClearedSum / days;
+    // Day d is day d % days of car count d / days: the car counts finish one after another.
+    const auto runDay = [&plan, daysPerCount](std::size_t day) {
+        const auto seed = static_cast<std::uint32_t>(plan.firstSeed + day % daysPerCount);
+        return RunDay(plan.cars[day / daysPerCount], seed, plan.framesPerSecond);
+    };
+    const auto onDay = [&](std::size_t day, const DayFigures& figures) {
+        DayAverages& count = counts[day / daysPerCount];
+        count.Add(figures);
+        if (day % daysPerCount == daysPerCount - 1) {
+            rows.push_back(count.Row());
         }
-    }
-    row.averageWait = averageWait.Get();
-    row.percentile95Wait = percentile95Wait.Get();
-    row.longestWait = longestWait.Get();
-    row.worstWindowAverageWait = worstWindow.Get();
-    row.averageRide = averageRide.Get();
-    row.averageTimeToDestination = toDestination.Get();
-    return row;
+        if (progress) {
+            progress(day + 1, total);
+        }
+    };
+    DayPool::Run(total, threads, runDay, onDay, stopRequested);
+    return rows;
 }
 
 }  // namespace elevator

@@ -3,53 +3,40 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <vector>
 
-#include "common/SimTypes.h"
-#include "sim/TripStatistics.h"
+#include "report/DayFigures.h"
+#include "report/StudyRow.h"
 
 namespace elevator {
 
-// What one whole day gave, run on a virtual clock with no screen and no files.
-struct DayFigures {
-    TripStatistics trips;
-    // When the last employee reached its floor; none if someone of the rush never did.
-    std::optional<SimTime> rushCleared;
-    // People still waiting on a floor or riding a car when the day ended.
-    std::size_t leftInSystem = 0;
-    // Everyone who came into the building.
-    std::size_t people = 0;
-};
-
-// One car count's figures, averaged over its days. A wait or ride figure is averaged over the
-// days that completed at least one trip and is none if no day did.
-struct StudyRow {
-    std::int64_t cars = 0;
-    int days = 0;
-    double trips = 0.0;
-    std::optional<double> averageWait;
-    std::optional<double> percentile95Wait;
-    std::optional<double> longestWait;
-    std::optional<double> worstWindowAverageWait;
-    std::optional<double> averageRide;
-    std::optional<double> averageTimeToDestination;
-    double busiestWindowArrivals = 0.0;
-    // None unless the rush cleared on every day.
-    std::optional<double> rushCleared;
-    double leftInSystem = 0.0;
-};
-
-// Runs whole seeded days of the simulation as fast as the machine allows.
+// Runs whole seeded days of the simulation as fast as the machine allows, on every core, and
+// averages them per car count.
 class CarCountStudy {
   public:
+    // What to run: `days` days for each car count, day k seeded with firstSeed + k (modulo
+    // 2^32), so that every car count sees the same arrivals.
+    struct Plan {
+        std::vector<std::int64_t> cars;
+        int days = 1;
+        std::uint32_t firstSeed = 1;
+        int framesPerSecond = 60;
+    };
+
+    // Days done and days in all, after each day.
+    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+    using StopRequested = std::function<bool()>;
+
     // One day with `cars` cars, its random engine seeded with `seed`, its virtual clock giving
     // `framesPerSecond` frames per real second (at most the program's own pace).
     static DayFigures RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond);
 
-    // `days` days, day k seeded with firstSeed + k, so that every car count sees the same
-    // arrivals. `onDayDone`, if set, is called after each day.
-    static StudyRow Run(std::int64_t cars, int days, std::uint32_t firstSeed, int framesPerSecond,
-                        const std::function<void()>& onDayDone = {});
+    // Every day of the plan on `threads` worker threads. The days of each car count are
+    // averaged in day order, so the rows are the same whatever the number of threads. After a
+    // stop, only the car counts whose days had all finished have a row.
+    static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
+                                     const Progress& progress = {},
+                                     const StopRequested& stopRequested = {});
 };
 
 }  // namespace elevator

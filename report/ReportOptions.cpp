@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <thread>
 
 #include "sim/CarCountPrompt.h"
 
@@ -94,6 +95,11 @@ const std::vector<ValueOption>& ValueOptions() {
                                into.seed);
          },
          "a whole number " + Range(0, std::numeric_limits<std::uint32_t>::max())},
+        {"--jobs",
+         [](std::string_view value, ReportOptions& into) {
+             return ReadNumber(value, 1U, ReportOptions::MaxJobs, into.jobs);
+         },
+         "a whole number " + Range(1, ReportOptions::MaxJobs)},
         {"--fps",
          [](std::string_view value, ReportOptions& into) {
              return ReadNumber(value, 1, static_cast<int>(Simulation::MaxFramesPerSecond),
@@ -116,8 +122,11 @@ ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::mo
 
 }  // namespace
 
+unsigned ReportOptions::DefaultJobs() { return std::max(std::thread::hardware_concurrency(), 1U); }
+
 std::string ReportOptions::Usage() {
-    return "Usage: elevator-report [--cars LIST] [--days N] [--seed N] [--fps N] [--csv]\n"
+    return "Usage: elevator-report [--cars LIST] [--days N] [--seed N] [--fps N] [--jobs N] "
+           "[--csv]\n"
            "Runs whole simulated days on a virtual clock and prints, for each number of cars,\n"
            "the trip figures averaged over the days.\n"
            "  --cars LIST  car counts " +
@@ -132,6 +141,10 @@ std::string ReportOptions::Usage() {
            Range(1, Simulation::MaxFramesPerSecond) + " (default " +
            std::to_string(Simulation::MaxFramesPerSecond) +
            ")\n"
+           "  --jobs N     days run side by side, " +
+           Range(1, MaxJobs) +
+           " (default: the machine's\n"
+           "               hardware threads); the figures do not depend on it\n"
            "  --csv        comma-separated values instead of a table\n"
            "  --help       this text\n";
 }

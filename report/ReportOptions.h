@@ -14,6 +14,10 @@ namespace elevator {
 // The report tool's command line.
 struct ReportOptions {
     static constexpr int MaxDays = 10000;
+    static constexpr unsigned MaxJobs = 1024;
+
+    // The machine's hardware threads, or 1 if it does not say.
+    static unsigned DefaultJobs();
 
     // What --help prints.
     static std::string Usage();
@@ -22,6 +26,7 @@ struct ReportOptions {
     int days = 10;
     std::uint32_t seed = 1;
     int framesPerSecond = Simulation::MaxFramesPerSecond;
+    unsigned jobs = DefaultJobs();
     bool csv = false;
     bool help = false;
 

@@ -22,6 +22,11 @@ SeededDay& SeededDay::WithConsole(std::ostream& console) {
     return *this;
 }
 
+SeededDay& SeededDay::FrameByFrame() {
+    skipQuietFrames = false;
+    return *this;
+}
+
 int SeededDay::Run(const std::function<void()>& inspect) const {
     VirtualClock clock(VirtualClock::NanosecondsPerSecond,
                        CountsPerFrame(VirtualClock::NanosecondsPerSecond, frameRate));
@@ -32,6 +37,7 @@ int SeededDay::Run(const std::function<void()>& inspect) const {
     environment.console = screenConsole;
     environment.outputFolder = outputFolder;
     environment.seed = daySeed;
+    environment.skipQuietFrames = skipQuietFrames;
     const DayScope day(environment);
     const int status = Simulation::GetInstance().Run();
     if (inspect) {

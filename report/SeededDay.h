@@ -25,6 +25,9 @@ class SeededDay {
     // Draws every frame's screen on `console`, which must outlive Run.
     SeededDay& WithConsole(std::ostream& console);
 
+    // Runs every frame in full, even those a headless day passes over at once.
+    SeededDay& FrameByFrame();
+
     // Runs the day; `inspect`, if set, sees the finished world before it is torn down.
     // Returns Run's exit status.
     int Run(const std::function<void()>& inspect = {}) const;
@@ -35,6 +38,7 @@ class SeededDay {
     int frameRate;
     std::optional<std::filesystem::path> outputFolder;
     std::ostream* screenConsole = nullptr;
+    bool skipQuietFrames = true;
 };
 
 }  // namespace elevator

@@ -52,19 +52,14 @@ int main(int argc, char** argv) {
     }
 
     const bool showProgress = isatty(STDERR_FILENO) == 1;
-    const std::size_t totalDays = options.cars.size() * static_cast<std::size_t>(options.days);
-    std::size_t daysDone = 0;
-    const auto onDayDone = [&] {
-        ++daysDone;
+    const auto onProgress = [showProgress](std::size_t done, std::size_t total) {
         if (showProgress) {
-            std::cerr << "\rRunning day " << daysDone << " of " << totalDays << "..." << std::flush;
+            std::cerr << "\rRunning day " << done << " of " << total << "..." << std::flush;
         }
     };
-    std::vector<elevator::StudyRow> rows;
-    for (const std::int64_t cars : options.cars) {
-        rows.push_back(elevator::CarCountStudy::Run(cars, options.days, options.seed,
-                                                    options.framesPerSecond, onDayDone));
-    }
+    const std::vector<elevator::StudyRow> rows = elevator::CarCountStudy::Run(
+        {options.cars, options.days, options.seed, options.framesPerSecond}, options.jobs,
+        onProgress);
     if (showProgress) {
         std::cerr << "\r\x1b[K" << std::flush;
     }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 #include <vector>
 
 #include "building/Building.h"
+#include "common/CountdownTable.h"
 #include "locations/ElevatorCar.h"
 #include "sim/ElevatorOutput.h"
 #include "support/ElevatorCarTestPeer.h"
@@ -299,6 +301,66 @@ TEST_F(ElevatorCarTest, ACarWithRidersLeavesRatherThanTurning) {
     EXPECT_EQ(car().GetState(), ElevatorState::Moving);
     EXPECT_EQ(car().GetDirection(), Direction::Up);
     EXPECT_EQ(car().GetStops(), (Stops{5}));
+}
+
+// A headless day passes over the frames in which a car would only count its travel timer down;
+// any frame that changes more must not be among them.
+TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
+    constexpr std::int64_t Forever = std::numeric_limits<std::int64_t>::max();
+    const CountdownTable travel(ElevatorCar::FloorTravelTime, 1.0F);
+    const struct {
+        const char* situation;
+        ElevatorState state;
+        Direction direction;
+        FloorNumber floor;
+        Stops stops;
+        int framesMovedBefore;
+        std::int64_t quietFrames;
+    } cases[] = {
+        {"idle without stops", ElevatorState::Idle, Direction::Up, 1, {}, 0, Forever},
+        {"idle at the top, turned down", ElevatorState::Idle, Direction::Down, 5, {}, 0, Forever},
+        {"idle with a stop sets off", ElevatorState::Idle, Direction::Up, 3, {4}, 0, 0},
+        {"idle at the top facing up turns", ElevatorState::Idle, Direction::Up, 5, {}, 0, 0},
+        {"idle at the bottom facing down turns", ElevatorState::Idle, Direction::Down, 1, {}, 0, 0},
+        {"moving with a full timer", ElevatorState::Moving, Direction::Up, 2, {4}, 0, 15},
+        {"moving, four seconds in", ElevatorState::Moving, Direction::Up, 2, {4}, 4, 11},
+        {"moving at the top facing up turns", ElevatorState::Moving, Direction::Up, 5, {1}, 0, 0},
+        {"loading", ElevatorState::Loading, Direction::Up, 1, {1}, 0, 0},
+        {"unloading", ElevatorState::Unloading, Direction::Up, 3, {3}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Building::ResetInstance();
+        BuildBuilding(1);
+        Place(c.state, c.direction, c.floor, c.stops);
+        for (int frame = 0; frame < c.framesMovedBefore; ++frame) {
+            car().Update(1.0F);
+        }
+        EXPECT_EQ(car().QuietFrames(travel), c.quietFrames) << c.situation;
+    }
+}
+
+// At the program's pace the count is the frames before the one that steps to the next floor,
+// and passing them leaves the timer that updating through them leaves.
+TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
+    const float step = 20.0F / 60.0F;
+    const CountdownTable travel(ElevatorCar::FloorTravelTime, step);
+    Place(ElevatorState::Moving, Direction::Up, 2, {4});
+    const std::int64_t quiet = car().QuietFrames(travel);
+    ASSERT_GT(quiet, 40);
+    car().PassQuietFrames(quiet, travel);
+    const float passed = car().GetTravelTimer();
+
+    Building::ResetInstance();
+    BuildBuilding(1);
+    Place(ElevatorState::Moving, Direction::Up, 2, {4});
+    for (std::int64_t frame = 0; frame < quiet; ++frame) {
+        car().Update(step);
+        ASSERT_EQ(car().GetCurrentFloor(), 2) << frame;
+    }
+    EXPECT_EQ(car().GetTravelTimer(), passed);
+    EXPECT_EQ(car().QuietFrames(travel), 0);
+    car().Update(step);
+    EXPECT_EQ(car().GetCurrentFloor(), 3);
 }
 
 TEST_F(ElevatorCarTest, DrawsEveryStateAndDirectionWord) {

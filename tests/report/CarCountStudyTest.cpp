@@ -62,7 +62,7 @@ TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
     ASSERT_EQ(SeededDay(3, seed).WithFiles(folder.Path()).WithConsole(console).Run(), 0);
     const auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
 
-    const auto csv = CsvRow(CarCountStudy::Run(3, 1, seed, 60));
+    const auto csv = CsvRow(CarCountStudy::Run({{3}, 1, seed, 60}, 1).at(0));
     EXPECT_EQ(csv.at("cars"), "3");
     EXPECT_EQ(csv.at("days"), "1");
     EXPECT_EQ(csv.at("trips"), summary.at("Trips") + ".0");
@@ -77,7 +77,7 @@ TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
 }
 
 TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
-    const StudyRow row = CarCountStudy::Run(0, 2, 5, 30);
+    const StudyRow row = CarCountStudy::Run({{0}, 2, 5, 30}, 2).at(0);
     EXPECT_EQ(row.trips, 0.0);
     EXPECT_GT(row.leftInSystem, 300.0);
     const auto csv = CsvRow(row);
@@ -89,12 +89,40 @@ TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
 TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
     const DayFigures first = CarCountStudy::RunDay(2, 8, 20);
     const DayFigures second = CarCountStudy::RunDay(2, 9, 20);
-    const StudyRow row = CarCountStudy::Run(2, 2, 8, 20);
+    const StudyRow row = CarCountStudy::Run({{2}, 2, 8, 20}, 2).at(0);
     EXPECT_DOUBLE_EQ(row.trips, (first.trips.trips + second.trips.trips) / 2.0);
     EXPECT_DOUBLE_EQ(*row.averageWait, (first.trips.averageWait + second.trips.averageWait) / 2.0);
     ASSERT_TRUE(first.rushCleared && second.rushCleared);
     EXPECT_DOUBLE_EQ(*row.rushCleared,
                      (static_cast<double>(*first.rushCleared) + *second.rushCleared) / 2.0);
+}
+
+// Days run side by side on any number of threads; the figures must not show it.
+TEST_F(CarCountStudyTest, TheRowsAreTheSameWhateverTheNumberOfThreads) {
+    const CarCountStudy::Plan plan{{0, 1, 3, 8}, 4, 4294967294U, 60};
+    const auto csv = [&plan](unsigned threads) {
+        std::ostringstream out;
+        ReportTable::WriteCsv(out, CarCountStudy::Run(plan, threads));
+        return out.str();
+    };
+    const std::string oneThread = csv(1);
+    EXPECT_EQ(Lines(oneThread).size(), 5U);
+    for (const unsigned threads : {2U, 3U, 8U}) {
+        EXPECT_EQ(csv(threads), oneThread) << threads << " threads";
+    }
+}
+
+TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
+    std::vector<std::size_t> done;
+    const auto rows =
+        CarCountStudy::Run({{1, 2}, 3, 7, 20}, 3, [&done](std::size_t daysDone, std::size_t total) {
+            EXPECT_EQ(total, 6U);
+            done.push_back(daysDone);
+        });
+    EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].cars, 2);
+    EXPECT_EQ(rows[1].days, 3);
 }
 
 }  // namespace
