@@ -18,4 +18,7 @@ using FloorNumber = std::int64_t;
 constexpr FloorNumber GroundFloorNumber = 1;
 constexpr FloorNumber TopFloorNumber = 5;
 
+// The employees of the morning rush, as the program has them.
+constexpr std::int64_t OfficeEmployees = 400;
+
 }  // namespace elevator

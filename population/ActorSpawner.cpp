@@ -15,7 +15,8 @@ ActorSpawner& ActorSpawner::GetInstance() { return LazyInstance<ActorSpawner>::G
 void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
 ActorSpawner::ActorSpawner() {
-    const auto& seed = Simulation::GetInstance().GetEnvironment().seed;
+    const Environment& environment = Simulation::GetInstance().GetEnvironment();
+    const auto& seed = environment.seed;
     if (seed) {
         engine.seed(*seed);
     } else {
@@ -23,13 +24,14 @@ ActorSpawner::ActorSpawner() {
         engine.seed(rd());
     }
     nextActorId = 1;
+    employeeIdLimit = environment.employees;
     {
         // The Poisson distribution calls lgamma, which writes the process-wide signgam, so the
         // spawners of days on other threads must not draw at the same time.
         static std::mutex lgammaUse;
         const std::lock_guard drawing(lgammaUse);
         std::poisson_distribution<int> pDist(ArrivalMinuteMean);
-        for (int draw = 0; draw < ScheduleDraws; ++draw) {
+        for (std::int64_t draw = 0; draw <= employeeIdLimit; ++draw) {
             const int minute = pDist(engine);
             if (minute < static_cast<int>(Slots)) {
                 ++employeeArrivals[static_cast<std::size_t>(minute)];
@@ -101,7 +103,7 @@ void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t fra
 
 void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
     while (employeeArrivals[minute] > 0) {
-        if (nextActorId <= EmployeeIdLimit) {
+        if (nextActorId <= employeeIdLimit) {
             SpawnEmployee(EmployeeDestination);
         }
         --employeeArrivals[minute];

@@ -29,8 +29,10 @@ class ActorSpawner {
     static constexpr std::int64_t SecondsPerSlot = 60;
     static constexpr std::size_t Slots = 30;
     static constexpr double ArrivalMinuteMean = 16.0;
-    static constexpr int ScheduleDraws = 401;
-    static constexpr ActorId EmployeeIdLimit = 400;
+    // For the program's population: one draw more than there are employees, and only ids up to
+    // their number are employees. Another population (the report's what-if) keeps the rule.
+    static constexpr std::int64_t ScheduleDraws = OfficeEmployees + 1;
+    static constexpr ActorId EmployeeIdLimit = OfficeEmployees;
     static constexpr FloorNumber EmployeeDestination = TopFloorNumber;
     static constexpr float CustomerInterval = 300.0F;
     static constexpr FloorNumber LowestDestination = GroundFloorNumber;
@@ -75,6 +77,8 @@ class ActorSpawner {
     std::array<std::int32_t, Slots> employeeArrivals{};
     std::mt19937 engine;
     float customerCountdown = CustomerInterval;
+    // The employees of this day's rush: the id limit, and one draw fewer than the schedule's.
+    ActorId employeeIdLimit = EmployeeIdLimit;
     // The first minute of the rush whose employees have not been created yet.
     std::size_t nextRushMinute = 0;
     // The countdown's path for the step of the frames being passed.

@@ -1,14 +1,17 @@
 #include "report/CarCountStudy.h"
 
 #include <algorithm>
+#include <span>
 
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
 #include "population/ActorRegistry.h"
+#include "population/Customer.h"
 #include "population/Employee.h"
 #include "report/DayAverages.h"
 #include "report/DayPool.h"
+#include "report/GroundQueueWatch.h"
 #include "report/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 
@@ -40,16 +43,52 @@ std::size_t PeopleLeftInSystem() {
     return left;
 }
 
+// Everyone counts in the window of the moment they came in, which their first ride's request
+// records.
+void CountArrivals(DaySeries& series) {
+    const ActorRegistry& registry = ActorRegistry::GetInstance();
+    for (const auto& [id, employee] : registry.GetEmployees()) {
+        ++series.arrivals[DaySeries::WindowOf(employee->GetTrip().requestTime)];
+    }
+    for (const auto& [id, customer] : registry.GetCustomers()) {
+        ++series.arrivals[DaySeries::WindowOf(customer->GetTrip().requestTime)];
+    }
+}
+
+void CountTrips(std::span<const TripRecord> trips, DayFigures& figures) {
+    figures.waitCounts.assign(DayFigures::WaitBins, 0);
+    DaySeries& series = figures.series;
+    for (const TripRecord& trip : trips) {
+        const double wait = static_cast<double>(trip.boardTime) - trip.requestTime;
+        const std::size_t requested = DaySeries::WindowOf(trip.requestTime);
+        ++series.requested[requested];
+        series.waitSum[requested] += wait;
+        series.toDestinationSum[requested] +=
+            static_cast<double>(trip.arrivalTime) - trip.requestTime;
+        ++series.delivered[DaySeries::WindowOf(trip.arrivalTime)];
+        const auto bin = static_cast<std::size_t>(std::max(wait, 0.0) / DayFigures::WaitBinSeconds);
+        ++figures.waitCounts[std::min(bin, DayFigures::WaitBins - 1)];
+    }
+}
+
 }  // namespace
 
-DayFigures CarCountStudy::RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond) {
+DayFigures CarCountStudy::RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond,
+                                 std::int64_t employees) {
     DayFigures figures;
-    SeededDay(cars, seed, framesPerSecond).Run([&figures] {
-        figures.trips = TripStatistics::Compute(ElevatorOutput::GetInstance().GetTripRecords());
-        figures.rushCleared = RushClearedAt();
-        figures.leftInSystem = PeopleLeftInSystem();
-        figures.people = ActorRegistry::GetInstance().GetCount();
-    });
+    GroundQueueWatch groundQueue(figures.series.longestGroundQueue);
+    SeededDay(cars, seed, framesPerSecond)
+        .WithEmployees(employees)
+        .WithObserver(groundQueue)
+        .Run([&figures] {
+            const auto& trips = ElevatorOutput::GetInstance().GetTripRecords();
+            figures.trips = TripStatistics::Compute(trips);
+            figures.rushCleared = RushClearedAt();
+            figures.leftInSystem = PeopleLeftInSystem();
+            figures.people = ActorRegistry::GetInstance().GetCount();
+            CountArrivals(figures.series);
+            CountTrips(trips, figures);
+        });
     return figures;
 }
 
@@ -61,12 +100,12 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     std::vector<StudyRow> rows;
     std::vector<DayAverages> counts;
     for (const std::int64_t cars : plan.cars) {
-        counts.emplace_back(cars);
+        counts.emplace_back(cars, plan.employees);
     }
     // Day d is day d % days of car count d / days: the car counts finish one after another.
     const auto runDay = [&plan, daysPerCount](std::size_t day) {
         const auto seed = static_cast<std::uint32_t>(plan.firstSeed + day % daysPerCount);
-        return RunDay(plan.cars[day / daysPerCount], seed, plan.framesPerSecond);
+        return RunDay(plan.cars[day / daysPerCount], seed, plan.framesPerSecond, plan.employees);
     };
     const auto onDay = [&](std::size_t day, const DayFigures& figures) {
         DayAverages& count = counts[day / daysPerCount];

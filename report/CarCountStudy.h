@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/SimTypes.h"
 #include "report/DayFigures.h"
 #include "report/StudyRow.h"
 
@@ -21,6 +22,7 @@ class CarCountStudy {
         int days = 1;
         std::uint32_t firstSeed = 1;
         int framesPerSecond = 60;
+        std::int64_t employees = OfficeEmployees;
     };
 
     // Days done and days in all, after each day.
@@ -28,8 +30,10 @@ class CarCountStudy {
     using StopRequested = std::function<bool()>;
 
     // One day with `cars` cars, its random engine seeded with `seed`, its virtual clock giving
-    // `framesPerSecond` frames per real second (at most the program's own pace).
-    static DayFigures RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond);
+    // `framesPerSecond` frames per real second (at most the program's own pace), and a rush of
+    // `employees`.
+    static DayFigures RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond,
+                             std::int64_t employees = OfficeEmployees);
 
     // Every day of the plan on `threads` worker threads. The days of each car count are
     // averaged in day order, so the rows are the same whatever the number of threads. After a

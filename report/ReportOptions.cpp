@@ -100,6 +100,23 @@ const std::vector<ValueOption>& ValueOptions() {
              return ReadNumber(value, 1U, ReportOptions::MaxJobs, into.jobs);
          },
          "a whole number " + Range(1, ReportOptions::MaxJobs)},
+        {"--employees",
+         [](std::string_view value, ReportOptions& into) {
+             return ReadNumber(value, std::int64_t{0}, ReportOptions::MaxEmployees, into.employees);
+         },
+         "a whole number " + Range(0, ReportOptions::MaxEmployees)},
+        {"--series",
+         [](std::string_view value, ReportOptions& into) {
+             into.seriesFile = std::string(value);
+             return !value.empty();
+         },
+         "a file name"},
+        {"--html",
+         [](std::string_view value, ReportOptions& into) {
+             into.htmlFile = std::string(value);
+             return !value.empty();
+         },
+         "a file name"},
         {"--fps",
          [](std::string_view value, ReportOptions& into) {
              return ReadNumber(value, 1, static_cast<int>(Simulation::MaxFramesPerSecond),
@@ -116,7 +133,9 @@ struct Flag {
     bool ReportOptions::*member;
 };
 
-constexpr Flag Flags[] = {{"--csv", &ReportOptions::csv}, {"--help", &ReportOptions::help}};
+constexpr Flag Flags[] = {{"--csv", &ReportOptions::csv},
+                          {"--wide", &ReportOptions::wide},
+                          {"--help", &ReportOptions::help}};
 
 ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
@@ -125,28 +144,33 @@ ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::mo
 unsigned ReportOptions::DefaultJobs() { return std::max(std::thread::hardware_concurrency(), 1U); }
 
 std::string ReportOptions::Usage() {
-    return "Usage: elevator-report [--cars LIST] [--days N] [--seed N] [--fps N] [--jobs N] "
-           "[--csv]\n"
-           "Runs whole simulated days on a virtual clock and prints, for each number of cars,\n"
-           "the trip figures averaged over the days.\n"
-           "  --cars LIST  car counts " +
-           Range(0, CarCountPrompt::MaxCars) +
-           ": numbers and ranges such as 1-8 or 1,2,4\n"
-           "               (default 1-8)\n"
-           "  --days N     seeded days per car count, " +
-           Range(1, MaxDays) +
-           " (default 10)\n"
-           "  --seed N     seed of the first day; day k uses seed + k (default 1)\n"
-           "  --fps N      frames per real second the clock emulates, " +
-           Range(1, Simulation::MaxFramesPerSecond) + " (default " +
-           std::to_string(Simulation::MaxFramesPerSecond) +
-           ")\n"
-           "  --jobs N     days run side by side, " +
-           Range(1, MaxJobs) +
-           " (default: the machine's\n"
-           "               hardware threads); the figures do not depend on it\n"
-           "  --csv        comma-separated values instead of a table\n"
-           "  --help       this text\n";
+    const auto option = [](std::string_view name, const std::string& text) {
+        std::string line = "  " + std::string(name);
+        line.resize(18, ' ');
+        return line + text + "\n";
+    };
+    return "Usage: elevator-report [--cars LIST] [--days N] [--seed N] [--employees N]\n"
+           "         [--fps N] [--jobs N] [--csv | --wide] [--series FILE] [--html FILE]\n"
+           "Runs whole simulated days on a virtual clock and prints, for each number of\n"
+           "cars, the trip figures averaged over the days, with their 95 % confidence.\n" +
+           option("--cars LIST", "car counts " + Range(0, CarCountPrompt::MaxCars) +
+                                     ", such as 1-8 or 1,2,4 (default 1-8)") +
+           option("--days N", "seeded days per car count, " + Range(1, MaxDays) + " (default 10)") +
+           option("--seed N", "seed of the first day; day k uses seed + k (default 1)") +
+           option("--employees N", "employees in the morning rush, " + Range(0, MaxEmployees) +
+                                       " (default " + std::to_string(OfficeEmployees) + ")") +
+           option("--fps N", "frames per real second the virtual clock gives, " +
+                                 Range(1, Simulation::MaxFramesPerSecond)) +
+           option("", "(default " + std::to_string(Simulation::MaxFramesPerSecond) +
+                          ", the program's own pace)") +
+           option("--jobs N",
+                  "days run side by side, " + Range(1, MaxJobs) + " (default: one per") +
+           option("", "hardware thread); the figures do not depend on it") +
+           option("--csv", "comma-separated values instead of a table") +
+           option("--wide", "a table of every figure, wider than 80 columns") +
+           option("--series FILE", "the day per five minutes of each car count, as CSV") +
+           option("--html FILE", "a self-contained web page of the table and charts") +
+           option("--help", "this text");
 }
 
 ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> arguments) {

@@ -15,6 +15,7 @@ namespace elevator {
 struct ReportOptions {
     static constexpr int MaxDays = 10000;
     static constexpr unsigned MaxJobs = 1024;
+    static constexpr std::int64_t MaxEmployees = 10000;
 
     // The machine's hardware threads, or 1 if it does not say.
     static unsigned DefaultJobs();
@@ -27,7 +28,12 @@ struct ReportOptions {
     std::uint32_t seed = 1;
     int framesPerSecond = Simulation::MaxFramesPerSecond;
     unsigned jobs = DefaultJobs();
+    std::int64_t employees = OfficeEmployees;
+    // Where the day per five minutes (CSV) and the web page go; none: not written.
+    std::optional<std::string> seriesFile;
+    std::optional<std::string> htmlFile;
     bool csv = false;
+    bool wide = false;
     bool help = false;
 
     // `arguments` excludes the program name. Options take their value as the next argument

@@ -2,8 +2,10 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 
 #include "report/CarCountStudy.h"
+#include "report/StudyRow.h"
 
 namespace elevator {
 
@@ -12,11 +14,25 @@ namespace elevator {
 class ReportTable {
   public:
     static constexpr const char* CsvHeader =
-        "cars,days,trips,average_wait,p95_wait,longest_wait,worst_5min_wait,average_ride,"
-        "average_time_to_destination,busiest_5min_deliveries,rush_cleared,left_in_system";
+        "cars,days,employees,trips,average_wait,average_wait_ci95,p95_wait,p95_wait_ci95,"
+        "longest_wait,worst_5min_wait,average_ride,average_time_to_destination,"
+        "average_time_to_destination_ci95,busiest_5min_deliveries,rush_cleared,left_in_system";
+    // The table that fits a standard terminal is at most this wide.
+    static constexpr std::size_t NarrowWidth = 80;
+
+    // What the figures are for: the population, the days and how they were run.
+    static std::string Title(const CarCountStudy::Plan& plan);
 
     static void WriteCsv(std::ostream& out, std::span<const StudyRow> rows);
-    static void WriteTable(std::ostream& out, std::span<const StudyRow> rows);
+
+    // The title, then the cars, average wait with its spread, 95 % wait, worst five-minute
+    // wait, time to destination, when the rush cleared, and a bar of the average wait.
+    static void WriteTable(std::ostream& out, const CarCountStudy::Plan& plan,
+                           std::span<const StudyRow> rows);
+
+    // The title, then every figure.
+    static void WriteWideTable(std::ostream& out, const CarCountStudy::Plan& plan,
+                               std::span<const StudyRow> rows);
 };
 
 }  // namespace elevator

@@ -27,6 +27,16 @@ SeededDay& SeededDay::FrameByFrame() {
     return *this;
 }
 
+SeededDay& SeededDay::WithEmployees(std::int64_t employees) {
+    rushEmployees = employees;
+    return *this;
+}
+
+SeededDay& SeededDay::WithObserver(FrameObserver& observer) {
+    frameObserver = &observer;
+    return *this;
+}
+
 int SeededDay::Run(const std::function<void()>& inspect) const {
     VirtualClock clock(VirtualClock::NanosecondsPerSecond,
                        CountsPerFrame(VirtualClock::NanosecondsPerSecond, frameRate));
@@ -38,6 +48,8 @@ int SeededDay::Run(const std::function<void()>& inspect) const {
     environment.outputFolder = outputFolder;
     environment.seed = daySeed;
     environment.skipQuietFrames = skipQuietFrames;
+    environment.employees = rushEmployees;
+    environment.frameObserver = frameObserver;
     const DayScope day(environment);
     const int status = Simulation::GetInstance().Run();
     if (inspect) {

@@ -28,6 +28,12 @@ class SeededDay {
     // Runs every frame in full, even those a headless day passes over at once.
     SeededDay& FrameByFrame();
 
+    // A morning rush of `employees` instead of the program's.
+    SeededDay& WithEmployees(std::int64_t employees);
+
+    // Lets `observer`, which must outlive Run, see every frame end.
+    SeededDay& WithObserver(FrameObserver& observer);
+
     // Runs the day; `inspect`, if set, sees the finished world before it is torn down.
     // Returns Run's exit status.
     int Run(const std::function<void()>& inspect = {}) const;
@@ -39,6 +45,8 @@ class SeededDay {
     std::optional<std::filesystem::path> outputFolder;
     std::ostream* screenConsole = nullptr;
     bool skipQuietFrames = true;
+    std::int64_t rushEmployees = OfficeEmployees;
+    FrameObserver* frameObserver = nullptr;
 };
 
 }  // namespace elevator

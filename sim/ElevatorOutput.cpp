@@ -33,11 +33,18 @@ void ElevatorOutput::Finish() {
     outputFile.EndLine();
     out << "Request Time,Board Time,Arrival Time,Origin Floor,Arrival Floor";
     outputFile.EndLine();
+    // Three decimals: read back as single-precision numbers, they are the very times the
+    // summary below is computed from.
+    const auto savedFlags = out.flags();
+    const auto savedPrecision = out.precision();
+    out << std::fixed << std::setprecision(3);
     for (const TripRecord& trip : tripRecords) {
         out << trip.requestTime << ',' << trip.boardTime << ',' << trip.arrivalTime << ','
             << trip.originFloor << ',' << trip.arrivalFloor;
         outputFile.EndLine();
     }
+    out.flags(savedFlags);
+    out.precision(savedPrecision);
     WriteSummary();
 }
 

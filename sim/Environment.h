@@ -5,9 +5,12 @@
 #include <iosfwd>
 #include <optional>
 
+#include "common/SimTypes.h"
+
 namespace elevator {
 
 class Clock;
+class FrameObserver;
 
 // What a run is connected to. The program sets the real clock, the process's standard streams,
 // the working directory and a random seed; tests, benchmarks and the report tool set a virtual
@@ -28,6 +31,10 @@ struct Environment {
     // can happen but the counting down of timers are passed at once, with exactly the figures
     // that running each of them gives. Off: every frame runs in full.
     bool skipQuietFrames = true;
+    // The employees of the morning rush: the program's own number, or a what-if of the report.
+    std::int64_t employees = OfficeEmployees;
+    // Sees every frame end; none: nobody looks. Not owned.
+    FrameObserver* frameObserver = nullptr;
     // Whether the shell's signals end, suspend and continue the day cleanly once it has
     // started (see SignalGuard).
     bool handleSignals = false;

@@ -23,14 +23,16 @@ struct Guarded {
     bool keepsInheritedIgnore;
 };
 
+// A study guards the first five.
+constexpr std::size_t StudySignalCount = 5;
 const std::array<Guarded, 8> GuardedSignals = {{
     {SIGINT, RecordDayEnd, true},
     {SIGTERM, RecordDayEnd, true},
     {SIGHUP, RecordDayEnd, true},
     {SIGQUIT, RecordDayEnd, true},
+    {SIGPIPE, SIG_IGN, false},
     {SIGTSTP, RecordSuspend, true},
     {SIGCONT, RecordContinue, false},
-    {SIGPIPE, SIG_IGN, false},
     {SIGXFSZ, SIG_IGN, false},
 }};
 
@@ -44,12 +46,13 @@ struct sigaction ActionFor(Handler handler) {
 
 }  // namespace
 
-SignalGuard::SignalGuard() {
+SignalGuard::SignalGuard(Guarding guarding)
+    : guardedCount(guarding == Guarding::Study ? StudySignalCount : GuardedSignals.size()) {
     static_assert(GuardedSignals.size() == GuardedSignalCount);
     receivedSignal = 0;
     suspendRequested = 0;
     continued = 0;
-    for (std::size_t i = 0; i < GuardedSignals.size(); ++i) {
+    for (std::size_t i = 0; i < guardedCount; ++i) {
         const Guarded& guarded = GuardedSignals[i];
         if (sigaction(guarded.signalNumber, nullptr, &previousActions[i]) != 0) {
             continue;
@@ -63,7 +66,7 @@ SignalGuard::SignalGuard() {
 }
 
 SignalGuard::~SignalGuard() {
-    for (std::size_t i = 0; i < GuardedSignals.size(); ++i) {
+    for (std::size_t i = 0; i < guardedCount; ++i) {
         if (installed[i]) {
             sigaction(GuardedSignals[i].signalNumber, &previousActions[i], nullptr);
         }

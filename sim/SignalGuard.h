@@ -15,7 +15,14 @@ namespace elevator {
 // actions come back when the guard is destroyed.
 class SignalGuard {
   public:
-    SignalGuard();
+    enum class Guarding {
+        // Everything above: a day on the console.
+        ConsoleDay,
+        // Only the day-ending signals and SIGPIPE: a study, which stops between days on them.
+        Study,
+    };
+
+    explicit SignalGuard(Guarding guarding = Guarding::ConsoleDay);
     ~SignalGuard();
     SignalGuard(const SignalGuard&) = delete;
     SignalGuard& operator=(const SignalGuard&) = delete;
@@ -32,6 +39,7 @@ class SignalGuard {
 
   private:
     static constexpr std::size_t GuardedSignalCount = 8;
+    std::size_t guardedCount;
     std::array<struct sigaction, GuardedSignalCount> previousActions{};
     std::array<bool, GuardedSignalCount> installed{};
 };

@@ -11,6 +11,7 @@
 #include "sim/CarCountPrompt.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
+#include "sim/FrameObserver.h"
 #include "sim/SignalGuard.h"
 #include "sim/TerminalMode.h"
 
@@ -182,6 +183,9 @@ bool Simulation::RunFrame() {
         *environment.console << "Delta Time: " << dt << '\n';
     }
     Tick(dt);
+    if (environment.frameObserver != nullptr) {
+        environment.frameObserver->FrameEnded(simTime);
+    }
     Render();
     prevTimeStamp = currTimeStamp;
     return running;
@@ -215,6 +219,9 @@ void Simulation::SkipQuietFrames() {
     currTimeStamp += frames * *gap;
     prevTimeStamp = currTimeStamp;
     simTime = coming.TimeOf(frames);
+    if (environment.frameObserver != nullptr) {
+        environment.frameObserver->QuietFramesPassed(coming.TimeOf(1), simTime);
+    }
 }
 
 void Simulation::Tick(float dt) {

@@ -28,9 +28,10 @@ class ReferenceStream {
         std::int64_t visit;
     };
 
-    explicit ReferenceStream(std::uint32_t seed) : engine(seed) {
+    // `draws` is one more than the employees: 401 for the program's 400.
+    explicit ReferenceStream(std::uint32_t seed, int draws = 401) : engine(seed) {
         std::poisson_distribution<int> minutes(16.0);
-        for (int draw = 0; draw < 401; ++draw) {
+        for (int draw = 0; draw < draws; ++draw) {
             const int minute = minutes(engine);
             if (minute < 30) {
                 ++schedule[static_cast<std::size_t>(minute)];
@@ -87,6 +88,33 @@ TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
         }
         StartDayWithBuilding(seed);
         EXPECT_EQ(Arrivals(), reference.schedule) << "seed " << seed;
+    }
+}
+
+// A what-if population: N employees come from N + 1 draws of the same distribution, ids 1 to N
+// at the most, minute by minute as drawn; the customers' ids follow theirs.
+TEST_F(ActorSpawnerTest, AnotherPopulationArrivesByTheSameRule) {
+    for (const int employees : {0, 1, 57, 1000, 10000}) {
+        const ReferenceStream reference(Seed, employees + 1);
+        environment.employees = employees;
+        StartDayWithBuilding(Seed);
+        EXPECT_EQ(Arrivals(), reference.schedule) << employees;
+        std::size_t expected = 0;
+        for (std::size_t minute = 0; minute < ActorSpawner::Slots; ++minute) {
+            RunFrameAt(27000.0F + 60.0F * static_cast<SimTime>(minute));
+            expected = std::min<std::size_t>(
+                expected + static_cast<std::size_t>(reference.schedule[minute]),
+                static_cast<std::size_t>(employees));
+            ASSERT_EQ(Employees(), expected) << employees << " employees, minute " << minute;
+        }
+        if (expected > 0) {
+            EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
+                      static_cast<ActorId>(expected));
+        }
+        RunFrameAt(29100.0F);
+        ASSERT_EQ(Customers(), 1U);
+        EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first,
+                  static_cast<ActorId>(expected) + 1);
     }
 }
 

@@ -112,6 +112,35 @@ TEST_F(CarCountStudyTest, TheRowsAreTheSameWhateverTheNumberOfThreads) {
     }
 }
 
+// The program's own population as a what-if is the program's own day, figure for figure.
+TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
+    std::ostringstream asked;
+    std::ostringstream byDefault;
+    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, 400}, 2));
+    ReportTable::WriteCsv(byDefault, CarCountStudy::Run({{2, 5}, 2, 17, 60}, 2));
+    EXPECT_EQ(asked.str(), byDefault.str());
+    TempFolder programs;
+    TempFolder whatIf;
+    ASSERT_EQ(SeededDay(2, 17).WithFiles(programs.Path()).Run(), 0);
+    ASSERT_EQ(SeededDay(2, 17).WithEmployees(400).WithFiles(whatIf.Path()).Run(), 0);
+    EXPECT_EQ(whatIf.Read("ElevatorOuput.dat"), programs.Read("ElevatorOuput.dat"));
+    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, 100}, 1).at(0);
+    EXPECT_EQ(fewer.employees, 100);
+    EXPECT_LT(fewer.trips, CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0).trips);
+}
+
+// Stopped after the first car count's days, the study gives that car count's row only.
+TEST_F(CarCountStudyTest, AStoppedStudyKeepsTheCarCountsThatFinished) {
+    std::size_t daysDone = 0;
+    const auto rows = CarCountStudy::Run(
+        {{1, 2, 3}, 4, 7, 20}, 2, [&daysDone](std::size_t done, std::size_t) { daysDone = done; },
+        [&daysDone] { return daysDone >= 4; });
+    ASSERT_GE(rows.size(), 1U);
+    EXPECT_LT(rows.size(), 3U);
+    EXPECT_EQ(rows[0].cars, 1);
+    EXPECT_EQ(rows[0].days, 4);
+}
+
 TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
     std::vector<std::size_t> done;
     const auto rows =

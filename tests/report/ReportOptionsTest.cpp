@@ -19,6 +19,11 @@ TEST(ReportOptionsTest, DefaultsSweepOneToEightCarsOverTenDays) {
     EXPECT_EQ(parsed.options->seed, 1U);
     EXPECT_EQ(parsed.options->framesPerSecond, 60);
     EXPECT_FALSE(parsed.options->csv);
+    EXPECT_FALSE(parsed.options->wide);
+    EXPECT_EQ(parsed.options->employees, 400);
+    EXPECT_GE(parsed.options->jobs, 1U);
+    EXPECT_FALSE(parsed.options->seriesFile);
+    EXPECT_FALSE(parsed.options->htmlFile);
 }
 
 TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
@@ -31,6 +36,15 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     EXPECT_EQ(parsed.options->framesPerSecond, 2);
     EXPECT_TRUE(parsed.options->csv);
     EXPECT_TRUE(Parse({"--help"}).options->help);
+
+    const auto planner = Parse(
+        {"--employees=1200", "--jobs", "3", "--wide", "--series", "day.csv", "--html=report.html"});
+    ASSERT_TRUE(planner.options) << planner.error;
+    EXPECT_EQ(planner.options->employees, 1200);
+    EXPECT_EQ(planner.options->jobs, 3U);
+    EXPECT_TRUE(planner.options->wide);
+    EXPECT_EQ(planner.options->seriesFile, "day.csv");
+    EXPECT_EQ(planner.options->htmlFile, "report.html");
 }
 
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
@@ -57,6 +71,11 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '1001'"},
         {{"--cars", "2x"}, "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '2x'"},
         {{"--csv=yes"}, "--csv takes no value"},
+        {{"--employees", "10001"}, "--employees needs a whole number from 0 to 10000, not '10001'"},
+        {{"--employees", "-1"}, "--employees needs a whole number from 0 to 10000, not '-1'"},
+        {{"--jobs", "0"}, "--jobs needs a whole number from 1 to 1024, not '0'"},
+        {{"--series="}, "--series needs a file name, not ''"},
+        {{"--html"}, "--html needs a value"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);

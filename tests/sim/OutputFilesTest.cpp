@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "building/Building.h"
+#include "report/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
 #include "sim/Simulation.h"
+#include "sim/TripStatistics.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 #include "support/WorldFixture.h"
@@ -94,9 +97,9 @@ TEST_F(OutputFilesTest, FinishWritesEveryTripAndItsSummary) {
     const std::vector<std::string> expected = {
         "Trips: 3",
         "Request Time,Board Time,Arrival Time,Origin Floor,Arrival Floor",
-        "27000,27010.5,27070.5,1,5",
-        "27100,27180.5,27200,1,3",
-        "28790.4,28800,28850.5,1,2",
+        "27000.000,27010.500,27070.500,1,5",
+        "27100.000,27180.500,27200.000,1,3",
+        "28790.375,28800.000,28850.500,1,2",
         "Average Wait: 33.5",
         "95th Percentile Wait: 80.5",
         "Longest Wait: 80.5",
@@ -108,6 +111,34 @@ TEST_F(OutputFilesTest, FinishWritesEveryTripAndItsSummary) {
         "Longest Time To Destination: 100.0",
     };
     EXPECT_EQ(LinesAfterHeader(folder.Read("ElevatorOuput.dat")), expected);
+}
+
+// The records carry three decimals, so that read back as single-precision times they are the
+// very times the summary was computed from, and give back the same summary.
+TEST_F(OutputFilesTest, TheRecordsGiveBackTheirOwnSummary) {
+    TempFolder dayFolder;
+    std::vector<TripRecord> inMemory;
+    ASSERT_EQ(SeededDay(2, 77).WithFiles(dayFolder.Path()).Run([&inMemory] {
+        inMemory = ElevatorOutput::GetInstance().GetTripRecords();
+    }),
+              0);
+    const auto lines = LinesAfterHeader(dayFolder.Read("ElevatorOuput.dat"));
+    ASSERT_GT(inMemory.size(), 400U);
+    ASSERT_EQ(lines.size(), 2 + inMemory.size() + 9);
+    std::vector<TripRecord> readBack;
+    for (std::size_t line = 2; line < 2 + inMemory.size(); ++line) {
+        const auto fields = Fields(lines[line], ',');
+        ASSERT_EQ(fields.size(), 5U);
+        EXPECT_EQ(fields[0].substr(fields[0].find('.')).size(), 4U) << lines[line];
+        readBack.push_back({std::stof(fields[0]), std::stof(fields[1]), std::stof(fields[2]),
+                            std::stoll(fields[3]), std::stoll(fields[4])});
+    }
+    EXPECT_EQ(readBack, inMemory);
+
+    const TripStatistics stats = TripStatistics::Compute(readBack);
+    std::ostringstream averageWait;
+    averageWait << std::fixed << std::setprecision(1) << "Average Wait: " << stats.averageWait;
+    EXPECT_EQ(lines[2 + inMemory.size()], averageWait.str());
 }
 
 TEST_F(OutputFilesTest, FinishWithoutTripsSaysSo) {

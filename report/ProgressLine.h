@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+
+namespace elevator {
+
+// A long run's progress on a terminal: days done, days in all and about how long is left,
+// written over itself on one line, at most ten times a second.
+class ProgressLine {
+  public:
+    // `out` is not owned; when `shown` is false nothing is written.
+    ProgressLine(std::ostream& out, bool shown);
+
+    void Update(std::size_t done, std::size_t total);
+
+    // Takes the line off the terminal.
+    void Clear();
+
+    // "Day 120 of 2000, about 3 s left".
+    static std::string Text(std::size_t done, std::size_t total, double secondsSoFar);
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    std::ostream& output;
+    bool isShown;
+    Clock::time_point started;
+    Clock::time_point lastWritten;
+    bool written = false;
+};
+
+}  // namespace elevator

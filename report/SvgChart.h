@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace elevator {
+
+// A line chart as inline SVG: axes with their labels and units, a legend, and lines told
+// apart by colour, dash pattern and marker alike, so that they read without colour too. The
+// markup is well-formed XML and refers to nothing outside itself.
+class SvgChart {
+  public:
+    struct Point {
+        double x = 0.0;
+        // None leaves a gap in the line.
+        std::optional<double> y;
+        // An error bar from `low` to `high`, when both are given.
+        std::optional<double> low;
+        std::optional<double> high;
+    };
+
+    struct Line {
+        std::string name;
+        std::vector<Point> points;
+    };
+
+    struct Axis {
+        // `tickText` gives the text of a tick at a value (by default the value itself);
+        // `tickStep` the distance between ticks (by default a round one that gives a handful).
+        Axis(std::string axisLabel, double lowest, double highest,
+             std::function<std::string(double)> text = {}, double step = 0.0)
+            : label(std::move(axisLabel)),
+              min(lowest),
+              max(highest),
+              tickText(std::move(text)),
+              tickStep(step) {}
+
+        // A logarithmic axis, from `lowest` (above zero) to `highest`, ticked at 1, 2 and 5 of
+        // each power of ten.
+        static Axis Logarithmic(std::string axisLabel, double lowest, double highest);
+
+        std::string label;
+        double min;
+        double max;
+        std::function<std::string(double)> tickText;
+        double tickStep;
+        bool logarithmic = false;
+    };
+
+    // `description` says in words what the chart shows, for readers that cannot see it.
+    SvgChart(std::string description, Axis x, Axis y);
+
+    void AddLine(Line line);
+
+    // A dashed horizontal line at `y`, labelled.
+    void AddReference(double y, std::string label);
+
+    std::string Svg() const;
+
+    // Text as it may stand in XML.
+    static std::string Escape(const std::string& text);
+
+    // A round distance between ticks that gives at most `mostTicks` ticks over `span`.
+    static double RoundStep(double span, int mostTicks);
+
+  private:
+    struct Reference {
+        double y;
+        std::string label;
+    };
+
+    double ToX(double x) const;
+    double ToY(double y) const;
+    // Where the ticks of the y axis stand.
+    std::vector<double> YTicks() const;
+    void DrawAxes(std::string& svg) const;
+    void DrawLine(std::string& svg, const Line& line, std::size_t style) const;
+    void DrawLegend(std::string& svg) const;
+    std::size_t LegendColumns() const;
+
+    std::string summary;
+    Axis xAxis;
+    Axis yAxis;
+    std::vector<Line> lines;
+    std::vector<Reference> references;
+};
+
+}  // namespace elevator
