@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <thread>
 
@@ -69,9 +70,29 @@ std::string Range(std::int64_t lowest, std::int64_t highest) {
 // not take), and what it takes, for the message.
 struct ValueOption {
     std::string_view name;
-    bool (*read)(std::string_view value, ReportOptions& options);
+    std::function<bool(std::string_view value, ReportOptions& options)> read;
     std::string wanted;
 };
+
+template <typename Number>
+ValueOption NumberOption(std::string_view name, Number lowest, Number highest,
+                         Number ReportOptions::*member) {
+    return {name,
+            [lowest, highest, member](std::string_view value, ReportOptions& into) {
+                return ReadNumber(value, lowest, highest, into.*member);
+            },
+            "a whole number " +
+                Range(static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest))};
+}
+
+ValueOption FileOption(std::string_view name, std::optional<std::string> ReportOptions::*member) {
+    return {name,
+            [member](std::string_view value, ReportOptions& into) {
+                into.*member = std::string(value);
+                return !value.empty();
+            },
+            "a file name"};
+}
 
 const std::vector<ValueOption>& ValueOptions() {
     static const std::vector<ValueOption> options = {
@@ -84,45 +105,16 @@ const std::vector<ValueOption>& ValueOptions() {
              return cars.has_value();
          },
          "car counts " + Range(0, CarCountPrompt::MaxCars) + " such as 1-8 or 1,2,4"},
-        {"--days",
-         [](std::string_view value, ReportOptions& into) {
-             return ReadNumber(value, 1, ReportOptions::MaxDays, into.days);
-         },
-         "a whole number " + Range(1, ReportOptions::MaxDays)},
-        {"--seed",
-         [](std::string_view value, ReportOptions& into) {
-             return ReadNumber(value, std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
-                               into.seed);
-         },
-         "a whole number " + Range(0, std::numeric_limits<std::uint32_t>::max())},
-        {"--jobs",
-         [](std::string_view value, ReportOptions& into) {
-             return ReadNumber(value, 1U, ReportOptions::MaxJobs, into.jobs);
-         },
-         "a whole number " + Range(1, ReportOptions::MaxJobs)},
-        {"--employees",
-         [](std::string_view value, ReportOptions& into) {
-             return ReadNumber(value, std::int64_t{0}, ReportOptions::MaxEmployees, into.employees);
-         },
-         "a whole number " + Range(0, ReportOptions::MaxEmployees)},
-        {"--series",
-         [](std::string_view value, ReportOptions& into) {
-             into.seriesFile = std::string(value);
-             return !value.empty();
-         },
-         "a file name"},
-        {"--html",
-         [](std::string_view value, ReportOptions& into) {
-             into.htmlFile = std::string(value);
-             return !value.empty();
-         },
-         "a file name"},
-        {"--fps",
-         [](std::string_view value, ReportOptions& into) {
-             return ReadNumber(value, 1, static_cast<int>(Simulation::MaxFramesPerSecond),
-                               into.framesPerSecond);
-         },
-         "a whole number " + Range(1, Simulation::MaxFramesPerSecond)},
+        NumberOption("--days", 1, ReportOptions::MaxDays, &ReportOptions::days),
+        NumberOption("--seed", std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
+                     &ReportOptions::seed),
+        NumberOption("--jobs", 1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
+        NumberOption("--employees", std::int64_t{0}, ReportOptions::MaxEmployees,
+                     &ReportOptions::employees),
+        FileOption("--series", &ReportOptions::seriesFile),
+        FileOption("--html", &ReportOptions::htmlFile),
+        NumberOption("--fps", 1, static_cast<int>(Simulation::MaxFramesPerSecond),
+                     &ReportOptions::framesPerSecond),
     };
     return options;
 }

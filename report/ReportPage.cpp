@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "population/ActorSpawner.h"
 #include "report/DaySeries.h"
@@ -283,23 +282,25 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
     return chart;
 }
 
-std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    std::ostringstream html;
-    html << "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n<head>"
-         << "<meta charset=\"utf-8\"/><title>How many cars does the building need? "
-         << Escape(ReportTable::Title(plan)) << "</title><style>" << Style << "</style></head>\n"
-         << "<body>\n<h1>How many cars does the building need?</h1>\n<p class=\"plan\">"
-         << Escape(ReportTable::Title(plan)) << ". Made by <code>" << Escape(CommandLine(plan))
-         << "</code>.";
+std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
+                                     std::span<const StudyRow> rows) {
+    std::string html =
+        "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+        "lang=\"en\">\n<head><meta charset=\"utf-8\"/><title>How many cars does "
+        "the building need? " +
+        Escape(ReportTable::Title(plan)) + "</title><style>" + Style +
+        "</style></head>\n<body>\n<h1>How many cars does the building need?</h1>"
+        "\n<p class=\"plan\">" +
+        Escape(ReportTable::Title(plan)) + ". Made by <code>" + Escape(CommandLine(plan)) +
+        "</code>.";
     if (rows.size() < plan.cars.size()) {
-        html << " Stopped early: " << rows.size() << " of " << plan.cars.size()
-             << " car counts finished.";
+        html += " Stopped early: " + std::to_string(rows.size()) + " of " +
+                std::to_string(plan.cars.size()) + " car counts finished.";
     }
-    html << "</p>\n";
-    if (rows.empty()) {
-        html << "<p>No car count finished.</p>\n</body>\n</html>\n";
-        return html.str();
-    }
+    return html + "</p>\n";
+}
+
+std::string ReportPage::Figures(std::span<const StudyRow> rows) {
     const std::vector<StudyRow> shown = ShownRows(rows);
     const std::string lines = shown.size() < rows.size()
                                   ? " Shown: " + std::to_string(shown.size()) + " of the " +
@@ -307,15 +308,12 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
                                         " car counts, spread over them."
                                   : std::string();
     const double morningEnd = MorningEnd(shown);
+    std::string html;
     const auto figure = [&html](const char* title, const SvgChart& chart,
                                 const std::string& caption) {
-        html << "<figure><h2>" << title << "</h2>" << chart.Svg() << "<figcaption>"
-             << Escape(caption) << "</figcaption></figure>\n";
+        html += std::string("<figure><h2>") + title + "</h2>" + chart.Svg() + "<figcaption>" +
+                Escape(caption) + "</figcaption></figure>\n";
     };
-    html << AtAGlance(plan, rows) << "\n<h2>Summary</h2>\n"
-         << SummaryTable(rows)
-         << "\n<p class=\"plan\">Times in seconds, averaged over the days; \u00b1 gives the 95 % "
-            "confidence interval (Student's t over the days).</p>\n";
     figure("Waiting time by number of cars", WaitByCars(rows),
            "Averages over the days; the bars give the 95 % confidence interval.");
     figure("Average wait through the morning",
@@ -340,8 +338,18 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
                lines);
     figure("How long people waited", WaitDistribution(shown),
            "Of everyone who rode, on all the days: the share who waited at most so long." + lines);
-    html << "</body>\n</html>\n";
-    return html.str();
+    return html;
+}
+
+std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
+    std::string html = Introduction(plan, rows);
+    if (rows.empty()) {
+        return html + "<p>No car count finished.</p>\n</body>\n</html>\n";
+    }
+    return html + AtAGlance(plan, rows) + "\n<h2>Summary</h2>\n" + SummaryTable(rows) +
+           "\n<p class=\"plan\">Times in seconds, averaged over the days; \u00b1 gives the 95 % "
+           "confidence interval (Student's t over the days).</p>\n" +
+           Figures(rows) + "</body>\n</html>\n";
 }
 
 }  // namespace elevator

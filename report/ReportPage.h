@@ -29,6 +29,10 @@ class ReportPage {
     static std::vector<StudyRow> ShownRows(std::span<const StudyRow> rows);
 
   private:
+    // The page's head, title and what was run.
+    static std::string Introduction(const CarCountStudy::Plan& plan,
+                                    std::span<const StudyRow> rows);
+    static std::string Figures(std::span<const StudyRow> rows);
     static std::string AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
     static std::string SummaryTable(std::span<const StudyRow> rows);
     static SvgChart WaitByCars(std::span<const StudyRow> rows);
