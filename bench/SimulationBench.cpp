@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <ostream>
-#include <thread>
 
 #include "AllocationCounter.h"
 #include "BenchWorld.h"
 #include "population/ActorRegistry.h"
 #include "report/CarCountStudy.h"
+#include "report/ReportOptions.h"
 #include "sim/Simulation.h"
 
 namespace elevator {
@@ -51,7 +51,7 @@ void CarCountStudyEightCountsTenDays(benchmark::State& state) {
 }
 BENCHMARK(CarCountStudyEightCountsTenDays)
     ->Arg(1)
-    ->Arg(static_cast<std::int64_t>(std::max(std::thread::hardware_concurrency(), 1U)))
+    ->Arg(static_cast<std::int64_t>(ReportOptions::DefaultJobs()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -59,12 +59,11 @@ void CountTrips(std::span<const TripRecord> trips, DayFigures& figures) {
     figures.waitCounts.assign(DayFigures::WaitBins, 0);
     DaySeries& series = figures.series;
     for (const TripRecord& trip : trips) {
-        const double wait = static_cast<double>(trip.boardTime) - trip.requestTime;
+        const double wait = TripStatistics::WaitOf(trip);
         const std::size_t requested = DaySeries::WindowOf(trip.requestTime);
         ++series.requested[requested];
         series.waitSum[requested] += wait;
-        series.toDestinationSum[requested] +=
-            static_cast<double>(trip.arrivalTime) - trip.requestTime;
+        series.toDestinationSum[requested] += TripStatistics::TimeToDestinationOf(trip);
         ++series.delivered[DaySeries::WindowOf(trip.arrivalTime)];
         const auto bin = static_cast<std::size_t>(std::max(wait, 0.0) / DayFigures::WaitBinSeconds);
         ++figures.waitCounts[std::min(bin, DayFigures::WaitBins - 1)];

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,8 +24,7 @@ struct DaySeries {
     // The window of `time`, counted from 07:25:00; times outside the day count in its first
     // or last window.
     static std::size_t WindowOf(SimTime time) {
-        const auto window =
-            static_cast<std::int64_t>(std::floor(time / WindowLength)) - FirstWindow;
+        const std::int64_t window = TripStatistics::WindowOf(time) - FirstWindow;
         return window < 0 ? 0 : std::min(static_cast<std::size_t>(window), WindowCount - 1);
     }
 

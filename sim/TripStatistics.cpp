@@ -8,15 +8,21 @@
 
 namespace elevator {
 
-namespace {
-
-std::int64_t WindowOf(SimTime time) {
-    return static_cast<std::int64_t>(std::floor(time / TripStatistics::WindowLength));
+std::int64_t TripStatistics::WindowOf(SimTime time) {
+    return static_cast<std::int64_t>(std::floor(time / WindowLength));
 }
 
-double WaitOf(const TripRecord& trip) {
+double TripStatistics::WaitOf(const TripRecord& trip) {
     return static_cast<double>(trip.boardTime) - trip.requestTime;
 }
+
+double TripStatistics::TimeToDestinationOf(const TripRecord& trip) {
+    return static_cast<double>(trip.arrivalTime) - trip.requestTime;
+}
+
+namespace {
+
+using Trips = TripStatistics;
 
 // Nearest rank: the wait at rank ceil(0.95 n) of the ascending waits.
 double Percentile95(std::vector<double> waits) {
@@ -35,7 +41,7 @@ std::vector<const TripRecord*> ByWindow(std::span<const TripRecord> records, Tim
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [time](const TripRecord* a, const TripRecord* b) {
-                         return WindowOf(time(*a)) < WindowOf(time(*b));
+                         return Trips::WindowOf(time(*a)) < Trips::WindowOf(time(*b));
                      });
     return ordered;
 }
@@ -46,11 +52,12 @@ double WorstWindowAverageWait(std::span<const TripRecord> records) {
     const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.requestTime; });
     double worst = 0.0;
     for (std::size_t first = 0; first < ordered.size();) {
-        const std::int64_t window = WindowOf(ordered[first]->requestTime);
+        const std::int64_t window = Trips::WindowOf(ordered[first]->requestTime);
         double waitSum = 0.0;
         std::size_t last = first;
-        for (; last < ordered.size() && WindowOf(ordered[last]->requestTime) == window; ++last) {
-            waitSum += WaitOf(*ordered[last]);
+        for (; last < ordered.size() && Trips::WindowOf(ordered[last]->requestTime) == window;
+             ++last) {
+            waitSum += Trips::WaitOf(*ordered[last]);
         }
         worst = std::max(worst, waitSum / static_cast<double>(last - first));
         first = last;
@@ -62,9 +69,9 @@ std::size_t BusiestWindowArrivals(std::span<const TripRecord> records) {
     const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.arrivalTime; });
     std::size_t busiest = 0;
     for (std::size_t first = 0; first < ordered.size();) {
-        const std::int64_t window = WindowOf(ordered[first]->arrivalTime);
+        const std::int64_t window = Trips::WindowOf(ordered[first]->arrivalTime);
         std::size_t last = first;
-        while (last < ordered.size() && WindowOf(ordered[last]->arrivalTime) == window) {
+        while (last < ordered.size() && Trips::WindowOf(ordered[last]->arrivalTime) == window) {
             ++last;
         }
         busiest = std::max(busiest, last - first);
@@ -90,7 +97,7 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     for (const TripRecord& trip : records) {
         const double wait = WaitOf(trip);
         const double ride = static_cast<double>(trip.arrivalTime) - trip.boardTime;
-        const double toDestination = static_cast<double>(trip.arrivalTime) - trip.requestTime;
+        const double toDestination = TimeToDestinationOf(trip);
         waits.push_back(wait);
         waitSum += wait;
         rideSum += ride;

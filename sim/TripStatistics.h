@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "population/TripRecord.h"
@@ -18,6 +19,11 @@ struct TripStatistics {
     static constexpr double LongWait = LongWaitSeconds;
 
     static TripStatistics Compute(std::span<const TripRecord> trips);
+
+    // The clock-aligned window of `time`, counted from midnight.
+    static std::int64_t WindowOf(SimTime time);
+    static double WaitOf(const TripRecord& trip);
+    static double TimeToDestinationOf(const TripRecord& trip);
 
     std::size_t trips = 0;
     double averageWait = 0.0;
