@@ -34,17 +34,13 @@ void ElevatorOutput::Finish() {
     out << "Request Time,Board Time,Arrival Time,Origin Floor,Arrival Floor";
     outputFile.EndLine();
     // Three decimals: read back as single-precision numbers, they are the very times the
-    // summary below is computed from.
-    const auto savedFlags = out.flags();
-    const auto savedPrecision = out.precision();
+    // summary below is computed from. The summary's lines set their own precision.
     out << std::fixed << std::setprecision(3);
     for (const TripRecord& trip : tripRecords) {
         out << trip.requestTime << ',' << trip.boardTime << ',' << trip.arrivalTime << ','
             << trip.originFloor << ',' << trip.arrivalFloor;
         outputFile.EndLine();
     }
-    out.flags(savedFlags);
-    out.precision(savedPrecision);
     WriteSummary();
 }
 
@@ -70,12 +66,7 @@ void ElevatorOutput::WriteSummary() {
 }
 
 void ElevatorOutput::WriteSummaryLine(std::string_view label, double value, const char* unit) {
-    std::ostream& out = outputFile.Stream();
-    const auto savedFlags = out.flags();
-    const auto savedPrecision = out.precision();
-    out << label << std::fixed << std::setprecision(1) << value << unit;
-    out.flags(savedFlags);
-    out.precision(savedPrecision);
+    outputFile.Stream() << label << std::fixed << std::setprecision(1) << value << unit;
     outputFile.EndLine();
 }
 

@@ -12,8 +12,6 @@ void Screen::SetConsole(std::ostream* consoleStream) {
     failure.reset();
 }
 
-void Screen::Write(std::string_view text) { Send(text); }
-
 std::ostream& Screen::BeginFrame() {
     // Taking the string out and handing it back empty keeps its capacity, so a steady frame
     // size costs no allocation.
@@ -40,16 +38,16 @@ void Screen::Present() {
     }
     output.append(rest);
     output += EraseBelowSequence;
-    Send(output);
+    Write(output);
 }
 
-void Screen::HideCursor() { Send(HideCursorSequence); }
+void Screen::HideCursor() { Write(HideCursorSequence); }
 
-void Screen::ShowCursor() { Send(ShowCursorSequence); }
+void Screen::ShowCursor() { Write(ShowCursorSequence); }
 
 std::optional<int> Screen::GetFailure() const { return failure; }
 
-void Screen::Send(std::string_view text) {
+void Screen::Write(std::string_view text) {
     if (console == nullptr || failure) {
         return;
     }

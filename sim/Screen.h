@@ -46,8 +46,6 @@ class Screen {
     std::optional<int> GetFailure() const;
 
   private:
-    void Send(std::string_view text);
-
     std::ostream* console = nullptr;
     bool firstFrame = true;
     std::optional<int> failure;
