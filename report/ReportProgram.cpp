@@ -79,7 +79,7 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,
         [&progress](std::size_t done, std::size_t total) { progress.Update(done, total); },
-        [] { return SignalGuard::ReceivedSignal() != 0; });
+        SignalGuard::DayIsEnding);
     progress.Clear();
 
     bool written = Emit(out, errors, "standard output", Result(options, plan, rows));

@@ -75,6 +75,8 @@ SignalGuard::~SignalGuard() {
 
 int SignalGuard::ReceivedSignal() { return receivedSignal; }
 
+bool SignalGuard::DayIsEnding() { return receivedSignal != 0; }
+
 bool SignalGuard::TakeSuspendRequest() {
     const bool requested = suspendRequested != 0;
     suspendRequested = 0;

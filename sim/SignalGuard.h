@@ -30,6 +30,9 @@ class SignalGuard {
     // The last of the day-ending signals received since the guard was made, or 0.
     static int ReceivedSignal();
 
+    // Whether one of them has been received: the day is ending.
+    static bool DayIsEnding();
+
     // Whether SIGTSTP, or SIGCONT, arrived since the last call; each call clears its own flag.
     static bool TakeSuspendRequest();
     static bool TakeContinued();

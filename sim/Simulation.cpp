@@ -106,7 +106,7 @@ int Simulation::RunDay() {
 }
 
 void Simulation::FollowSignals(SignalGuard& signals, TerminalMode& terminal) {
-    if (SignalGuard::ReceivedSignal() != 0) {
+    if (SignalGuard::DayIsEnding()) {
         Stop();
         return;
     }

@@ -14,8 +14,7 @@
 int main() {
     elevator::SteadyClock clock;
     // A console write blocked on a stalled reader gives up once a signal is ending the day.
-    elevator::ConsoleBuffer consoleBuffer(
-        STDOUT_FILENO, [] { return elevator::SignalGuard::ReceivedSignal() != 0; });
+    elevator::ConsoleBuffer consoleBuffer(STDOUT_FILENO, elevator::SignalGuard::DayIsEnding);
     std::ostream console(&consoleBuffer);
     elevator::Environment environment;
     environment.clock = &clock;

@@ -46,7 +46,7 @@ struct ChildDay {
 // A day as elevator-sim runs it, with two cars, but on a gated virtual clock.
 int RunAsTheProgram(const ChildDay& day, const TempFolder& folder) {
     GatedClock clock(day.gate, Second);
-    ConsoleBuffer consoleBuffer(day.console, [] { return SignalGuard::ReceivedSignal() != 0; });
+    ConsoleBuffer consoleBuffer(day.console, SignalGuard::DayIsEnding);
     std::ostream console(&consoleBuffer);
     std::istringstream input("2\n");
     std::ostringstream errors;
