@@ -6,8 +6,8 @@
 #include "AllocationCounter.h"
 #include "BenchWorld.h"
 #include "population/ActorRegistry.h"
-#include "report/CarCountStudy.h"
-#include "report/ReportOptions.h"
+#include "report/cli/ReportOptions.h"
+#include "report/study/CarCountStudy.h"
 #include "sim/Simulation.h"
 
 namespace elevator {

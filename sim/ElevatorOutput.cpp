@@ -5,7 +5,7 @@
 
 #include "building/Building.h"
 #include "sim/Simulation.h"
-#include "sim/TripStatistics.h"
+#include "statistics/TripStatistics.h"
 
 namespace elevator {
 

@@ -6,14 +6,14 @@
 
 #include "building/Building.h"
 #include "common/Clock.h"
+#include "platform/SignalGuard.h"
+#include "platform/TerminalMode.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
 #include "sim/CarCountPrompt.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
 #include "sim/FrameObserver.h"
-#include "sim/SignalGuard.h"
-#include "sim/TerminalMode.h"
 
 namespace elevator {
 

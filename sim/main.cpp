@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <iostream>
 
-#include "sim/ConsoleBuffer.h"
-#include "sim/SignalGuard.h"
+#include "platform/ConsoleBuffer.h"
+#include "platform/SignalGuard.h"
+#include "platform/SteadyClock.h"
 #include "sim/Simulation.h"
-#include "sim/SteadyClock.h"
 
 int main() {
     elevator::SteadyClock clock;

@@ -12,7 +12,7 @@
 #include "population/ActorSpawner.h"
 #include "population/Customer.h"
 #include "population/Employee.h"
-#include "report/SeededDay.h"
+#include "report/study/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "building/Building.h"
-#include "report/SeededDay.h"
+#include "report/study/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
 #include "sim/Simulation.h"
-#include "sim/TripStatistics.h"
+#include "statistics/TripStatistics.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 #include "support/WorldFixture.h"

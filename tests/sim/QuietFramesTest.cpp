@@ -14,7 +14,7 @@
 #include "population/Actor.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
-#include "report/SeededDay.h"
+#include "report/study/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/Simulation.h"
 #include "support/FreshDay.h"

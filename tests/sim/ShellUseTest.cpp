@@ -17,11 +17,11 @@
 #include <sstream>
 #include <string>
 
-#include "sim/ConsoleBuffer.h"
+#include "platform/ConsoleBuffer.h"
+#include "platform/SignalGuard.h"
 #include "sim/DayScope.h"
 #include "sim/Environment.h"
 #include "sim/Screen.h"
-#include "sim/SignalGuard.h"
 #include "sim/Simulation.h"
 #include "support/ChildProcess.h"
 #include "support/FreshDay.h"

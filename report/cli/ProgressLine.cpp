@@ -1,0 +1,58 @@
+#include "report/cli/ProgressLine.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace elevator {
+
+namespace {
+
+constexpr std::chrono::milliseconds LeastBetweenWrites(100);
+
+std::string TimeLeft(double seconds) {
+    if (seconds < 1.0) {
+        return "less than a second left";
+    }
+    const auto whole = static_cast<long long>(std::ceil(seconds));
+    if (whole < 60) {
+        return "about " + std::to_string(whole) + " s left";
+    }
+    const long long minutes = whole / 60;
+    return "about " + std::to_string(minutes) + " min " + std::to_string(whole % 60) + " s left";
+}
+
+}  // namespace
+
+ProgressLine::ProgressLine(std::ostream& out, bool shown)
+    : output(out), isShown(shown), started(Clock::now()) {}
+
+std::string ProgressLine::Text(std::size_t done, std::size_t total, double secondsSoFar) {
+    std::string text = "Day " + std::to_string(done) + " of " + std::to_string(total);
+    if (done > 0 && done < total) {
+        text += ", " + TimeLeft(secondsSoFar / static_cast<double>(done) *
+                                static_cast<double>(total - done));
+    }
+    return text;
+}
+
+void ProgressLine::Update(std::size_t done, std::size_t total) {
+    if (!isShown) {
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    if (written && now - lastWritten < LeastBetweenWrites && done < total) {
+        return;
+    }
+    const std::chrono::duration<double> soFar = now - started;
+    output << "\r\x1b[K" << Text(done, total, soFar.count()) << std::flush;
+    lastWritten = now;
+    written = true;
+}
+
+void ProgressLine::Clear() {
+    if (isShown && written) {
+        output << "\r\x1b[K" << std::flush;
+    }
+}
+
+}  // namespace elevator

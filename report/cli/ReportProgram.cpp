@@ -1,0 +1,100 @@
+#include "report/cli/ReportProgram.h"
+
+#include <cerrno>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/SignalGuard.h"
+#include "report/cli/ProgressLine.h"
+#include "report/cli/ReportOptions.h"
+#include "report/output/ReportPage.h"
+#include "report/output/ReportTable.h"
+#include "report/output/SeriesCsv.h"
+#include "report/study/CarCountStudy.h"
+
+namespace elevator {
+
+namespace {
+
+constexpr const char* Name = "elevator-report: ";
+
+// Writes `text` to `out` at once; false, with a line on `errors`, when it could not.
+bool Emit(std::ostream& out, std::ostream& errors, const std::string& what,
+          const std::string& text) {
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (out) {
+        return true;
+    }
+    errors << Name << what << " could not be written";
+    if (errno != 0) {
+        errors << ": " << std::generic_category().message(errno);
+    }
+    errors << '\n';
+    return false;
+}
+
+bool WriteFile(const std::string& path, std::ostream& errors, const std::string& text) {
+    errno = 0;
+    std::ofstream file(path, std::ios::out | std::ios::trunc);
+    return Emit(file, errors, path, text);
+}
+
+std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan,
+                   const std::vector<StudyRow>& rows) {
+    std::ostringstream result;
+    if (options.csv) {
+        ReportTable::WriteCsv(result, rows);
+    } else if (options.wide) {
+        ReportTable::WriteWideTable(result, plan, rows);
+    } else {
+        ReportTable::WriteTable(result, plan, rows);
+    }
+    return result.str();
+}
+
+}  // namespace
+
+int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream& out,
+                       std::ostream& errors, bool showProgress) {
+    const auto parsed = ReportOptions::Parse(arguments);
+    if (!parsed.options) {
+        errors << Name << parsed.error << " (see --help)\n";
+        return 2;
+    }
+    const ReportOptions& options = *parsed.options;
+    const SignalGuard signals(SignalGuard::Guarding::Study);
+    if (options.help) {
+        return Emit(out, errors, "standard output", ReportOptions::Usage()) ? 0 : 1;
+    }
+
+    const CarCountStudy::Plan plan{options.cars, options.days, options.seed,
+                                   options.framesPerSecond, options.employees};
+    ProgressLine progress(errors, showProgress);
+    const std::vector<StudyRow> rows = CarCountStudy::Run(
+        plan, options.jobs,
+        [&progress](std::size_t done, std::size_t total) { progress.Update(done, total); },
+        SignalGuard::DayIsEnding);
+    progress.Clear();
+
+    bool written = Emit(out, errors, "standard output", Result(options, plan, rows));
+    if (options.seriesFile) {
+        std::ostringstream series;
+        SeriesCsv::Write(series, rows);
+        written = WriteFile(*options.seriesFile, errors, series.str()) && written;
+    }
+    if (options.htmlFile) {
+        written = WriteFile(*options.htmlFile, errors, ReportPage::Html(plan, rows)) && written;
+    }
+    if (const int stoppedBy = SignalGuard::ReceivedSignal(); stoppedBy != 0) {
+        return 128 + stoppedBy;
+    }
+    return written ? 0 : 1;
+}
+
+}  // namespace elevator

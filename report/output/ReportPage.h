@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "report/output/SvgChart.h"
+#include "report/study/CarCountStudy.h"
+#include "report/study/StudyRow.h"
+
+namespace elevator {
+
+// The study as one self-contained web page, XHTML that any browser opens and prints: no
+// script, no other file, nothing fetched; the charts are inline SVG. It says what was run and
+// for which population, answers at a glance how many cars the building needs, and shows the
+// summary table, the waits against the number of cars with their spread, the morning's waits
+// and ground-floor queue per five minutes, and how long people waited.
+class ReportPage {
+  public:
+    // `plannedCounts` is how many car counts the plan had; fewer rows mean the run was stopped.
+    static std::string Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
+
+    // The command line that asks for this plan.
+    static std::string CommandLine(const CarCountStudy::Plan& plan);
+
+    // At most eight rows, spread over all of them, for the charts with a line per car count.
+    static std::vector<StudyRow> ShownRows(std::span<const StudyRow> rows);
+
+  private:
+    // The page's head, title and what was run.
+    static std::string Introduction(const CarCountStudy::Plan& plan,
+                                    std::span<const StudyRow> rows);
+    static std::string Figures(std::span<const StudyRow> rows);
+    static std::string AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
+    static std::string SummaryTable(std::span<const StudyRow> rows);
+    static SvgChart WaitByCars(std::span<const StudyRow> rows);
+    // One figure of each five-minute window through the morning; none leaves a gap.
+    using WindowFigure = std::function<std::optional<double>(const StudyRow::Window&)>;
+    static SvgChart ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
+                                      const std::string& description, const std::string& yLabel,
+                                      double leastTop, const WindowFigure& figure);
+    static SvgChart WaitDistribution(std::span<const StudyRow> shown);
+    // When the charts of the morning end: once nobody is left waiting long on the ground floor.
+    static double MorningEnd(std::span<const StudyRow> shown);
+};
+
+}  // namespace elevator

@@ -1,0 +1,118 @@
+#include "report/study/DayPool.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace elevator {
+
+namespace {
+
+// Finished days waiting to be handed over, at most, per worker thread.
+constexpr std::size_t WaitingDaysPerThread = 4;
+// How often the calling thread asks about a stop while it waits for a day.
+constexpr std::chrono::milliseconds StopCheckInterval(50);
+
+// What the workers and the calling thread share, under one lock.
+class Handover {
+  public:
+    Handover(std::size_t dayCount, unsigned threads)
+        : count(dayCount), finished(std::max(threads, 1U) * WaitingDaysPerThread) {}
+
+    // The next day for a worker, or none when all are taken or the run is stopping.
+    std::optional<std::size_t> TakeDay() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] {
+            return stopping || nextToRun == count || nextToRun < nextToHand + finished.size();
+        });
+        if (stopping || nextToRun == count) {
+            return std::nullopt;
+        }
+        return nextToRun++;
+    }
+
+    void Finish(std::size_t day, DayFigures figures) {
+        {
+            const std::lock_guard lock(mutex);
+            finished[day % finished.size()] = std::move(figures);
+        }
+        changed.notify_all();
+    }
+
+    // The next day in number order once it has finished; none if a stop was requested first
+    // or every day has been handed over.
+    std::optional<DayFigures> NextInOrder(const DayPool::StopRequested& stopRequested) {
+        std::unique_lock lock(mutex);
+        while (nextToHand < count) {
+            if (!stopping && stopRequested && stopRequested()) {
+                stopping = true;
+                changed.notify_all();
+            }
+            std::optional<DayFigures>& slot = finished[nextToHand % finished.size()];
+            if (slot) {
+                DayFigures figures = std::move(*slot);
+                slot.reset();
+                ++nextToHand;
+                lock.unlock();
+                changed.notify_all();
+                return figures;
+            }
+            if (stopping && nextToRun == nextToHand) {
+                return std::nullopt;  // the days under way have all been handed over
+            }
+            changed.wait_for(lock, StopCheckInterval);
+        }
+        return std::nullopt;
+    }
+
+    void Stop() {
+        {
+            const std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        changed.notify_all();
+    }
+
+  private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    const std::size_t count;
+    std::vector<std::optional<DayFigures>> finished;
+    std::size_t nextToRun = 0;
+    std::size_t nextToHand = 0;
+    bool stopping = false;
+};
+
+}  // namespace
+
+std::size_t DayPool::Run(std::size_t count, unsigned threads, const RunDay& runDay,
+                         const OnDay& onDay, const StopRequested& stopRequested) {
+    Handover handover(count, threads);
+    std::size_t handed = 0;
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned worker = 0; worker < std::max(threads, 1U); ++worker) {
+            workers.emplace_back([&handover, &runDay] {
+                while (const auto day = handover.TakeDay()) {
+                    handover.Finish(*day, runDay(*day));
+                }
+            });
+        }
+        for (; handed < count; ++handed) {
+            const auto figures = handover.NextInOrder(stopRequested);
+            if (!figures) {
+                break;
+            }
+            onDay(handed, *figures);
+        }
+        // Lets go the workers that wait for room once the hand-over has ended early.
+        handover.Stop();
+    }
+    return handed;
+}
+
+}  // namespace elevator

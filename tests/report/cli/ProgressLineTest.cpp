@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "report/cli/ProgressLine.h"
+
+namespace elevator {
+namespace {
+
+TEST(ProgressLineTest, SaysTheDaysAndAboutHowLongIsLeft) {
+    const struct {
+        std::size_t done;
+        std::size_t total;
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {0, 2000, 0.0, "Day 0 of 2000"},
+        {1, 2000, 0.01, "Day 1 of 2000, about 20 s left"},
+        {500, 2000, 2.0, "Day 500 of 2000, about 6 s left"},
+        {1000, 2000, 90.5, "Day 1000 of 2000, about 1 min 31 s left"},
+        {1999, 2000, 10.0, "Day 1999 of 2000, less than a second left"},
+        {2000, 2000, 12.0, "Day 2000 of 2000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgressLine::Text(c.done, c.total, c.seconds), c.text);
+    }
+}
+
+TEST(ProgressLineTest, WritesNothingWhenNotShownAndClearsWhatItWrote) {
+    std::ostringstream hidden;
+    ProgressLine off(hidden, false);
+    off.Update(1, 10);
+    off.Clear();
+    EXPECT_EQ(hidden.str(), "");
+
+    std::ostringstream shown;
+    ProgressLine on(shown, true);
+    on.Update(1, 10);
+    on.Update(10, 10);
+    on.Clear();
+    EXPECT_TRUE(shown.str().starts_with("\r\x1b[KDay 1 of 10")) << shown.str();
+    EXPECT_NE(shown.str().find("\r\x1b[KDay 10 of 10"), std::string::npos) << "the last is shown";
+    EXPECT_TRUE(shown.str().ends_with("\r\x1b[K"));
+}
+
+}  // namespace
+}  // namespace elevator

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "report/cli/ReportOptions.h"
+
+namespace elevator {
+namespace {
+
+ParsedReportOptions Parse(std::vector<std::string_view> arguments) {
+    return ReportOptions::Parse(arguments);
+}
+
+TEST(ReportOptionsTest, DefaultsSweepOneToEightCarsOverTenDays) {
+    const auto parsed = Parse({});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->cars, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(parsed.options->days, 10);
+    EXPECT_EQ(parsed.options->seed, 1U);
+    EXPECT_EQ(parsed.options->framesPerSecond, 60);
+    EXPECT_FALSE(parsed.options->csv);
+    EXPECT_FALSE(parsed.options->wide);
+    EXPECT_EQ(parsed.options->employees, 400);
+    EXPECT_GE(parsed.options->jobs, 1U);
+    EXPECT_FALSE(parsed.options->seriesFile);
+    EXPECT_FALSE(parsed.options->htmlFile);
+}
+
+TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
+    const auto parsed =
+        Parse({"--cars", "1-3,6,2", "--days=4", "--seed", "4294967295", "--fps=2", "--csv"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->cars, (std::vector<std::int64_t>{1, 2, 3, 6}));
+    EXPECT_EQ(parsed.options->days, 4);
+    EXPECT_EQ(parsed.options->seed, 4294967295U);
+    EXPECT_EQ(parsed.options->framesPerSecond, 2);
+    EXPECT_TRUE(parsed.options->csv);
+    EXPECT_TRUE(Parse({"--help"}).options->help);
+
+    const auto planner = Parse(
+        {"--employees=1200", "--jobs", "3", "--wide", "--series", "day.csv", "--html=report.html"});
+    ASSERT_TRUE(planner.options) << planner.error;
+    EXPECT_EQ(planner.options->employees, 1200);
+    EXPECT_EQ(planner.options->jobs, 3U);
+    EXPECT_TRUE(planner.options->wide);
+    EXPECT_EQ(planner.options->seriesFile, "day.csv");
+    EXPECT_EQ(planner.options->htmlFile, "report.html");
+}
+
+TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
+    const struct {
+        std::vector<std::string_view> arguments;
+        const char* error;
+    } cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"cars"}, "unknown option 'cars'"},
+        {{"--days"}, "--days needs a value"},
+        {{"--days", "0"}, "--days needs a whole number from 1 to 10000, not '0'"},
+        {{"--days", "ten"}, "--days needs a whole number from 1 to 10000, not 'ten'"},
+        {{"--days=10001"}, "--days needs a whole number from 1 to 10000, not '10001'"},
+        {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {{"--seed", "4294967296"},
+         "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--fps", "61"}, "--fps needs a whole number from 1 to 60, not '61'"},
+        {{"--fps", "0"}, "--fps needs a whole number from 1 to 60, not '0'"},
+        {{"--cars", "8-1"},
+         "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '8-1'"},
+        {{"--cars", "1,,2"},
+         "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '1,,2'"},
+        {{"--cars", "1001"},
+         "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '1001'"},
+        {{"--cars", "2x"}, "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '2x'"},
+        {{"--csv=yes"}, "--csv takes no value"},
+        {{"--employees", "10001"}, "--employees needs a whole number from 0 to 10000, not '10001'"},
+        {{"--employees", "-1"}, "--employees needs a whole number from 0 to 10000, not '-1'"},
+        {{"--jobs", "0"}, "--jobs needs a whole number from 1 to 1024, not '0'"},
+        {{"--series="}, "--series needs a file name, not ''"},
+        {{"--html"}, "--html needs a value"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        EXPECT_FALSE(parsed.options) << c.error;
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+}  // namespace
+}  // namespace elevator

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/output/ReportTable.h"
+#include "report/study/CarCountStudy.h"
+#include "report/study/SeededDay.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+#include "support/DiscardingBuffer.h"
+#include "support/FreshDay.h"
+#include "support/TempFolder.h"
+#include "support/Text.h"
+
+namespace elevator {
+namespace {
+
+// The CSV's one row as column name to printed value.
+std::map<std::string, std::string> CsvRow(const StudyRow& row) {
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, std::vector<StudyRow>{row});
+    std::istringstream lines(csv.str());
+    std::string header;
+    std::string values;
+    std::getline(lines, header);
+    std::getline(lines, values);
+    EXPECT_EQ(header, ReportTable::CsvHeader);
+    const auto names = Fields(header, ',');
+    const auto fields = Fields(values, ',');
+    EXPECT_EQ(names.size(), fields.size());
+    std::map<std::string, std::string> result;
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i) {
+        result[names[i]] = fields[i];
+    }
+    return result;
+}
+
+// The trip file's summary as label to printed value.
+std::map<std::string, std::string> TripFileSummary(const std::string& text) {
+    std::map<std::string, std::string> summary;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(": ");
+        if (colon != std::string::npos) {
+            summary[line.substr(0, colon)] = line.substr(colon + 2);
+        }
+    }
+    return summary;
+}
+
+using CarCountStudyTest = FreshDay<>;
+
+TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
+    constexpr std::uint32_t seed = 31;
+    TempFolder folder;
+    // The same day as the program draws it, every frame on a screen nobody looks at.
+    DiscardingBuffer discarding;
+    std::ostream console(&discarding);
+    ASSERT_EQ(SeededDay(3, seed).WithFiles(folder.Path()).WithConsole(console).Run(), 0);
+    const auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
+
+    const auto csv = CsvRow(CarCountStudy::Run({{3}, 1, seed, 60}, 1).at(0));
+    EXPECT_EQ(csv.at("cars"), "3");
+    EXPECT_EQ(csv.at("days"), "1");
+    EXPECT_EQ(csv.at("trips"), summary.at("Trips") + ".0");
+    EXPECT_EQ(csv.at("average_wait"), summary.at("Average Wait"));
+    EXPECT_EQ(csv.at("p95_wait"), summary.at("95th Percentile Wait"));
+    EXPECT_EQ(csv.at("longest_wait"), summary.at("Longest Wait"));
+    EXPECT_EQ(csv.at("worst_5min_wait"), summary.at("Worst 5-Minute Average Wait"));
+    EXPECT_EQ(csv.at("average_ride"), summary.at("Average Ride"));
+    EXPECT_EQ(csv.at("average_time_to_destination"), summary.at("Average Time To Destination"));
+    EXPECT_EQ(csv.at("left_in_system"), "0.0");
+    EXPECT_FALSE(csv.at("rush_cleared").empty());
+}
+
+TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
+    const StudyRow row = CarCountStudy::Run({{0}, 2, 5, 30}, 2).at(0);
+    EXPECT_EQ(row.trips, 0.0);
+    EXPECT_GT(row.leftInSystem, 300.0);
+    const auto csv = CsvRow(row);
+    EXPECT_EQ(csv.at("average_wait"), "");
+    EXPECT_EQ(csv.at("rush_cleared"), "");
+    EXPECT_EQ(csv.at("busiest_5min_deliveries"), "0.0");
+}
+
+TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
+    const DayFigures first = CarCountStudy::RunDay(2, 8, 20);
+    const DayFigures second = CarCountStudy::RunDay(2, 9, 20);
+    const StudyRow row = CarCountStudy::Run({{2}, 2, 8, 20}, 2).at(0);
+    EXPECT_DOUBLE_EQ(row.trips, (first.trips.trips + second.trips.trips) / 2.0);
+    EXPECT_DOUBLE_EQ(*row.averageWait, (first.trips.averageWait + second.trips.averageWait) / 2.0);
+    ASSERT_TRUE(first.rushCleared && second.rushCleared);
+    EXPECT_DOUBLE_EQ(*row.rushCleared,
+                     (static_cast<double>(*first.rushCleared) + *second.rushCleared) / 2.0);
+}
+
+// Days run side by side on any number of threads; the figures must not show it.
+TEST_F(CarCountStudyTest, TheRowsAreTheSameWhateverTheNumberOfThreads) {
+    const CarCountStudy::Plan plan{{0, 1, 3, 8}, 4, 4294967294U, 60};
+    const auto csv = [&plan](unsigned threads) {
+        std::ostringstream out;
+        ReportTable::WriteCsv(out, CarCountStudy::Run(plan, threads));
+        return out.str();
+    };
+    const std::string oneThread = csv(1);
+    EXPECT_EQ(Lines(oneThread).size(), 5U);
+    for (const unsigned threads : {2U, 3U, 8U}) {
+        EXPECT_EQ(csv(threads), oneThread) << threads << " threads";
+    }
+}
+
+// The program's own population as a what-if is the program's own day, figure for figure.
+TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
+    std::ostringstream asked;
+    std::ostringstream byDefault;
+    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, 400}, 2));
+    ReportTable::WriteCsv(byDefault, CarCountStudy::Run({{2, 5}, 2, 17, 60}, 2));
+    EXPECT_EQ(asked.str(), byDefault.str());
+    TempFolder programs;
+    TempFolder whatIf;
+    ASSERT_EQ(SeededDay(2, 17).WithFiles(programs.Path()).Run(), 0);
+    ASSERT_EQ(SeededDay(2, 17).WithEmployees(400).WithFiles(whatIf.Path()).Run(), 0);
+    EXPECT_EQ(whatIf.Read("ElevatorOuput.dat"), programs.Read("ElevatorOuput.dat"));
+    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, 100}, 1).at(0);
+    EXPECT_EQ(fewer.employees, 100);
+    EXPECT_LT(fewer.trips, CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0).trips);
+}
+
+// Stopped after the first car count's days, the study gives that car count's row only.
+TEST_F(CarCountStudyTest, AStoppedStudyKeepsTheCarCountsThatFinished) {
+    std::size_t daysDone = 0;
+    const auto rows = CarCountStudy::Run(
+        {{1, 2, 3}, 4, 7, 20}, 2, [&daysDone](std::size_t done, std::size_t) { daysDone = done; },
+        [&daysDone] { return daysDone >= 4; });
+    ASSERT_GE(rows.size(), 1U);
+    EXPECT_LT(rows.size(), 3U);
+    EXPECT_EQ(rows[0].cars, 1);
+    EXPECT_EQ(rows[0].days, 4);
+}
+
+TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
+    std::vector<std::size_t> done;
+    const auto rows =
+        CarCountStudy::Run({{1, 2}, 3, 7, 20}, 3, [&done](std::size_t daysDone, std::size_t total) {
+            EXPECT_EQ(total, 6U);
+            done.push_back(daysDone);
+        });
+    EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].cars, 2);
+    EXPECT_EQ(rows[1].days, 3);
+}
+
+}  // namespace
+}  // namespace elevator
