@@ -15,7 +15,7 @@ void BenchWorld::StartDay(std::int64_t cars) {
     day.Restart(environment);
     Simulation& simulation = Simulation::GetInstance();
     simulation.Start();
-    Building::GetInstance().Init(Simulation::FloorCount, cars);
+    Building::GetInstance().Init(simulation.GetScenario().floors, cars);
 }
 
 void BenchWorld::RunUntil(float time) {

@@ -7,7 +7,6 @@
 #include "sim/DayScope.h"
 #include "sim/Environment.h"
 #include "sim/VirtualClock.h"
-#include "support/DiscardingBuffer.h"
 
 namespace elevator {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <streambuf>
 
 #include "AllocationCounter.h"
 #include "BenchWorld.h"
@@ -25,7 +26,9 @@ void WholeDay(benchmark::State& state) {
     std::size_t people = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
-        const DayFigures figures = CarCountStudy::RunDay(cars, BenchWorld::Seed, 60);
+        Scenario scenario = DefaultScenario();
+        scenario.cars = cars;
+        const DayFigures figures = CarCountStudy::RunDay(scenario, BenchWorld::Seed, 60);
         allocations += AllocationCounter::Count() - before;
         trips += figures.trips.trips;
         people += figures.people;
@@ -84,10 +87,26 @@ void FrameAtTheRushPeak(benchmark::State& state) {
 }
 BENCHMARK(FrameAtTheRushPeak);
 
-// One screen of eight cars drawn and written to a stream that discards it.
+// A console that only counts what reaches it.
+class CountingBuffer final : public std::streambuf {
+  public:
+    std::size_t bytes = 0;
+
+  protected:
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override {
+        bytes += static_cast<std::size_t>(count);
+        return count;
+    }
+};
+
+// One screen of eight cars drawn and written to a console that keeps nothing of it.
 void RenderEightCars(benchmark::State& state) {
-    DiscardingBuffer discarding;
-    std::ostream console(&discarding);
+    CountingBuffer counting;
+    std::ostream console(&counting);
     BenchWorld world(&console);
     world.StartDay(8);
     world.RunUntil(RushPeak);
@@ -100,6 +119,8 @@ void RenderEightCars(benchmark::State& state) {
     }
     state.counters["allocations/frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["bytes/frame"] =
+        benchmark::Counter(static_cast<double>(counting.bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RenderEightCars);
 

@@ -18,8 +18,9 @@ void Building::Update(float dt) {
 }
 
 std::int64_t Building::QuietFrames(float dt, std::int64_t limit) {
-    if (!travelTable || travelTable->Step() != dt) {
-        travelTable.emplace(ElevatorCar::FloorTravelTime, dt);
+    // Every car of a day travels at the same speed.
+    if (!elevators.empty() && (!travelTable || travelTable->Step() != dt)) {
+        travelTable.emplace(elevators.front()->GetFloorTravelTime(), dt);
     }
     for (const auto& car : elevators) {
         limit = std::min(limit, car->QuietFrames(*travelTable));

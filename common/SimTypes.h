@@ -13,12 +13,7 @@ using ActorId = std::int64_t;
 // Floors are numbered from 1 (the ground floor) upward and compared as signed values.
 using FloorNumber = std::int64_t;
 
-// The building's five floors: everyone enters at the ground floor; the employees work at the
-// top.
+// Everyone enters the building at the ground floor.
 constexpr FloorNumber GroundFloorNumber = 1;
-constexpr FloorNumber TopFloorNumber = 5;
-
-// The employees of the morning rush, as the program has them.
-constexpr std::int64_t OfficeEmployees = 400;
 
 }  // namespace elevator

@@ -8,6 +8,7 @@
 #include "common/CountdownTable.h"
 #include "locations/Floor.h"
 #include "population/Actor.h"
+#include "sim/Simulation.h"
 
 namespace elevator {
 
@@ -34,8 +35,13 @@ const char* DirectionWord(Direction direction) {
 }  // namespace
 
 ElevatorCar::ElevatorCar(std::int64_t carId) : id(carId) {
-    passengers.reserve(Capacity);
-    stops.reserve(TopFloor);
+    const Scenario& scenario = Simulation::GetInstance().GetScenario();
+    capacity = scenario.carCapacity;
+    floorTravelTime = scenario.floorTravelTime;
+    topFloor = scenario.TopFloor();
+    travelTimer = floorTravelTime;
+    passengers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(capacity, 0)));
+    stops.reserve(static_cast<std::size_t>(std::max<FloorNumber>(topFloor, 0)));
 }
 
 FloorNumber ElevatorCar::GetCurrentFloor() const { return currentFloor; }
@@ -51,6 +57,8 @@ const std::vector<Actor*>& ElevatorCar::GetPassengers() const { return passenger
 const std::vector<FloorNumber>& ElevatorCar::GetStops() const { return stops; }
 
 float ElevatorCar::GetTravelTimer() const { return travelTimer; }
+
+float ElevatorCar::GetFloorTravelTime() const { return floorTravelTime; }
 
 void ElevatorCar::AddPassenger(Actor* actor) {
     if (std::find(passengers.begin(), passengers.end(), actor) == passengers.end()) {
@@ -79,7 +87,7 @@ void ElevatorCar::Draw(std::ostream& out) const {
 }
 
 void ElevatorCar::Update(float dt) {
-    if (currentFloor == TopFloor) {
+    if (currentFloor == topFloor) {
         direction = Direction::Down;
     } else if (currentFloor == BottomFloor) {
         direction = Direction::Up;
@@ -123,7 +131,7 @@ void ElevatorCar::UpdateMoving(float dt) {
         return;
     }
     if (direction == Direction::Up) {
-        if (currentFloor < TopFloor) {
+        if (currentFloor < topFloor) {
             ++currentFloor;
         }
     } else if (direction == Direction::Down) {
@@ -135,7 +143,7 @@ void ElevatorCar::UpdateMoving(float dt) {
         state = ElevatorState::Unloading;
     }
     // Whatever the timer went below zero is dropped.
-    travelTimer = FloorTravelTime;
+    travelTimer = floorTravelTime;
 }
 
 void ElevatorCar::UpdateUnloading() {
@@ -155,7 +163,7 @@ void ElevatorCar::UpdateUnloading() {
 }
 
 void ElevatorCar::UpdateLoading() {
-    if (static_cast<std::int64_t>(passengers.size()) >= Capacity) {
+    if (static_cast<std::int64_t>(passengers.size()) >= capacity) {
         state = ElevatorState::Moving;
         return;
     }
@@ -188,7 +196,7 @@ void ElevatorCar::UpdateLoading() {
 }
 
 std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
-    const bool turnsAtItsEnd = (currentFloor == TopFloor && direction != Direction::Down) ||
+    const bool turnsAtItsEnd = (currentFloor == topFloor && direction != Direction::Down) ||
                                (currentFloor == BottomFloor && direction != Direction::Up);
     if (turnsAtItsEnd) {
         return 0;

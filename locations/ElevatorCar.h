@@ -16,13 +16,11 @@ class CountdownTable;
 
 // One car and its four-state machine, run once per frame. `stops` is ascending without
 // duplicates and is the only record of where the car must halt; every rider's destination
-// stays in it until the rider alights. Passengers are not owned.
+// stays in it until the rider alights. Passengers are not owned. The car's size, speed and
+// the floors it serves come from the scenario of the day it is made in.
 class ElevatorCar : public Location {
   public:
-    static constexpr std::int64_t Capacity = 8;
-    static constexpr float FloorTravelTime = 15.0F;
     static constexpr FloorNumber BottomFloor = GroundFloorNumber;
-    static constexpr FloorNumber TopFloor = TopFloorNumber;
 
     explicit ElevatorCar(std::int64_t carId);
 
@@ -33,6 +31,8 @@ class ElevatorCar : public Location {
     const std::vector<Actor*>& GetPassengers() const;
     const std::vector<FloorNumber>& GetStops() const;
     float GetTravelTimer() const;
+    // Simulated seconds from one floor to the next.
+    float GetFloorTravelTime() const;
 
     void AddPassenger(Actor* actor);
     void AddDestination(FloorNumber floor);
@@ -69,7 +69,10 @@ class ElevatorCar : public Location {
     std::vector<Actor*> passengers;
     std::vector<FloorNumber> stops;
     FloorNumber currentFloor = BottomFloor;
-    float travelTimer = FloorTravelTime;
+    std::int64_t capacity;
+    float floorTravelTime;
+    FloorNumber topFloor;
+    float travelTimer;
     std::int64_t id;
 };
 

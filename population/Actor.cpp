@@ -3,6 +3,7 @@
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
+#include "sim/DayObserver.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/Simulation.h"
 
@@ -74,6 +75,9 @@ void Actor::Alight() {
     trip.arrivalTime = Now();
     trip.arrivalFloor = car->GetCurrentFloor();
     ElevatorOutput::GetInstance().AddTripRecord(trip);
+    if (DayObserver* observer = Simulation::GetInstance().GetEnvironment().observer) {
+        observer->TripEnded(id, trip);
+    }
 }
 
 }  // namespace elevator

@@ -4,13 +4,15 @@
 
 namespace elevator {
 
-DayScope::DayScope(const Environment& environment) { Restart(environment); }
+DayScope::DayScope(const Environment& environment, const Scenario& scenario) {
+    Restart(environment, scenario);
+}
 
 DayScope::~DayScope() { Restart(Environment{}); }
 
-void DayScope::Restart(const Environment& environment) {
+void DayScope::Restart(const Environment& environment, const Scenario& scenario) {
     Simulation::ResetDay();
-    Simulation::GetInstance().Configure(environment);
+    Simulation::GetInstance().Configure(environment, scenario);
 }
 
 }  // namespace elevator

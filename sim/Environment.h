@@ -10,7 +10,7 @@
 namespace elevator {
 
 class Clock;
-class FrameObserver;
+class DayObserver;
 
 // What a run is connected to. The program sets the real clock, the process's standard streams,
 // the working directory and a random seed; tests, benchmarks and the report tool set a virtual
@@ -31,10 +31,8 @@ struct Environment {
     // can happen but the counting down of timers are passed at once, with exactly the figures
     // that running each of them gives. Off: every frame runs in full.
     bool skipQuietFrames = true;
-    // The employees of the morning rush: the program's own number, or a what-if of the report.
-    std::int64_t employees = OfficeEmployees;
-    // Sees every frame end; none: nobody looks. Not owned.
-    FrameObserver* frameObserver = nullptr;
+    // Sees the day's arrivals, rides and frames; none: nobody looks. Not owned.
+    DayObserver* observer = nullptr;
     // Whether the shell's signals end, suspend and continue the day cleanly once it has
     // started (see SignalGuard).
     bool handleSignals = false;

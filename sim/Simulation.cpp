@@ -11,9 +11,9 @@
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
 #include "sim/CarCountPrompt.h"
+#include "sim/DayObserver.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
-#include "sim/FrameObserver.h"
 
 namespace elevator {
 
@@ -55,12 +55,15 @@ void Simulation::Rewind() {
     minCountsPerFrame = 0;
 }
 
-void Simulation::Configure(const Environment& newEnvironment) {
+void Simulation::Configure(const Environment& newEnvironment, const Scenario& newScenario) {
     environment = newEnvironment;
+    scenario = newScenario;
     screen.SetConsole(environment.console);
 }
 
 const Environment& Simulation::GetEnvironment() const { return environment; }
+
+const Scenario& Simulation::GetScenario() const { return scenario; }
 
 int Simulation::Run() {
     Start();
@@ -69,7 +72,13 @@ int Simulation::Run() {
         ReportConsoleFailure(false);
         return 1;
     }
-    Building::GetInstance().Init(FloorCount, *numElevators);
+    Building::GetInstance().Init(scenario.floors, *numElevators);
+    return RunDay();
+}
+
+int Simulation::RunScenario() {
+    Start();
+    Building::GetInstance().Init(scenario.floors, scenario.cars);
     return RunDay();
 }
 
@@ -167,7 +176,7 @@ void Simulation::Start() {
     startTimeStamp = prevTimeStamp;
     // Until the first frame the clock reads the start of the day.
     currTimeStamp = startTimeStamp;
-    simTime = DayStart;
+    simTime = scenario.dayStart;
     running = true;
     ActorSpawner::GetInstance();
 }
@@ -175,7 +184,7 @@ void Simulation::Start() {
 bool Simulation::RunFrame() {
     environment.clock->SleepUntil(prevTimeStamp + minCountsPerFrame);
     currTimeStamp = environment.clock->Now();
-    simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + DayStart;
+    simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + scenario.dayStart;
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
     if (environment.console != nullptr && !screen.GetFailure()) {
         // The line goes out with this frame's screen in one flush, so the terminal paints
@@ -183,8 +192,8 @@ bool Simulation::RunFrame() {
         *environment.console << "Delta Time: " << dt << '\n';
     }
     Tick(dt);
-    if (environment.frameObserver != nullptr) {
-        environment.frameObserver->FrameEnded(simTime);
+    if (environment.observer != nullptr) {
+        environment.observer->FrameEnded(simTime);
     }
     Render();
     prevTimeStamp = currTimeStamp;
@@ -200,14 +209,14 @@ void Simulation::SkipQuietFrames() {
     if (!gap) {
         return;
     }
-    const FrameSchedule coming(currTimeStamp - startTimeStamp, *gap, secsPerCnt, DayStart);
+    const FrameSchedule coming(currTimeStamp - startTimeStamp, *gap, secsPerCnt, scenario.dayStart);
     Building& building = Building::GetInstance();
     std::int64_t frames = building.QuietFrames(coming.Step(), MaxQuietFrames);
     if (frames <= 0) {
         return;
     }
     // The first frame past closing time ends the day, so it is never passed over.
-    frames = coming.FramesBefore(DayEnd, frames, true);
+    frames = coming.FramesBefore(scenario.dayEnd, frames, true);
     ActorSpawner& spawner = ActorSpawner::GetInstance();
     frames = spawner.QuietFrames(coming, frames);
     if (frames <= 0) {
@@ -219,15 +228,15 @@ void Simulation::SkipQuietFrames() {
     currTimeStamp += frames * *gap;
     prevTimeStamp = currTimeStamp;
     simTime = coming.TimeOf(frames);
-    if (environment.frameObserver != nullptr) {
-        environment.frameObserver->QuietFramesPassed(coming.TimeOf(1), simTime);
+    if (environment.observer != nullptr) {
+        environment.observer->QuietFramesPassed(coming.TimeOf(1), simTime);
     }
 }
 
 void Simulation::Tick(float dt) {
     ActorSpawner::GetInstance().Update(dt);
     Building::GetInstance().Update(dt);
-    if (GetSimTime() > DayEnd) {
+    if (GetSimTime() > scenario.dayEnd) {
         Stop();
     }
 }

@@ -5,6 +5,7 @@
 
 #include "common/FrameSchedule.h"
 #include "common/LazyInstance.h"
+#include "common/Scenario.h"
 #include "common/SimTypes.h"
 #include "sim/Environment.h"
 #include "sim/Screen.h"
@@ -18,9 +19,6 @@ class TerminalMode;
 // the number of cars, the frame loop, the screen and the end of the day.
 class Simulation {
   public:
-    static constexpr SimTime DayStart = 26700.0F;  // 07:25:00
-    static constexpr SimTime DayEnd = 63200.0F;    // 17:33:20; the day ends after a frame past it
-    static constexpr std::int64_t FloorCount = TopFloorNumber;
     // Frames start at least this far apart, so the loop neither holds a core nor floods the
     // terminal.
     static constexpr std::int64_t MaxFramesPerSecond = 60;
@@ -38,15 +36,21 @@ class Simulation {
     Simulation(const Simulation&) = delete;
     Simulation& operator=(const Simulation&) = delete;
 
-    // Connects the runs that follow to a clock, streams, a folder and a seed.
-    void Configure(const Environment& environment);
+    // Connects the runs that follow to a clock, streams, a folder and a seed, and gives them the
+    // day they run.
+    void Configure(const Environment& environment, const Scenario& scenario = DefaultScenario());
     const Environment& GetEnvironment() const;
+    const Scenario& GetScenario() const;
 
     // The whole run: start the clock, prompt, build the building, run the day, write the trip
     // data. Returns the process's exit status: 0; 1 when no count was given or the console or
     // an output file failed; 128 plus the signal number when a signal ended the day. A console
     // that fails ends the day after the frame, as a hang-up does.
     int Run();
+
+    // The same with the scenario's number of cars instead of the prompt's answer, for a day that
+    // nobody is asked about.
+    int RunScenario();
 
     // Starts the clock: SimTime runs from here.
     void Start();
@@ -84,6 +88,7 @@ class Simulation {
     std::int64_t minCountsPerFrame = 0;
 
     Environment environment;
+    Scenario scenario;
     Screen screen;
 };
 

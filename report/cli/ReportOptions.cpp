@@ -150,7 +150,8 @@ std::string ReportOptions::Usage() {
            option("--days N", "seeded days per car count, " + Range(1, MaxDays) + " (default 10)") +
            option("--seed N", "seed of the first day; day k uses seed + k (default 1)") +
            option("--employees N", "employees in the morning rush, " + Range(0, MaxEmployees) +
-                                       " (default " + std::to_string(OfficeEmployees) + ")") +
+                                       " (default " + std::to_string(DefaultScenario().employees) +
+                                       ")") +
            option("--fps N", "frames per real second the virtual clock gives, " +
                                  Range(1, Simulation::MaxFramesPerSecond)) +
            option("", "(default " + std::to_string(Simulation::MaxFramesPerSecond) +

@@ -28,7 +28,7 @@ struct ReportOptions {
     std::uint32_t seed = 1;
     int framesPerSecond = Simulation::MaxFramesPerSecond;
     unsigned jobs = DefaultJobs();
-    std::int64_t employees = OfficeEmployees;
+    std::int64_t employees = DefaultScenario().employees;
     // Where the day per five minutes (CSV) and the web page go; none: not written.
     std::optional<std::string> seriesFile;
     std::optional<std::string> htmlFile;

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "population/ActorSpawner.h"
 #include "report/output/ReportFormat.h"
 #include "report/output/ReportTable.h"
-#include "report/study/DaySeries.h"
 
 namespace elevator {
 
@@ -96,8 +94,9 @@ std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
         first = last + 1;
     }
     return "elevator-report --cars " + cars + " --days " + std::to_string(plan.days) + " --seed " +
-           std::to_string(plan.firstSeed) + " --employees " + std::to_string(plan.employees) +
-           " --fps " + std::to_string(plan.framesPerSecond);
+           std::to_string(plan.firstSeed) + " --employees " +
+           std::to_string(plan.scenario.employees) + " --fps " +
+           std::to_string(plan.framesPerSecond);
 }
 
 std::vector<StudyRow> ReportPage::ShownRows(std::span<const StudyRow> rows) {
@@ -128,18 +127,19 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
                       "None of the car counts studied keeps the average wait within a "
                       "minute.");
     html += "</li>";
-    const double rushEnd = ActorSpawner::RushEnd + 5.0 * Minute;
+    // Five minutes after the last of the rush has come in.
+    const double rushEnd = plan.scenario.RushEnd() + 5.0 * Minute;
+    const std::string by = ReportFormat::HoursAndMinutes(rushEnd);
     const StudyRow* rush = fewest(
         [rushEnd](const StudyRow& row) { return row.rushCleared && *row.rushCleared <= rushEnd; });
     html += "<li>";
     html += rush != nullptr
-                ? "Fewest cars that bring all " + std::to_string(plan.employees) +
-                      " employees to their floor by 08:05: <strong>" + Cars(rush->cars) +
+                ? "Fewest cars that bring all " + std::to_string(plan.scenario.employees) +
+                      " employees to their floor by " + by + ": <strong>" + Cars(rush->cars) +
                       "</strong> (the last arrives at " +
                       ReportFormat::ClockTime(rush->rushCleared, "") + ")."
-                : std::string(
-                      "None of the car counts studied brings all the employees to their "
-                      "floor by 08:05.");
+                : "None of the car counts studied brings all the employees to their floor by " +
+                      by + ".";
     html += "</li></ul></section>";
     return html;
 }
@@ -208,18 +208,19 @@ SvgChart ReportPage::WaitByCars(std::span<const StudyRow> rows) {
 }
 
 double ReportPage::MorningEnd(std::span<const StudyRow> shown) {
-    std::size_t lastBusy = 0;
+    double lastBusyEnd = 0.0;
+    double dayEnd = 9.0 * 3600.0;
     for (const StudyRow& row : shown) {
-        for (std::size_t window = 0; window < row.windows.size(); ++window) {
-            const StudyRow::Window& figures = row.windows[window];
+        for (const StudyRow::Window& window : row.windows) {
             // One customer at a time keeps a queue of one; the rush keeps more.
-            if (figures.longestGroundQueue >= 1.5) {
-                lastBusy = std::max(lastBusy, window);
+            if (window.longestGroundQueue >= 1.5) {
+                lastBusyEnd = std::max(lastBusyEnd, window.end);
             }
+            dayEnd = std::max(dayEnd, window.end);
         }
     }
-    const double end = std::ceil(DaySeries::WindowStart(lastBusy + 1) / HalfHour) * HalfHour;
-    return std::clamp(end, 9.0 * 3600.0, DaySeries::WindowStart(DaySeries::WindowCount));
+    const double end = std::ceil(lastBusyEnd / HalfHour) * HalfHour;
+    return std::clamp(end, 9.0 * 3600.0, dayEnd);
 }
 
 SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
@@ -232,13 +233,17 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
         }
         return largest;
     });
-    SvgChart chart(description, TimeOfDay(DaySeries::WindowStart(0), morningEnd),
-                   {yLabel, 0.0, 1.05 * top});
+    const double dayStart = shown.empty() || shown.front().windows.empty()
+                                ? morningEnd
+                                : shown.front().windows.front().start;
+    SvgChart chart(description, TimeOfDay(dayStart, morningEnd), {yLabel, 0.0, 1.05 * top});
     for (const StudyRow& row : shown) {
         SvgChart::Line line{Cars(row.cars), {}};
-        for (std::size_t window = 0; DaySeries::WindowStart(window) < morningEnd; ++window) {
-            line.points.push_back(
-                {DaySeries::WindowStart(window), figure(row.windows[window]), {}, {}});
+        for (const StudyRow::Window& window : row.windows) {
+            if (window.start >= morningEnd) {
+                break;
+            }
+            line.points.push_back({window.start, figure(window), {}, {}});
         }
         chart.AddLine(std::move(line));
     }

@@ -51,9 +51,9 @@ std::string WaitWithSpread(const StudyRow& row) {
 
 std::string ReportTable::Title(const CarCountStudy::Plan& plan) {
     std::ostringstream title;
-    title << plan.employees << " employees, " << plan.days << (plan.days == 1 ? " day" : " days")
-          << " per car count from seed " << plan.firstSeed << ", " << plan.framesPerSecond
-          << " frames/s";
+    title << plan.scenario.employees << " employees, " << plan.days
+          << (plan.days == 1 ? " day" : " days") << " per car count from seed " << plan.firstSeed
+          << ", " << plan.framesPerSecond << " frames/s";
     return title.str();
 }
 

@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "report/output/ReportFormat.h"
-#include "report/study/DaySeries.h"
 
 namespace elevator {
 
@@ -13,8 +12,8 @@ void SeriesCsv::Write(std::ostream& out, std::span<const StudyRow> rows) {
         for (std::size_t window = 0; window < row.windows.size(); ++window) {
             const StudyRow::Window& figures = row.windows[window];
             out << row.cars << ',' << row.days << ',' << row.employees << ','
-                << ReportFormat::HoursAndMinutes(DaySeries::WindowStart(window)) << ','
-                << ReportFormat::HoursAndMinutes(DaySeries::WindowStart(window + 1)) << ','
+                << ReportFormat::HoursAndMinutes(figures.start) << ','
+                << ReportFormat::HoursAndMinutes(figures.end) << ','
                 << ReportFormat::Fixed(figures.arrivals) << ','
                 << ReportFormat::Fixed(figures.delivered) << ','
                 << ReportFormat::Fixed(figures.averageWait) << ','

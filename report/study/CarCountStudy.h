@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "common/SimTypes.h"
+#include "common/Scenario.h"
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
 
@@ -15,25 +15,23 @@ namespace elevator {
 // averages them per car count.
 class CarCountStudy {
   public:
-    // What to run: `days` days for each car count, day k seeded with firstSeed + k (modulo
-    // 2^32), so that every car count sees the same arrivals.
+    // What to run: `days` days of the scenario for each car count, day k seeded with
+    // firstSeed + k (modulo 2^32), so that every car count sees the same arrivals.
     struct Plan {
         std::vector<std::int64_t> cars;
         int days = 1;
         std::uint32_t firstSeed = 1;
         int framesPerSecond = 60;
-        std::int64_t employees = OfficeEmployees;
+        Scenario scenario = DefaultScenario();
     };
 
     // Days done and days in all, after each day.
     using Progress = std::function<void(std::size_t done, std::size_t total)>;
     using StopRequested = std::function<bool()>;
 
-    // One day with `cars` cars, its random engine seeded with `seed`, its virtual clock giving
-    // `framesPerSecond` frames per real second (at most the program's own pace), and a rush of
-    // `employees`.
-    static DayFigures RunDay(std::int64_t cars, std::uint32_t seed, int framesPerSecond,
-                             std::int64_t employees = OfficeEmployees);
+    // One day of `scenario`, its random engine seeded with `seed`, its virtual clock giving
+    // `framesPerSecond` frames per real second (at most the program's own pace).
+    static DayFigures RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond);
 
     // Every day of the plan on `threads` worker threads. The days of each car count are
     // averaged in day order, so the rows are the same whatever the number of threads. After a

@@ -25,8 +25,12 @@ std::optional<double> DayAverages::Figure::HalfWidth95() const {
     return StudentT::HalfWidth95(count, std::sqrt(squaredDeviations / (count - 1)));
 }
 
-DayAverages::DayAverages(std::int64_t cars, std::int64_t employees)
-    : carCount(cars), employeeCount(employees), waitCounts(DayFigures::WaitBins, 0) {}
+DayAverages::DayAverages(std::int64_t cars, const Scenario& scenario)
+    : carCount(cars),
+      employeeCount(scenario.employees),
+      windows(scenario.dayStart, scenario.dayEnd),
+      series(windows.Count()),
+      waitCounts(DayFigures::WaitBins, 0) {}
 
 void DayAverages::Add(const DayFigures& day) {
     ++days;
@@ -47,41 +51,31 @@ void DayAverages::Add(const DayFigures& day) {
         rushAlwaysCleared = false;
     }
     leftInSystem += static_cast<double>(day.leftInSystem);
-    AddSeries(day.series);
+    series.Add(day.series);
     for (std::size_t bin = 0; bin < day.waitCounts.size() && bin < waitCounts.size(); ++bin) {
         waitCounts[bin] += day.waitCounts[bin];
     }
 }
 
-void DayAverages::AddSeries(const DaySeries& series) {
-    for (std::size_t window = 0; window < DaySeries::WindowCount; ++window) {
-        arrivals[window] += series.arrivals[window];
-        delivered[window] += series.delivered[window];
-        requested[window] += series.requested[window];
-        waitSum[window] += series.waitSum[window];
-        toDestinationSum[window] += series.toDestinationSum[window];
-        longestGroundQueue[window] += series.longestGroundQueue[window];
-    }
-}
-
 std::vector<StudyRow::Window> DayAverages::Windows() const {
-    std::vector<StudyRow::Window> windows(DaySeries::WindowCount);
-    if (days == 0) {
-        return windows;
-    }
-    const auto perDay = [this](std::uint64_t total) { return static_cast<double>(total) / days; };
-    for (std::size_t window = 0; window < windows.size(); ++window) {
-        StudyRow::Window& figures = windows[window];
-        figures.arrivals = perDay(arrivals[window]);
-        figures.delivered = perDay(delivered[window]);
-        figures.longestGroundQueue = perDay(longestGroundQueue[window]);
-        if (requested[window] > 0) {
-            const auto requestedTrips = static_cast<double>(requested[window]);
-            figures.averageWait = waitSum[window] / requestedTrips;
-            figures.averageTimeToDestination = toDestinationSum[window] / requestedTrips;
+    std::vector<StudyRow::Window> rowWindows(windows.Count());
+    for (std::size_t window = 0; window < rowWindows.size(); ++window) {
+        StudyRow::Window& figures = rowWindows[window];
+        figures.start = windows.Start(window);
+        figures.end = windows.Start(window + 1);
+        if (days == 0) {
+            continue;
+        }
+        figures.arrivals = series.arrivals[window] / days;
+        figures.delivered = series.delivered[window] / days;
+        figures.longestGroundQueue = series.longestGroundQueue[window] / days;
+        if (series.requested[window] > 0) {
+            figures.averageWait = series.waitSum[window] / series.requested[window];
+            figures.averageTimeToDestination =
+                series.toDestinationSum[window] / series.requested[window];
         }
     }
-    return windows;
+    return rowWindows;
 }
 
 StudyRow DayAverages::Row() const {

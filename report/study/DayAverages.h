@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
+#include "statistics/DayWindows.h"
 
 namespace elevator {
 
@@ -14,7 +14,8 @@ namespace elevator {
 // in the same order for the same row: floating-point sums depend on it.
 class DayAverages {
   public:
-    DayAverages(std::int64_t cars, std::int64_t employees);
+    // The days of `cars` cars in the scenario `scenario`.
+    DayAverages(std::int64_t cars, const Scenario& scenario);
 
     void Add(const DayFigures& day);
 
@@ -37,11 +38,11 @@ class DayAverages {
         double squaredDeviations = 0.0;
     };
 
-    void AddSeries(const DaySeries& series);
     std::vector<StudyRow::Window> Windows() const;
 
     std::int64_t carCount;
     std::int64_t employeeCount;
+    DayWindows windows;
     int days = 0;
     double trips = 0.0;
     Figure averageWait;
@@ -55,12 +56,7 @@ class DayAverages {
     bool rushAlwaysCleared = true;
     double leftInSystem = 0.0;
     // The days' series, summed window by window.
-    std::array<std::uint64_t, DaySeries::WindowCount> arrivals{};
-    std::array<std::uint64_t, DaySeries::WindowCount> delivered{};
-    std::array<std::uint64_t, DaySeries::WindowCount> requested{};
-    std::array<double, DaySeries::WindowCount> waitSum{};
-    std::array<double, DaySeries::WindowCount> toDestinationSum{};
-    std::array<std::uint64_t, DaySeries::WindowCount> longestGroundQueue{};
+    DaySeries series;
     std::vector<std::uint64_t> waitCounts;
 };
 

@@ -5,18 +5,21 @@
 #include <optional>
 #include <vector>
 
-#include "common/SimTypes.h"
+#include "common/Scenario.h"
 #include "report/study/DaySeries.h"
+#include "sim/DayResult.h"
 #include "statistics/TripStatistics.h"
 
 namespace elevator {
 
-// What one whole day gave, run on a virtual clock with no screen and no files.
+// The figures of one whole day, taken from what the day gave.
 struct DayFigures {
     // The waits of the finished trips are counted in bins this wide; the last bin also holds
     // every longer wait (no wait within one day reaches it).
     static constexpr int WaitBinSeconds = 10;
     static constexpr std::size_t WaitBins = 3700;
+
+    static DayFigures Of(const DayResult& day, const Scenario& scenario);
 
     TripStatistics trips;
     // When the last employee reached its floor; none if someone of the rush never did.

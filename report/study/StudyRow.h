@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/SimTypes.h"
+#include "common/Scenario.h"
 
 namespace elevator {
 
@@ -14,6 +14,9 @@ namespace elevator {
 struct StudyRow {
     // One five-minute window of the day.
     struct Window {
+        // When the window begins and ends, in seconds since midnight.
+        double start = 0.0;
+        double end = 0.0;
         // People who came in, and trips that ended, per day.
         double arrivals = 0.0;
         double delivered = 0.0;
@@ -26,7 +29,7 @@ struct StudyRow {
 
     std::int64_t cars = 0;
     int days = 0;
-    std::int64_t employees = OfficeEmployees;
+    std::int64_t employees = DefaultScenario().employees;
     double trips = 0.0;
     std::optional<double> averageWait;
     std::optional<double> averageWaitSpread;

@@ -144,8 +144,8 @@ TEST_F(DispatchTest, TheSecondIdleCarIsServedInTheNextFrame) {
 TEST_F(DispatchTest, EveryCarIsUpdatedWhateverItsState) {
     StopsAfterOneFrame({{Moving, Up, 2}, {Moving, Down, 4}, {Idle, Up, 1}}, {});
     Building::GetInstance().Update(2.5F);
-    EXPECT_EQ(Car(0).GetTravelTimer(), ElevatorCar::FloorTravelTime - 2.5F);
-    EXPECT_EQ(Car(1).GetTravelTimer(), ElevatorCar::FloorTravelTime - 2.5F);
+    EXPECT_EQ(Car(0).GetTravelTimer(), DefaultScenario().floorTravelTime - 2.5F);
+    EXPECT_EQ(Car(1).GetTravelTimer(), DefaultScenario().floorTravelTime - 2.5F);
 }
 
 }  // namespace

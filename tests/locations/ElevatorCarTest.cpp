@@ -307,7 +307,7 @@ TEST_F(ElevatorCarTest, ACarWithRidersLeavesRatherThanTurning) {
 // any frame that changes more must not be among them.
 TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
     constexpr std::int64_t Forever = std::numeric_limits<std::int64_t>::max();
-    const CountdownTable travel(ElevatorCar::FloorTravelTime, 1.0F);
+    const CountdownTable travel(DefaultScenario().floorTravelTime, 1.0F);
     const struct {
         const char* situation;
         ElevatorState state;
@@ -343,7 +343,7 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
 // and passing them leaves the timer that updating through them leaves.
 TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
     const float step = 20.0F / 60.0F;
-    const CountdownTable travel(ElevatorCar::FloorTravelTime, step);
+    const CountdownTable travel(DefaultScenario().floorTravelTime, step);
     Place(ElevatorState::Moving, Direction::Up, 2, {4});
     const std::int64_t quiet = car().QuietFrames(travel);
     ASSERT_GT(quiet, 40);

@@ -15,7 +15,10 @@
 namespace elevator {
 namespace {
 
-using Schedule = std::array<std::int32_t, ActorSpawner::Slots>;
+constexpr Scenario Default = DefaultScenario();
+constexpr auto Minutes = static_cast<std::size_t>(Default.rushMinutes);
+
+using Schedule = std::vector<std::int32_t>;
 
 // The day's random stream as the arrivals must draw it from a seeded std::mt19937: first 401
 // Poisson draws of mean 16, each the minute of the half hour of one employee (30 or more is
@@ -48,7 +51,7 @@ class ReferenceStream {
         return {destination, visits(engine)};
     }
 
-    Schedule schedule{};
+    Schedule schedule = Schedule(Minutes);
     int dropped = 0;
 
   private:
@@ -96,11 +99,11 @@ TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
 TEST_F(ActorSpawnerTest, AnotherPopulationArrivesByTheSameRule) {
     for (const int employees : {0, 1, 57, 1000, 10000}) {
         const ReferenceStream reference(Seed, employees + 1);
-        environment.employees = employees;
+        scenario.employees = employees;
         StartDayWithBuilding(Seed);
         EXPECT_EQ(Arrivals(), reference.schedule) << employees;
         std::size_t expected = 0;
-        for (std::size_t minute = 0; minute < ActorSpawner::Slots; ++minute) {
+        for (std::size_t minute = 0; minute < Minutes; ++minute) {
             RunFrameAt(27000.0F + 60.0F * static_cast<SimTime>(minute));
             expected = std::min<std::size_t>(
                 expected + static_cast<std::size_t>(reference.schedule[minute]),
@@ -135,8 +138,7 @@ TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream)
 // A frame may come late (a slow answer at the prompt, a stopped process): it brings the
 // employees of its own minute and of every minute before it, and none twice.
 TEST_F(ActorSpawnerTest, AFrameBringsEveryMinuteOfTheRushUpToItsOwn) {
-    Schedule onePerMinute;
-    onePerMinute.fill(1);
+    const Schedule onePerMinute(Minutes, 1);
     const struct {
         SimTime time;
         std::size_t created;           // by a first frame at this time
@@ -161,7 +163,7 @@ TEST_F(ActorSpawnerTest, AFrameBringsEveryMinuteOfTheRushUpToItsOwn) {
             EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
                       static_cast<ActorId>(c.created));
         }
-        for (std::size_t minute = 0; minute < ActorSpawner::Slots; ++minute) {
+        for (std::size_t minute = 0; minute < Minutes; ++minute) {
             EXPECT_EQ(Arrivals()[minute], minute < c.created ? 0 : 1) << c.time << " " << minute;
         }
         RunFrameAt(c.time + MinFrameStep);
@@ -170,7 +172,7 @@ TEST_F(ActorSpawnerTest, AFrameBringsEveryMinuteOfTheRushUpToItsOwn) {
 }
 
 TEST_F(ActorSpawnerTest, AMinuteWithoutAFrameStillBringsItsEmployeesInTheNextFrame) {
-    Schedule schedule{};
+    Schedule schedule(Minutes);
     schedule[0] = 2;
     schedule[1] = 3;
     schedule[2] = 5;
@@ -183,8 +185,7 @@ TEST_F(ActorSpawnerTest, AMinuteWithoutAFrameStillBringsItsEmployeesInTheNextFra
 
 TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) {
     // All 401 draws in the half hour: the cap stops the last one, and uses its count up.
-    Schedule schedule;
-    schedule.fill(13);
+    Schedule schedule(Minutes, 13);
     schedule[29] = 24;
     StartDayWithSchedule(schedule);
     for (SimTime time = 27000.0F; time < 28800.0F; time += 60.0F) {
@@ -192,7 +193,7 @@ TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) 
     }
     ASSERT_EQ(Employees(), 400U);
     EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first, 400);
-    EXPECT_EQ(Arrivals(), Schedule{}) << "every count is used up";
+    EXPECT_EQ(Arrivals(), Schedule(Minutes)) << "every count is used up";
     RunFrameAt(29100.0F);
     ASSERT_EQ(Customers(), 1U);
     EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first, 401);
@@ -203,8 +204,7 @@ TEST_F(ActorSpawnerTest, NoCustomerArrivesOutsideTheirWindow) {
         StartDayWithBuilding(Seed);
         RunFrameAt(time);
         EXPECT_EQ(Customers(), 0U) << time;
-        EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(),
-                  ActorSpawner::CustomerInterval)
+        EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(), Default.customerInterval)
             << time;
     }
 }
@@ -215,12 +215,12 @@ TEST_F(ActorSpawnerTest, EightOClockBringsNoEmployeeButStartsTheCustomerCountdow
     RunFrameAt(28800.0F);
     EXPECT_EQ(Employees(), lastMinute);
     EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(),
-              ActorSpawner::CustomerInterval - MinFrameStep);
+              Default.customerInterval - MinFrameStep);
     RunFrameAt(61200.0F - 2.0F * MinFrameStep);  // a long step: a customer, the countdown set again
     RunFrameAt(61200.0F - MinFrameStep);
     RunFrameAt(61200.0F);
     EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(),
-              ActorSpawner::CustomerInterval - MinFrameStep)
+              Default.customerInterval - MinFrameStep)
         << "the countdown stops with the window";
 }
 
@@ -229,7 +229,7 @@ TEST_F(ActorSpawnerTest, ALongStepStillBringsOneCustomer) {
     const std::size_t before = Customers();
     RunFrameAt(29700.0F);  // 900 s: three intervals
     EXPECT_EQ(Customers(), before + 1);
-    EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(), ActorSpawner::CustomerInterval);
+    EXPECT_EQ(ActorSpawner::GetInstance().GetCustomerCountdown(), Default.customerInterval);
 }
 
 // Frames of exactly 0.625 s from 08:00 count the countdown down to exactly zero in the 480th

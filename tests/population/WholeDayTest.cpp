@@ -12,8 +12,8 @@
 #include "population/ActorSpawner.h"
 #include "population/Customer.h"
 #include "population/Employee.h"
-#include "report/study/SeededDay.h"
 #include "sim/ElevatorOutput.h"
+#include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
 #include "support/FreshDay.h"
@@ -54,7 +54,7 @@ class WholeDayTest : public FreshDay<::testing::TestWithParam<std::tuple<std::in
                     << "car " << car->GetId() << " lost a rider's stop";
             }
             if (car->GetState() != ElevatorState::Moving) {
-                ASSERT_EQ(car->GetTravelTimer(), ElevatorCar::FloorTravelTime);
+                ASSERT_EQ(car->GetTravelTimer(), DefaultScenario().floorTravelTime);
             }
         }
     }
@@ -71,13 +71,13 @@ TEST_P(WholeDayTest, EveryoneBoundUpstairsArrivesAndTheRecordsAddUp) {
 
     simulation.Start();
     clock.Advance(pace.promptDelay);
-    Building::GetInstance().Init(Simulation::FloorCount, cars);
+    Building::GetInstance().Init(DefaultScenario().floors, cars);
     bool firstFrame = true;
     // A day at 60 frames a second has about 110,000 frames.
     for (int frame = 0; frame < 200'000 && simulation.RunFrame(); ++frame) {
         if (firstFrame) {
             EXPECT_NEAR(simulation.GetSimTime(),
-                        Simulation::DayStart +
+                        DefaultScenario().dayStart +
                             20.0F * static_cast<float>(pace.promptDelay + pace.frameCost) / Second,
                         0.5F);
             firstFrame = false;
@@ -87,7 +87,7 @@ TEST_P(WholeDayTest, EveryoneBoundUpstairsArrivesAndTheRecordsAddUp) {
             return;
         }
     }
-    EXPECT_GT(simulation.GetSimTime(), Simulation::DayEnd);
+    EXPECT_GT(simulation.GetSimTime(), DefaultScenario().dayEnd);
 
     const ActorRegistry& registry = ActorRegistry::GetInstance();
     EXPECT_EQ(static_cast<ActorId>(registry.GetCount()),
@@ -139,7 +139,10 @@ class SeededRunTest : public FreshDay<> {
   protected:
     static std::string Files(std::uint32_t seed) {
         TempFolder folder;
-        EXPECT_EQ(SeededDay(2, seed, 4).WithFiles(folder.Path()).Run(), 0);
+        Scenario twoCars = DefaultScenario();
+        twoCars.cars = 2;
+        const auto options = HeadlessDay::Options().AtFramesPerSecond(4).WithFiles(folder.Path());
+        EXPECT_EQ(HeadlessDay::Run(twoCars, seed, options).status, 0);
         return folder.Read("EventLog.dat") + folder.Read("ElevatorOuput.dat");
     }
 };

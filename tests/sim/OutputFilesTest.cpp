@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "building/Building.h"
-#include "report/study/SeededDay.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/EventLog.h"
+#include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
 #include "statistics/TripStatistics.h"
+#include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 #include "support/WorldFixture.h"
@@ -117,11 +118,10 @@ TEST_F(OutputFilesTest, FinishWritesEveryTripAndItsSummary) {
 // very times the summary was computed from, and give back the same summary.
 TEST_F(OutputFilesTest, TheRecordsGiveBackTheirOwnSummary) {
     TempFolder dayFolder;
-    std::vector<TripRecord> inMemory;
-    ASSERT_EQ(SeededDay(2, 77).WithFiles(dayFolder.Path()).Run([&inMemory] {
-        inMemory = ElevatorOutput::GetInstance().GetTripRecords();
-    }),
-              0);
+    const DayResult result =
+        HeadlessDay::Run(WithCars(2), 77, HeadlessDay::Options().WithFiles(dayFolder.Path()));
+    ASSERT_EQ(result.status, 0);
+    const std::vector<TripRecord>& inMemory = result.trips;
     const auto lines = LinesAfterHeader(dayFolder.Read("ElevatorOuput.dat"));
     ASSERT_GT(inMemory.size(), 400U);
     ASSERT_EQ(lines.size(), 2 + inMemory.size() + 9);

@@ -14,10 +14,11 @@
 #include "population/Actor.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
-#include "report/study/SeededDay.h"
 #include "sim/ElevatorOutput.h"
+#include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
 #include "support/FreshDay.h"
+#include "support/Scenarios.h"
 #include "support/TempFolder.h"
 
 namespace elevator {
@@ -70,25 +71,50 @@ std::string DescribeTheWorld() {
     return out.str();
 }
 
+// What the day gave, every time as its exact bits.
+std::string DescribeTheResult(const DayResult& day) {
+    std::ostringstream out;
+    for (const DayResult::Person& person : day.people) {
+        out << "person " << Exact(person.entered) << ' ' << person.destination << ' '
+            << person.employee << '\n';
+    }
+    for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
+        out << "trip of " << day.riders[trip] << ' ' << Exact(day.trips[trip].requestTime) << ' '
+            << Exact(day.trips[trip].boardTime) << ' ' << Exact(day.trips[trip].arrivalTime)
+            << '\n';
+    }
+    for (const std::uint32_t queue : day.longestGroundQueue) {
+        out << queue << ' ';
+    }
+    out << "\nleft " << day.stillWaiting << ' ' << day.stillRiding << '\n';
+    return out.str();
+}
+
 struct Ways {
     std::string world;
     std::string files;
+    std::string result;
 };
 
 using Case = std::tuple<std::int64_t, int>;  // cars, frames per second
 
 class QuietFramesTest : public FreshDay<::testing::TestWithParam<Case>> {
   protected:
-    static Ways Run(std::int64_t cars, std::uint32_t seed, int framesPerSecond, bool frameByFrame) {
+    static Ways Run(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
+                    bool frameByFrame) {
         TempFolder folder;
-        SeededDay day(cars, seed, framesPerSecond);
-        day.WithFiles(folder.Path());
-        if (frameByFrame) {
-            day.FrameByFrame();
-        }
         Ways ways;
-        EXPECT_EQ(day.Run([&ways] { ways.world = DescribeTheWorld(); }), 0);
+        auto options = HeadlessDay::Options()
+                           .AtFramesPerSecond(framesPerSecond)
+                           .WithFiles(folder.Path())
+                           .Inspecting([&ways] { ways.world = DescribeTheWorld(); });
+        if (frameByFrame) {
+            options.FrameByFrame();
+        }
+        const DayResult result = HeadlessDay::Run(scenario, seed, options);
+        EXPECT_EQ(result.status, 0);
         ways.files = folder.Read("EventLog.dat") + folder.Read("ElevatorOuput.dat");
+        ways.result = DescribeTheResult(result);
         return ways;
     }
 };
@@ -96,10 +122,11 @@ class QuietFramesTest : public FreshDay<::testing::TestWithParam<Case>> {
 TEST_P(QuietFramesTest, PassingQuietFramesChangesNoFigure) {
     const auto& [cars, framesPerSecond] = GetParam();
     const auto seed = static_cast<std::uint32_t>(1000 + cars * 61 + framesPerSecond);
-    const Ways everyFrame = Run(cars, seed, framesPerSecond, true);
-    const Ways passingQuietOnes = Run(cars, seed, framesPerSecond, false);
+    const Ways everyFrame = Run(WithCars(cars), seed, framesPerSecond, true);
+    const Ways passingQuietOnes = Run(WithCars(cars), seed, framesPerSecond, false);
     EXPECT_EQ(passingQuietOnes.world, everyFrame.world);
     EXPECT_EQ(passingQuietOnes.files, everyFrame.files);
+    EXPECT_EQ(passingQuietOnes.result, everyFrame.result);
     EXPECT_GT(everyFrame.files.size(), 5000U);
 }
 

@@ -83,7 +83,7 @@ TEST_F(FrameTest, AFramesArrivalsAreDispatchedAndDrawnInThatFrame) {
     ASSERT_LT(firstMinute, arrivals.size());
     const std::int32_t arriving = arrivals[firstMinute];
 
-    RunFrameAt(ActorSpawner::RushStart + 60.0F * static_cast<SimTime>(firstMinute));
+    RunFrameAt(scenario.rushStart + 60.0F * static_cast<SimTime>(firstMinute));
     EXPECT_EQ(Car(0).GetState(), ElevatorState::Loading) << "sent to its own floor at once";
     const auto screens = Screens(console.str());
     ASSERT_EQ(screens.size(), 1U);
@@ -98,9 +98,9 @@ TEST_F(DayEndTest, EndsAfterTheFirstFramePastClosingAndStillDrawsIt) {
     Simulation::GetInstance().Configure(environment);
     BuildBuilding(1);
 
-    RunFrameAt(Simulation::DayEnd);
+    RunFrameAt(scenario.dayEnd);
     EXPECT_TRUE(dayGoesOn) << "a frame at exactly 17:33:20 does not end the day";
-    RunFrameAt(Simulation::DayEnd + MinFrameStep);
+    RunFrameAt(scenario.dayEnd + MinFrameStep);
     EXPECT_FALSE(dayGoesOn);
 
     const auto screens = Screens(console.str());
@@ -234,7 +234,7 @@ TEST_F(RunTest, EachFrameWaitsForASixtiethOfASecondOnTheClockItself) {
     Simulation::GetInstance().Configure(environment);
     environment.clock = &clock;
     Simulation::GetInstance().Configure(environment);
-    Building::GetInstance().Init(Simulation::FloorCount, 1);
+    Building::GetInstance().Init(DefaultScenario().floors, 1);
     Simulation::GetInstance().Start();
     for (int frame = 1; frame <= 3; ++frame) {
         Simulation::GetInstance().RunFrame();
@@ -269,7 +269,7 @@ TEST_F(RunTest, EachFrameReachesTheConsoleInOneFlush) {
     environment.clock = &clock;
     environment.console = &recorded;
     Simulation::GetInstance().Configure(environment);
-    Building::GetInstance().Init(Simulation::FloorCount, 2);
+    Building::GetInstance().Init(DefaultScenario().floors, 2);
     Simulation::GetInstance().Start();
     for (int frame = 0; frame < 3; ++frame) {
         Simulation::GetInstance().RunFrame();
@@ -291,7 +291,7 @@ TEST_F(RunTest, ASlowFrameIsNotDelayedFurtherAndItsStepIsMeasured) {
     environment.clock = &clock;
     environment.console = &console;
     Simulation::GetInstance().Configure(environment);
-    Building::GetInstance().Init(Simulation::FloorCount, 1);
+    Building::GetInstance().Init(DefaultScenario().floors, 1);
     Simulation::GetInstance().Start();
     Simulation::GetInstance().RunFrame();
     Simulation::GetInstance().RunFrame();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "population/ActorSpawner.h"
 
@@ -11,8 +11,7 @@ namespace elevator {
 // drawn schedule would leave its edge minutes empty.
 class ActorSpawnerTestPeer {
   public:
-    static void SetSchedule(ActorSpawner& spawner,
-                            const std::array<std::int32_t, ActorSpawner::Slots>& arrivals) {
+    static void SetSchedule(ActorSpawner& spawner, const std::vector<std::int32_t>& arrivals) {
         spawner.employeeArrivals = arrivals;
     }
 };

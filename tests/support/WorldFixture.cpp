@@ -16,18 +16,18 @@ void WorldFixture::SetUp() {
 
 void WorldFixture::StartDay(std::uint32_t seed) {
     environment.seed = seed;
-    day->Restart(environment);
+    day->Restart(environment, scenario);
     dayStartCount = clock.Peek();
     Simulation::GetInstance().Start();
 }
 
 void WorldFixture::BuildBuilding(std::int64_t cars) {
-    Building::GetInstance().Init(Simulation::FloorCount, cars);
+    Building::GetInstance().Init(scenario.floors, cars);
 }
 
 void WorldFixture::RunFrameAt(SimTime time) {
-    const double counts = (static_cast<double>(time) - Simulation::DayStart) /
-                          SimSecondsPerRealSecond * CountsPerSecond;
+    const double counts =
+        (static_cast<double>(time) - scenario.dayStart) / SimSecondsPerRealSecond * CountsPerSecond;
     ASSERT_EQ(counts, std::floor(counts)) << "no count falls exactly on " << time;
     clock.Advance(dayStartCount + static_cast<std::int64_t>(counts) - clock.Peek());
     dayGoesOn = Simulation::GetInstance().RunFrame();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/Scenario.h"
 #include "common/SimTypes.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
@@ -49,6 +50,8 @@ class WorldFixture : public FreshDay<> {
 
     VirtualClock clock{CountsPerSecond};
     Environment environment;
+    // The day the fixture starts; a test changes it before StartDay.
+    Scenario scenario = DefaultScenario();
     std::vector<std::unique_ptr<Employee>> actors;
     bool dayGoesOn = true;
     std::int64_t dayStartCount = 0;

@@ -7,11 +7,10 @@
 
 #include "report/output/ReportTable.h"
 #include "report/study/CarCountStudy.h"
-#include "report/study/SeededDay.h"
-#include "sim/Simulation.h"
-#include "sim/VirtualClock.h"
+#include "sim/HeadlessDay.h"
 #include "support/DiscardingBuffer.h"
 #include "support/FreshDay.h"
+#include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 
@@ -59,7 +58,8 @@ TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
     // The same day as the program draws it, every frame on a screen nobody looks at.
     DiscardingBuffer discarding;
     std::ostream console(&discarding);
-    ASSERT_EQ(SeededDay(3, seed).WithFiles(folder.Path()).WithConsole(console).Run(), 0);
+    const auto options = HeadlessDay::Options().WithFiles(folder.Path()).WithConsole(console);
+    ASSERT_EQ(HeadlessDay::Run(WithCars(3), seed, options).status, 0);
     const auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
 
     const auto csv = CsvRow(CarCountStudy::Run({{3}, 1, seed, 60}, 1).at(0));
@@ -87,8 +87,8 @@ TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
 }
 
 TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
-    const DayFigures first = CarCountStudy::RunDay(2, 8, 20);
-    const DayFigures second = CarCountStudy::RunDay(2, 9, 20);
+    const DayFigures first = CarCountStudy::RunDay(WithCars(2), 8, 20);
+    const DayFigures second = CarCountStudy::RunDay(WithCars(2), 9, 20);
     const StudyRow row = CarCountStudy::Run({{2}, 2, 8, 20}, 2).at(0);
     EXPECT_DOUBLE_EQ(row.trips, (first.trips.trips + second.trips.trips) / 2.0);
     EXPECT_DOUBLE_EQ(*row.averageWait, (first.trips.averageWait + second.trips.averageWait) / 2.0);
@@ -116,15 +116,14 @@ TEST_F(CarCountStudyTest, TheRowsAreTheSameWhateverTheNumberOfThreads) {
 TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
     std::ostringstream asked;
     std::ostringstream byDefault;
-    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, 400}, 2));
+    Scenario fourHundred = DefaultScenario();
+    fourHundred.employees = 400;
+    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, fourHundred}, 2));
     ReportTable::WriteCsv(byDefault, CarCountStudy::Run({{2, 5}, 2, 17, 60}, 2));
     EXPECT_EQ(asked.str(), byDefault.str());
-    TempFolder programs;
-    TempFolder whatIf;
-    ASSERT_EQ(SeededDay(2, 17).WithFiles(programs.Path()).Run(), 0);
-    ASSERT_EQ(SeededDay(2, 17).WithEmployees(400).WithFiles(whatIf.Path()).Run(), 0);
-    EXPECT_EQ(whatIf.Read("ElevatorOuput.dat"), programs.Read("ElevatorOuput.dat"));
-    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, 100}, 1).at(0);
+    Scenario hundred = DefaultScenario();
+    hundred.employees = 100;
+    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, hundred}, 1).at(0);
     EXPECT_EQ(fewer.employees, 100);
     EXPECT_LT(fewer.trips, CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0).trips);
 }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/SimTypes.h"
+
+namespace elevator {
+
+// Everything that defines one simulated day: the building, the hours of the day and who comes
+// when. DefaultScenario() is the program's own day; elevator-sim always runs it (with the number
+// of cars its prompt is given), and the report's what-ifs start from it and change what they
+// vary. The building, its cars and the arrivals read their figures from the scenario of the day
+// they run in, and from nowhere else.
+struct Scenario {
+    // The building: its cars and floors. The report sets the number of cars; elevator-sim asks
+    // for it.
+    std::int64_t cars = 3;
+    // Floors 1 (the ground floor, where everyone enters) to `floors` (where the employees work).
+    std::int64_t floors = 5;
+    // Passengers a car holds.
+    std::int64_t carCapacity = 8;
+    // Simulated seconds a car takes from one floor to the next.
+    float floorTravelTime = 15.0F;
+
+    // The hours of the day: the clock starts at `dayStart` and the day ends after the first frame
+    // past `dayEnd`.
+    SimTime dayStart = 26700.0F;  // 07:25:00
+    SimTime dayEnd = 63200.0F;    // 17:33:20
+
+    // The morning rush: `employees` people bound for the top floor. One more Poisson draw than
+    // there are employees, each of mean `rushMinuteMean`, picks the minute of the rush in which
+    // one comes (a draw of `rushMinutes` or more is dropped), and only ids up to `employees` are
+    // employees.
+    std::int64_t employees = 400;
+    SimTime rushStart = 27000.0F;  // 07:30:00
+    std::int64_t rushMinutes = 30;
+    double rushMinuteMean = 16.0;
+
+    // The customers: one every `customerInterval` simulated seconds of the window, bound for a
+    // floor drawn from all of them, each drawn a visit of `shortestVisit` to `longestVisit`
+    // seconds.
+    SimTime customerWindowStart = 28800.0F;  // 08:00:00
+    SimTime customerWindowEnd = 61200.0F;    // 17:00:00, before the end of the day
+    float customerInterval = 300.0F;
+    std::int64_t shortestVisit = 900;
+    std::int64_t longestVisit = 2700;
+
+    // The floor the employees work on.
+    constexpr FloorNumber TopFloor() const { return floors; }
+
+    // When the minute slots of the rush are over.
+    constexpr SimTime RushEnd() const {
+        return rushStart + static_cast<SimTime>(rushMinutes * SecondsPerMinute);
+    }
+
+    static constexpr std::int64_t SecondsPerMinute = 60;
+
+    friend bool operator==(const Scenario&, const Scenario&) = default;
+};
+
+// The program's own day.
+constexpr Scenario DefaultScenario() { return Scenario{}; }
+
+}  // namespace elevator

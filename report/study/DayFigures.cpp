@@ -1,0 +1,65 @@
+#include "report/study/DayFigures.h"
+
+#include <algorithm>
+
+#include "statistics/DayWindows.h"
+
+namespace elevator {
+
+namespace {
+
+// An employee rides once: the rush has cleared when every employee's ride has ended at its
+// floor, at the last of those rides.
+std::optional<SimTime> RushClearedAt(const DayResult& day) {
+    std::size_t arrived = 0;
+    SimTime lastArrival = 0.0F;
+    for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
+        const DayResult::Person& rider = day.people[static_cast<std::size_t>(day.riders[trip] - 1)];
+        if (rider.employee && day.trips[trip].arrivalFloor == rider.destination) {
+            ++arrived;
+            lastArrival = std::max(lastArrival, day.trips[trip].arrivalTime);
+        }
+    }
+    const auto employees = static_cast<std::size_t>(
+        std::count_if(day.people.begin(), day.people.end(),
+                      [](const DayResult::Person& person) { return person.employee; }));
+    return arrived == employees ? std::optional<SimTime>(lastArrival) : std::nullopt;
+}
+
+void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& figures) {
+    figures.waitCounts.assign(DayFigures::WaitBins, 0);
+    DaySeries& series = figures.series;
+    for (const TripRecord& trip : day.trips) {
+        const double wait = TripStatistics::WaitOf(trip);
+        const std::size_t requested = windows.Of(trip.requestTime);
+        ++series.requested[requested];
+        series.waitSum[requested] += wait;
+        series.toDestinationSum[requested] += TripStatistics::TimeToDestinationOf(trip);
+        ++series.delivered[windows.Of(trip.arrivalTime)];
+        const auto bin = static_cast<std::size_t>(std::max(wait, 0.0) / DayFigures::WaitBinSeconds);
+        ++figures.waitCounts[std::min(bin, DayFigures::WaitBins - 1)];
+    }
+}
+
+}  // namespace
+
+DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
+    const DayWindows windows(scenario.dayStart, scenario.dayEnd);
+    DayFigures figures;
+    figures.trips = TripStatistics::Compute(day.trips);
+    figures.rushCleared = RushClearedAt(day);
+    figures.leftInSystem = day.stillWaiting + day.stillRiding;
+    figures.people = day.people.size();
+    figures.series = DaySeries(windows.Count());
+    // Everyone counts in the window of the moment they came in.
+    for (const DayResult::Person& person : day.people) {
+        ++figures.series.arrivals[windows.Of(person.entered)];
+    }
+    for (std::size_t window = 0; window < day.longestGroundQueue.size(); ++window) {
+        figures.series.longestGroundQueue[window] = day.longestGroundQueue[window];
+    }
+    CountTrips(day, windows, figures);
+    return figures;
+}
+
+}  // namespace elevator

@@ -1,0 +1,65 @@
+#include "sim/DayRecorder.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "building/Building.h"
+#include "locations/ElevatorCar.h"
+#include "locations/Floor.h"
+
+namespace elevator {
+
+DayRecorder::DayRecorder(const Scenario& scenario) : windows(scenario.dayStart, scenario.dayEnd) {
+    result.longestGroundQueue.assign(windows.Count(), 0);
+    // Room for everyone the scenario brings, so that nobody's arrival or ride allocates.
+    const auto customers = static_cast<std::size_t>(
+        (scenario.customerWindowEnd - scenario.customerWindowStart) / scenario.customerInterval);
+    const std::size_t people = static_cast<std::size_t>(scenario.employees) + customers + 1;
+    result.people.reserve(people);
+    result.trips.reserve(people);
+    result.riders.reserve(people);
+}
+
+void DayRecorder::PersonEntered(ActorId /*id*/, bool employee, FloorNumber destination,
+                                SimTime time) {
+    result.people.push_back({time, destination, employee});
+}
+
+void DayRecorder::TripEnded(ActorId rider, const TripRecord& trip) {
+    result.trips.push_back(trip);
+    result.riders.push_back(rider);
+}
+
+std::uint32_t DayRecorder::GroundFloorWaiting() {
+    const Floor* ground = Building::GetInstance().GetFloor(GroundFloorNumber);
+    return ground == nullptr ? 0U
+                             : static_cast<std::uint32_t>(ground->GetUpQueue().size() +
+                                                          ground->GetDownQueue().size());
+}
+
+void DayRecorder::FrameEnded(SimTime time) {
+    std::uint32_t& longest = result.longestGroundQueue[windows.Of(time)];
+    longest = std::max(longest, GroundFloorWaiting());
+}
+
+void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
+    // Nobody boards or arrives in such frames: the queue stays as it was.
+    const std::uint32_t waiting = GroundFloorWaiting();
+    for (std::size_t window = windows.Of(first); window <= windows.Of(last); ++window) {
+        result.longestGroundQueue[window] = std::max(result.longestGroundQueue[window], waiting);
+    }
+}
+
+DayResult DayRecorder::Finish(int status) {
+    const Building& building = Building::GetInstance();
+    for (FloorNumber number = 1; const Floor* floor = building.GetFloor(number); ++number) {
+        result.stillWaiting += floor->GetUpQueue().size() + floor->GetDownQueue().size();
+    }
+    for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position); ++position) {
+        result.stillRiding += car->GetPassengers().size();
+    }
+    result.status = status;
+    return std::move(result);
+}
+
+}  // namespace elevator

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/Scenario.h"
+#include "sim/DayObserver.h"
+#include "sim/DayResult.h"
+#include "statistics/DayWindows.h"
+
+namespace elevator {
+
+// Gathers a day's result as the day runs; Finish adds who was still in the building.
+class DayRecorder final : public DayObserver {
+  public:
+    explicit DayRecorder(const Scenario& scenario);
+
+    void PersonEntered(ActorId id, bool employee, FloorNumber destination, SimTime time) override;
+    void TripEnded(ActorId rider, const TripRecord& trip) override;
+    void FrameEnded(SimTime time) override;
+    void QuietFramesPassed(SimTime first, SimTime last) override;
+
+    // Counts who is still waiting or riding, and hands the result over.
+    DayResult Finish(int status);
+
+  private:
+    static std::uint32_t GroundFloorWaiting();
+
+    DayWindows windows;
+    DayResult result;
+};
+
+}  // namespace elevator

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/SimTypes.h"
+#include "population/TripRecord.h"
+
+namespace elevator {
+
+// What one headless day gave: everyone who came in, every ride, the ground floor's queue over
+// the day, and who was still in the building at its end.
+struct DayResult {
+    struct Person {
+        SimTime entered = 0.0F;
+        FloorNumber destination = 0;
+        bool employee = false;
+    };
+
+    // Everyone who came into the building, in the order they came: person k has id k + 1.
+    std::vector<Person> people;
+    // Every finished ride in the order the riders stepped out, and who rode it.
+    std::vector<TripRecord> trips;
+    std::vector<ActorId> riders;
+    // For each five-minute window of the day (see DayWindows), the most people seen waiting on
+    // the ground floor at the end of a frame.
+    std::vector<std::uint32_t> longestGroundQueue;
+    // People on a floor's queue, and riding a car, when the day ended.
+    std::size_t stillWaiting = 0;
+    std::size_t stillRiding = 0;
+    // The day's exit status, as elevator-sim would end with it.
+    int status = 0;
+};
+
+}  // namespace elevator

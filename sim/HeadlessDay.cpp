@@ -1,0 +1,60 @@
+#include "sim/HeadlessDay.h"
+
+#include <utility>
+
+#include "sim/DayRecorder.h"
+#include "sim/DayScope.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+
+namespace elevator {
+
+HeadlessDay::Options& HeadlessDay::Options::AtFramesPerSecond(int frames) {
+    framesPerSecond = frames;
+    return *this;
+}
+
+HeadlessDay::Options& HeadlessDay::Options::WithFiles(std::filesystem::path folder) {
+    filesFolder = std::move(folder);
+    return *this;
+}
+
+HeadlessDay::Options& HeadlessDay::Options::WithConsole(std::ostream& screen) {
+    console = &screen;
+    return *this;
+}
+
+HeadlessDay::Options& HeadlessDay::Options::FrameByFrame() {
+    frameByFrame = true;
+    return *this;
+}
+
+HeadlessDay::Options& HeadlessDay::Options::Inspecting(std::function<void()> look) {
+    inspect = std::move(look);
+    return *this;
+}
+
+DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const Options& options) {
+    VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                       CountsPerFrame(VirtualClock::NanosecondsPerSecond, options.framesPerSecond));
+    DayRecorder recorder(scenario);
+    Environment environment;
+    environment.clock = &clock;
+    environment.console = options.console;
+    environment.outputFolder = options.filesFolder;
+    environment.seed = seed;
+    environment.skipQuietFrames = !options.frameByFrame;
+    environment.observer = &recorder;
+    const DayScope day(environment, scenario);
+    const int status = Simulation::GetInstance().RunScenario();
+    if (options.inspect) {
+        options.inspect();
+    }
+    return recorder.Finish(status);
+}
+
+DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed) {
+    return Run(scenario, seed, Options{});
+}
+
+}  // namespace elevator

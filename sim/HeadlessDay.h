@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+
+#include "common/Scenario.h"
+#include "sim/DayResult.h"
+
+namespace elevator {
+
+// One whole day of a scenario, run as elevator-sim runs it but without its prompt (the day has
+// the scenario's number of cars) and on a virtual clock that gives the frames of a real clock
+// read `framesPerSecond` times a real second, its random engine seeded, as fast as the machine
+// allows. By default it opens no file and draws no screen.
+class HeadlessDay {
+  public:
+    static constexpr int FramesPerSecond = 60;
+
+    struct Options {
+        Options& AtFramesPerSecond(int frames);
+        // Writes the two files into `folder`.
+        Options& WithFiles(std::filesystem::path folder);
+        // Draws every frame's screen on `screen`, which must outlive the run.
+        Options& WithConsole(std::ostream& screen);
+        // Runs every frame in full, even those the day would pass over at once.
+        Options& FrameByFrame();
+        // `look` sees the finished world before it is torn down (for tests of the world).
+        Options& Inspecting(std::function<void()> look);
+
+        int framesPerSecond = FramesPerSecond;
+        std::optional<std::filesystem::path> filesFolder;
+        std::ostream* console = nullptr;
+        bool frameByFrame = false;
+        std::function<void()> inspect;
+    };
+
+    static DayResult Run(const Scenario& scenario, std::uint32_t seed, const Options& options);
+    static DayResult Run(const Scenario& scenario, std::uint32_t seed);
+};
+
+}  // namespace elevator

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "building/Building.h"
+#include "locations/Floor.h"
+#include "population/ActorRegistry.h"
+#include "population/Customer.h"
+#include "population/Employee.h"
+#include "sim/DayObserver.h"
+#include "sim/DayScope.h"
+#include "sim/ElevatorOutput.h"
+#include "sim/HeadlessDay.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+#include "statistics/DayWindows.h"
+#include "support/FreshDay.h"
+#include "support/Scenarios.h"
+
+namespace elevator {
+namespace {
+
+using DayRecorderTest = FreshDay<>;
+
+// Watches the ground floor after every frame of a day that runs every frame.
+class EveryFrameQueue final : public DayObserver {
+  public:
+    std::array<std::uint32_t, DefaultDayWindows> longest{};
+
+    void PersonEntered(ActorId, bool, FloorNumber, SimTime) override {}
+    void TripEnded(ActorId, const TripRecord&) override {}
+    void FrameEnded(SimTime time) override {
+        const Floor& ground = *Building::GetInstance().GetFloor(1);
+        auto& inWindow = longest[windows.Of(time)];
+        inWindow = std::max(inWindow, static_cast<std::uint32_t>(ground.GetUpQueue().size()));
+    }
+    void QuietFramesPassed(SimTime /*first*/, SimTime /*last*/) override {
+        ADD_FAILURE() << "a frame-by-frame day passes no frame at once";
+    }
+
+  private:
+    DayWindows windows{DefaultScenario().dayStart, DefaultScenario().dayEnd};
+};
+
+TEST_F(DayRecorderTest, TheLongestQueueOfAWindowIsTheOneEveryFrameSees) {
+    for (const int framesPerSecond : {1, 60}) {
+        EveryFrameQueue everyFrame;
+        {
+            VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                               VirtualClock::NanosecondsPerSecond / framesPerSecond);
+            Environment environment;
+            environment.clock = &clock;
+            environment.seed = 9;
+            environment.skipQuietFrames = false;
+            environment.observer = &everyFrame;
+            const DayScope everyFrameDay(environment, WithCars(2));
+            ASSERT_EQ(Simulation::GetInstance().RunScenario(), 0);
+        }
+        const DayResult passingQuietFrames = HeadlessDay::Run(
+            WithCars(2), 9, HeadlessDay::Options().AtFramesPerSecond(framesPerSecond));
+        EXPECT_TRUE(std::equal(passingQuietFrames.longestGroundQueue.begin(),
+                               passingQuietFrames.longestGroundQueue.end(),
+                               everyFrame.longest.begin(), everyFrame.longest.end()))
+            << framesPerSecond << " fps";
+        EXPECT_GT(*std::max_element(everyFrame.longest.begin(), everyFrame.longest.end()), 100U);
+    }
+}
+
+// The result names everyone the day made, in the order it made them, and every ride with its
+// rider, as the world that ran the day holds them.
+TEST_F(DayRecorderTest, TheResultIsWhoCameAndWhoRodeAsTheWorldHasThem) {
+    std::vector<DayResult::Person> registered;
+    std::vector<TripRecord> handedIn;
+    std::size_t waiting = 0;
+    // More than one car can carry in a day.
+    Scenario crowded = WithCars(1);
+    crowded.employees = 3000;
+    const DayResult result = HeadlessDay::Run(crowded, 12, HeadlessDay::Options().Inspecting([&] {
+        const ActorRegistry& registry = ActorRegistry::GetInstance();
+        registered.resize(registry.GetCount());
+        for (const auto& [id, employee] : registry.GetEmployees()) {
+            registered[static_cast<std::size_t>(id - 1)] = {employee->GetTrip().requestTime,
+                                                            employee->GetDestination(), true};
+        }
+        for (const auto& [id, customer] : registry.GetCustomers()) {
+            registered[static_cast<std::size_t>(id - 1)] = {customer->GetTrip().requestTime,
+                                                            customer->GetDestination(), false};
+        }
+        handedIn = ElevatorOutput::GetInstance().GetTripRecords();
+        waiting = Building::GetInstance().GetFloor(1)->GetUpQueue().size();
+    }));
+    ASSERT_EQ(result.people.size(), registered.size());
+    for (std::size_t person = 0; person < registered.size(); ++person) {
+        EXPECT_EQ(result.people[person].entered, registered[person].entered) << person;
+        EXPECT_EQ(result.people[person].destination, registered[person].destination) << person;
+        EXPECT_EQ(result.people[person].employee, registered[person].employee) << person;
+    }
+    EXPECT_EQ(result.trips, handedIn);
+    ASSERT_EQ(result.riders.size(), result.trips.size());
+    for (std::size_t trip = 0; trip < result.trips.size(); ++trip) {
+        const DayResult::Person& rider =
+            result.people.at(static_cast<std::size_t>(result.riders[trip] - 1));
+        EXPECT_EQ(result.trips[trip].arrivalFloor, rider.destination) << trip;
+    }
+    // One car cannot carry the whole rush in a result.
+    EXPECT_GT(waiting, 0U);
+    EXPECT_EQ(result.stillWaiting, waiting);
+    EXPECT_LE(result.stillRiding, 8U);
+    EXPECT_EQ(result.trips.size() + result.stillWaiting + result.stillRiding,
+              static_cast<std::size_t>(std::count_if(
+                  result.people.begin(), result.people.end(),
+                  [](const DayResult::Person& person) { return person.destination != 1; })));
+}
+
+}  // namespace
+}  // namespace elevator
