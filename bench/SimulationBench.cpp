@@ -30,7 +30,7 @@ void WholeDay(benchmark::State& state) {
         scenario.cars = cars;
         const DayFigures figures = CarCountStudy::RunDay(scenario, BenchWorld::Seed, 60);
         allocations += AllocationCounter::Count() - before;
-        trips += figures.trips.trips;
+        trips += static_cast<std::size_t>(figures[DayFigure::Trips].value_or(0.0));
         people += figures.people;
     }
     state.counters["allocations/day"] =

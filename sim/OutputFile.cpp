@@ -1,7 +1,8 @@
 #include "sim/OutputFile.h"
 
 #include <cerrno>
-#include <system_error>
+
+#include "platform/FailureText.h"
 
 namespace elevator {
 
@@ -15,7 +16,7 @@ OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const
     errno = 0;
     stream.open(path, std::ios::out | std::ios::app);
     if (!stream) {
-        NoteFailure("could not be opened");
+        NoteFailure("opened");
     }
 }
 
@@ -30,7 +31,7 @@ void OutputFile::EndLine() {
     }
     // A piece of the line may already have failed on its way into the stream.
     if (!stream) {
-        NoteFailure("could not be written");
+        NoteFailure("written");
     }
 }
 
@@ -44,14 +45,11 @@ void OutputFile::WriteHeaderBlock() {
 
 std::optional<std::string> OutputFile::GetFailure() const { return failure; }
 
-void OutputFile::NoteFailure(const char* what) {
+void OutputFile::NoteFailure(const char* done) {
     if (!enabled || failure) {
         return;
     }
-    failure = path.string() + " " + what;
-    if (errno != 0) {
-        *failure += ": " + std::generic_category().message(errno);
-    }
+    failure = FailureText(path.string(), done, errno);
     // Closed at once, so that what is still buffered is dropped now rather than written again
     // at exit, when an over-limit write would no longer be merely refused (SIGXFSZ).
     stream.close();

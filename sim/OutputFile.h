@@ -32,7 +32,8 @@ class OutputFile {
     std::optional<std::string> GetFailure() const;
 
   private:
-    void NoteFailure(const char* what);
+    // Keeps "<path> could not be <done>: <reason>", once.
+    void NoteFailure(const char* done);
 
     std::filesystem::path path;
     std::ofstream stream;

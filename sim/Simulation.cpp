@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <ostream>
-#include <system_error>
 
 #include "building/Building.h"
 #include "common/Clock.h"
+#include "common/ClockText.h"
+#include "platform/FailureText.h"
 #include "platform/SignalGuard.h"
 #include "platform/TerminalMode.h"
 #include "population/ActorRegistry.h"
@@ -143,11 +144,7 @@ bool Simulation::ReportConsoleFailure(bool signalEndedTheDay) const {
         return false;
     }
     if (environment.errors != nullptr) {
-        *environment.errors << ConsoleName << " could not be written";
-        if (*failure != 0) {
-            *environment.errors << ": " << std::generic_category().message(*failure);
-        }
-        *environment.errors << std::endl;
+        *environment.errors << FailureText(ConsoleName, "written", *failure) << std::endl;
     }
     return true;
 }
@@ -253,23 +250,7 @@ void Simulation::Render() {
 }
 
 void Simulation::DrawClock(std::ostream& out) const {
-    const auto total = static_cast<std::int64_t>(GetSimTime());
-    const std::int64_t seconds = total % 60;
-    const std::int64_t minutes = (total / 60) % 60;
-    const std::int64_t hours = ((total / 60) / 60) % 24;
-    out << "Sim Time: ";
-    if (hours < 10) {
-        out << '0';
-    }
-    out << hours << ':';
-    if (minutes < 10) {
-        out << '0';
-    }
-    out << minutes << ':';
-    if (seconds < 10) {
-        out << '0';
-    }
-    out << seconds << std::endl;
+    out << "Sim Time: " << ClockText(static_cast<std::int64_t>(GetSimTime())) << std::endl;
 }
 
 }  // namespace elevator

@@ -65,7 +65,7 @@ double WorstWindowAverageWait(std::span<const TripRecord> records) {
     return worst;
 }
 
-std::size_t BusiestWindowArrivals(std::span<const TripRecord> records) {
+std::size_t BusiestWindowDeliveries(std::span<const TripRecord> records) {
     const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.arrivalTime; });
     std::size_t busiest = 0;
     for (std::size_t first = 0; first < ordered.size();) {
@@ -114,7 +114,7 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     result.percentWaitsOverLongWait = 100.0 * static_cast<double>(longWaits) / count;
     result.percentile95Wait = Percentile95(std::move(waits));
     result.worstWindowAverageWait = WorstWindowAverageWait(records);
-    result.busiestWindowArrivals = BusiestWindowArrivals(records);
+    result.busiestWindowDeliveries = BusiestWindowDeliveries(records);
     return result;
 }
 

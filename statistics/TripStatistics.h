@@ -38,7 +38,7 @@ struct TripStatistics {
     double averageTimeToDestination = 0.0;
     double longestTimeToDestination = 0.0;
     // The most trips that arrived in one 5-minute window.
-    std::size_t busiestWindowArrivals = 0;
+    std::size_t busiestWindowDeliveries = 0;
 };
 
 }  // namespace elevator

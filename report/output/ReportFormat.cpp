@@ -1,39 +1,40 @@
 #include "report/output/ReportFormat.h"
 
+#include <fmt/format.h>
+
 #include <cstdint>
-#include <iomanip>
-#include <sstream>
+
+#include "common/ClockText.h"
 
 namespace elevator {
 
-std::string ReportFormat::Fixed(double value) {
-    std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << value;
-    return text.str();
+std::string ReportFormat::Fixed(double value, int decimals) {
+    return fmt::format("{:.{}f}", value, decimals);
 }
 
-std::string ReportFormat::Fixed(const std::optional<double>& value, const char* none) {
-    return value ? Fixed(*value) : none;
+std::string ReportFormat::Fixed(const std::optional<double>& value, const char* none,
+                                int decimals) {
+    return value ? Fixed(*value, decimals) : none;
 }
 
 std::string ReportFormat::ClockTime(const std::optional<double>& secondsSinceMidnight,
                                     const char* none) {
-    if (!secondsSinceMidnight) {
-        return none;
-    }
-    const auto total = static_cast<std::int64_t>(*secondsSinceMidnight);
-    std::ostringstream text;
-    text << std::setfill('0') << std::setw(2) << total / 3600 << ':' << std::setw(2)
-         << total / 60 % 60 << ':' << std::setw(2) << total % 60;
-    return text.str();
+    return secondsSinceMidnight ? ClockText(static_cast<std::int64_t>(*secondsSinceMidnight))
+                                : none;
 }
 
 std::string ReportFormat::HoursAndMinutes(double secondsSinceMidnight) {
-    const auto total = static_cast<std::int64_t>(secondsSinceMidnight);
-    std::ostringstream text;
-    text << std::setfill('0') << std::setw(2) << total / 3600 << ':' << std::setw(2)
-         << total / 60 % 60;
-    return text.str();
+    return ClockText(static_cast<std::int64_t>(secondsSinceMidnight), false);
+}
+
+std::string ReportFormat::Right(std::string_view text, std::size_t width) {
+    return text.size() >= width ? std::string(text)
+                                : std::string(width - text.size(), ' ') + std::string(text);
+}
+
+std::string ReportFormat::Left(std::string_view text, std::size_t width) {
+    return text.size() >= width ? std::string(text)
+                                : std::string(text) + std::string(width - text.size(), ' ');
 }
 
 }  // namespace elevator

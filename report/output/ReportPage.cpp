@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "report/output/Column.h"
 #include "report/output/ReportFormat.h"
 #include "report/output/ReportTable.h"
 
@@ -45,12 +47,18 @@ std::string Escape(const std::string& text) { return SvgChart::Escape(text); }
 
 std::string Cell(const std::string& text) { return "<td>" + Escape(text) + "</td>"; }
 
-std::string WithSpread(const std::optional<double>& value, const std::optional<double>& spread) {
-    if (!value) {
+std::string WithSpread(const StudyRow::Averaged& figure) {
+    if (!figure.mean) {
         return "-";
     }
-    return ReportFormat::Fixed(*value) +
-           (spread ? " \u00b1 " + ReportFormat::Fixed(*spread) : std::string());
+    return ReportFormat::Fixed(*figure.mean) +
+           (figure.halfWidth95 ? " \u00b1 " + ReportFormat::Fixed(*figure.halfWidth95)
+                               : std::string());
+}
+
+// A figure's average, or infinity when there is none, so that it meets no upper bound.
+double Mean(const StudyRow& row, DayFigure figure) {
+    return row[figure].mean.value_or(std::numeric_limits<double>::infinity());
 }
 
 std::string Cars(std::int64_t count) {
@@ -117,12 +125,12 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
     };
     std::string html = "<section class=\"glance\"><h2>At a glance</h2><ul>";
     const StudyRow* minute =
-        fewest([](const StudyRow& row) { return row.averageWait && *row.averageWait <= Minute; });
+        fewest([](const StudyRow& row) { return Mean(row, DayFigure::AverageWait) <= Minute; });
     html += "<li>";
     html += minute != nullptr
                 ? "Fewest cars that keep the average wait within a minute: <strong>" +
                       Cars(minute->cars) + "</strong> (" +
-                      WithSpread(minute->averageWait, minute->averageWaitSpread) + " s)."
+                      WithSpread((*minute)[DayFigure::AverageWait]) + " s)."
                 : std::string(
                       "None of the car counts studied keeps the average wait within a "
                       "minute.");
@@ -131,13 +139,13 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
     const double rushEnd = plan.scenario.RushEnd() + 5.0 * Minute;
     const std::string by = ReportFormat::HoursAndMinutes(rushEnd);
     const StudyRow* rush = fewest(
-        [rushEnd](const StudyRow& row) { return row.rushCleared && *row.rushCleared <= rushEnd; });
+        [rushEnd](const StudyRow& row) { return Mean(row, DayFigure::RushCleared) <= rushEnd; });
     html += "<li>";
     html += rush != nullptr
                 ? "Fewest cars that bring all " + std::to_string(plan.scenario.employees) +
                       " employees to their floor by " + by + ": <strong>" + Cars(rush->cars) +
                       "</strong> (the last arrives at " +
-                      ReportFormat::ClockTime(rush->rushCleared, "") + ")."
+                      ReportFormat::ClockTime((*rush)[DayFigure::RushCleared].mean, "") + ")."
                 : "None of the car counts studied brings all the employees to their floor by " +
                       by + ".";
     html += "</li></ul></section>";
@@ -145,22 +153,21 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
 }
 
 std::string ReportPage::SummaryTable(std::span<const StudyRow> rows) {
-    std::string html =
-        "<table><thead><tr><th>Cars</th><th>Trips</th><th>Average wait (s)</th>"
-        "<th>95 % wait (s)</th><th>Longest wait (s)</th><th>Worst 5 min (s)</th>"
-        "<th>Average ride (s)</th><th>To destination (s)</th><th>Peak 5 min (people)</th>"
-        "<th>Rush cleared</th><th>Left</th></tr></thead><tbody>";
+    std::string html = "<table><thead><tr>";
+    for (const Column& column : Column::Summary()) {
+        if (column.onPage) {
+            html += "<th>" + Escape(column.PageHeading()) + "</th>";
+        }
+    }
+    html += "</tr></thead><tbody>";
     for (const StudyRow& row : rows) {
-        html += "<tr>" + Cell(std::to_string(row.cars)) + Cell(ReportFormat::Fixed(row.trips)) +
-                Cell(WithSpread(row.averageWait, row.averageWaitSpread)) +
-                Cell(WithSpread(row.percentile95Wait, row.percentile95WaitSpread)) +
-                Cell(ReportFormat::Fixed(row.longestWait, "-")) +
-                Cell(ReportFormat::Fixed(row.worstWindowAverageWait, "-")) +
-                Cell(ReportFormat::Fixed(row.averageRide, "-")) +
-                Cell(WithSpread(row.averageTimeToDestination, row.averageTimeToDestinationSpread)) +
-                Cell(ReportFormat::Fixed(row.busiestWindowArrivals)) +
-                Cell(ReportFormat::ClockTime(row.rushCleared, "not cleared")) +
-                Cell(ReportFormat::Fixed(row.leftInSystem)) + "</tr>";
+        html += "<tr>";
+        for (const Column& column : Column::Summary()) {
+            if (column.onPage) {
+                html += Cell(column.PageText(row));
+            }
+        }
+        html += "</tr>";
     }
     return html + "</tbody></table>";
 }
@@ -170,14 +177,15 @@ SvgChart ReportPage::WaitByCars(std::span<const StudyRow> rows) {
     const double last = static_cast<double>(rows.back().cars);
     // Waits run from seconds to hours: a logarithmic axis shows them all, a minute included.
     const double top = Largest(rows, 2.0 * Minute, [](const StudyRow& row) {
-        return row.percentile95Wait.value_or(0.0) + row.percentile95WaitSpread.value_or(0.0);
+        const StudyRow::Averaged& percentile = row[DayFigure::Percentile95Wait];
+        return percentile.mean.value_or(0.0) + percentile.halfWidth95.value_or(0.0);
     });
     double bottom = Minute;
     for (const StudyRow& row : rows) {
-        if (row.averageWait) {
-            bottom =
-                std::min(bottom, std::max(*row.averageWait - row.averageWaitSpread.value_or(0.0),
-                                          *row.averageWait / 2.0));
+        const StudyRow::Averaged& average = row[DayFigure::AverageWait];
+        if (average.mean) {
+            bottom = std::min(bottom, std::max(*average.mean - average.halfWidth95.value_or(0.0),
+                                               *average.mean / 2.0));
         }
     }
     bottom = std::max(0.1, std::pow(10.0, std::floor(std::log10(bottom))));
@@ -189,17 +197,17 @@ SvgChart ReportPage::WaitByCars(std::span<const StudyRow> rows) {
     SvgChart::Line average{"Average wait, \u00b1 95 % confidence", {}};
     SvgChart::Line percentile{"95th-percentile wait, \u00b1 95 % confidence", {}};
     for (const StudyRow& row : rows) {
-        const auto point = [&row](const std::optional<double>& value,
-                                  const std::optional<double>& spread) {
-            SvgChart::Point at{static_cast<double>(row.cars), value, {}, {}};
-            if (value && spread) {
-                at.low = *value - *spread;
-                at.high = *value + *spread;
+        const auto point = [&row](DayFigure figure) {
+            const StudyRow::Averaged& value = row[figure];
+            SvgChart::Point at{static_cast<double>(row.cars), value.mean, {}, {}};
+            if (value.mean && value.halfWidth95) {
+                at.low = *value.mean - *value.halfWidth95;
+                at.high = *value.mean + *value.halfWidth95;
             }
             return at;
         };
-        average.points.push_back(point(row.averageWait, row.averageWaitSpread));
-        percentile.points.push_back(point(row.percentile95Wait, row.percentile95WaitSpread));
+        average.points.push_back(point(DayFigure::AverageWait));
+        percentile.points.push_back(point(DayFigure::Percentile95Wait));
     }
     chart.AddLine(std::move(average));
     chart.AddLine(std::move(percentile));
@@ -252,8 +260,9 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
 
 SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
     // Up to where the slowest car count's 95 % have boarded, in whole five minutes, 5 to 30.
-    const double slowest =
-        Largest(shown, 0.0, [](const StudyRow& row) { return row.percentile95Wait.value_or(0.0); });
+    const double slowest = Largest(shown, 0.0, [](const StudyRow& row) {
+        return row[DayFigure::Percentile95Wait].mean.value_or(0.0);
+    });
     const double minutes = std::clamp(std::ceil(slowest / Minute / 5.0) * 5.0, 5.0, 30.0);
     SvgChart chart(
         "Share of the people who rode that waited at most so many minutes, one line "

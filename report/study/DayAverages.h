@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "common/Scenario.h"
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
 #include "statistics/DayWindows.h"
@@ -23,12 +25,11 @@ class DayAverages {
     StudyRow Row() const;
 
   private:
-    // A figure averaged over the days that had it, with its spread.
+    // One figure over the days that had it, with its spread.
     class Figure {
       public:
         void Add(double value);
-        std::optional<double> Mean() const;
-        std::optional<double> HalfWidth95() const;
+        StudyRow::Averaged Averaged() const;
 
       private:
         double sum = 0.0;
@@ -44,17 +45,9 @@ class DayAverages {
     std::int64_t employeeCount;
     DayWindows windows;
     int days = 0;
-    double trips = 0.0;
-    Figure averageWait;
-    Figure percentile95Wait;
-    Figure longestWait;
-    Figure worstWindow;
-    Figure averageRide;
-    Figure toDestination;
-    double busiestWindowArrivals = 0.0;
-    double rushClearedSum = 0.0;
-    bool rushAlwaysCleared = true;
-    double leftInSystem = 0.0;
+    std::array<Figure, DayFigureCount> figures{};
+    // Whether every day so far had each figure.
+    std::array<bool, DayFigureCount> everyDayHad{};
     // The days' series, summed window by window.
     DaySeries series;
     std::vector<std::uint64_t> waitCounts;

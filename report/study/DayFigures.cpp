@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "statistics/DayWindows.h"
+#include "statistics/TripStatistics.h"
 
 namespace elevator {
 
@@ -46,9 +47,22 @@ void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& fig
 DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     const DayWindows windows(scenario.dayStart, scenario.dayEnd);
     DayFigures figures;
-    figures.trips = TripStatistics::Compute(day.trips);
-    figures.rushCleared = RushClearedAt(day);
-    figures.leftInSystem = day.stillWaiting + day.stillRiding;
+    const TripStatistics trips = TripStatistics::Compute(day.trips);
+    figures[DayFigure::Trips] = static_cast<double>(trips.trips);
+    if (trips.trips > 0) {
+        figures[DayFigure::AverageWait] = trips.averageWait;
+        figures[DayFigure::Percentile95Wait] = trips.percentile95Wait;
+        figures[DayFigure::LongestWait] = trips.longestWait;
+        figures[DayFigure::WorstWindowWait] = trips.worstWindowAverageWait;
+        figures[DayFigure::AverageRide] = trips.averageRide;
+        figures[DayFigure::AverageTimeToDestination] = trips.averageTimeToDestination;
+    }
+    figures[DayFigure::BusiestWindowDeliveries] =
+        static_cast<double>(trips.busiestWindowDeliveries);
+    if (const auto cleared = RushClearedAt(day)) {
+        figures[DayFigure::RushCleared] = *cleared;
+    }
+    figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
     figures.people = day.people.size();
     figures.series = DaySeries(windows.Count());
     // Everyone counts in the window of the moment they came in.

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "common/Scenario.h"
+#include "report/study/DayFigure.h"
 #include "report/study/DaySeries.h"
 #include "sim/DayResult.h"
-#include "statistics/TripStatistics.h"
 
 namespace elevator {
 
@@ -21,11 +22,15 @@ struct DayFigures {
 
     static DayFigures Of(const DayResult& day, const Scenario& scenario);
 
-    TripStatistics trips;
-    // When the last employee reached its floor; none if someone of the rush never did.
-    std::optional<SimTime> rushCleared;
-    // People still waiting on a floor or riding a car when the day ended.
-    std::size_t leftInSystem = 0;
+    std::optional<double>& operator[](DayFigure figure) {
+        return values[static_cast<std::size_t>(figure)];
+    }
+    const std::optional<double>& operator[](DayFigure figure) const {
+        return values[static_cast<std::size_t>(figure)];
+    }
+
+    // Each figure of the day, none where the day has none (no wait without a trip).
+    std::array<std::optional<double>, DayFigureCount> values{};
     // Everyone who came into the building.
     std::size_t people = 0;
     DaySeries series;

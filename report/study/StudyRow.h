@@ -1,17 +1,25 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "common/Scenario.h"
+#include "report/study/DayFigure.h"
 
 namespace elevator {
 
-// One car count's figures, averaged over its days. A wait or ride figure is averaged over the
-// days that completed at least one trip and is none if no day did; its spread is the
-// half-width of its 95 % confidence interval over those days (Student's t), none for one day.
+// One car count's figures, averaged over its days.
 struct StudyRow {
+    // A figure's average over the days that had it (see AveragingOf), none if none did, and
+    // the half-width of its 95 % confidence interval over those days (Student's t), none for
+    // fewer than two.
+    struct Averaged {
+        std::optional<double> mean;
+        std::optional<double> halfWidth95;
+    };
+
     // One five-minute window of the day.
     struct Window {
         // When the window begins and ends, in seconds since midnight.
@@ -27,24 +35,16 @@ struct StudyRow {
         double longestGroundQueue = 0.0;
     };
 
+    const Averaged& operator[](DayFigure figure) const {
+        return averages[static_cast<std::size_t>(figure)];
+    }
+    Averaged& operator[](DayFigure figure) { return averages[static_cast<std::size_t>(figure)]; }
+
     std::int64_t cars = 0;
     int days = 0;
     std::int64_t employees = DefaultScenario().employees;
-    double trips = 0.0;
-    std::optional<double> averageWait;
-    std::optional<double> averageWaitSpread;
-    std::optional<double> percentile95Wait;
-    std::optional<double> percentile95WaitSpread;
-    std::optional<double> longestWait;
-    std::optional<double> worstWindowAverageWait;
-    std::optional<double> averageRide;
-    std::optional<double> averageTimeToDestination;
-    std::optional<double> averageTimeToDestinationSpread;
-    double busiestWindowArrivals = 0.0;
-    // None unless the rush cleared on every day.
-    std::optional<double> rushCleared;
-    double leftInSystem = 0.0;
-    // From 07:25 to the end of the day.
+    std::array<Averaged, DayFigureCount> averages{};
+    // From the start of the day to its end.
     std::vector<Window> windows;
     // How many trips of all the days waited 0 to 9 s, 10 to 19 s, ...
     std::vector<std::uint64_t> waitCounts;

@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "report/output/ReportPage.h"
-#include "report/output/SeriesCsv.h"
-#include "report/study/CarCountStudy.h"
-#include "support/FreshDay.h"
-#include "support/Text.h"
+#include "support/StudyRows.h"
 
 namespace elevator {
 namespace {
@@ -20,13 +17,38 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return count;
 }
 
-class ReportPageTest : public FreshDay<> {
+// Rows as a study of 1, 2, 3, 5 and 8 cars might give them: waits that fall with more cars and
+// a rush that clears later with fewer.
+class ReportPageTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { rows = CarCountStudy::Run(plan, 4); }
-    static void TearDownTestSuite() { rows.clear(); }
+    void SetUp() override {
+        const struct {
+            std::int64_t cars;
+            double wait;
+            double rushCleared;
+        } made[] = {{1, 2300.0, 34000.0},
+                    {2, 960.0, 30800.0},
+                    {3, 520.0, 29700.0},
+                    {5, 200.0, 28900.0},
+                    {8, 51.0, 28740.0}};
+        for (const auto& m : made) {
+            StudyRow row = MadeRow(m.cars, 3);
+            Set(row, DayFigure::Trips, 500.0);
+            Set(row, DayFigure::AverageWait, m.wait, m.wait / 20.0);
+            Set(row, DayFigure::Percentile95Wait, 2.5 * m.wait, m.wait / 10.0);
+            Set(row, DayFigure::RushCleared, m.rushCleared);
+            for (StudyRow::Window& window : row.windows) {
+                window.arrivals = 10.0;
+                window.averageWait = m.wait;
+                window.longestGroundQueue = window.start < 29000.0 ? 100.0 / m.cars : 1.0;
+            }
+            row.waitCounts.assign(100, 5);
+            rows.push_back(row);
+        }
+    }
 
-    static inline const CarCountStudy::Plan plan{{1, 2, 3, 5, 8}, 3, 21, 60, 400};
-    static inline std::vector<StudyRow> rows;
+    const CarCountStudy::Plan plan{{1, 2, 3, 5, 8}, 3, 21, 60};
+    std::vector<StudyRow> rows;
 };
 
 // The page must open anywhere: nothing it refers to may lie outside it.
@@ -49,8 +71,47 @@ TEST_F(ReportPageTest, SaysWhatWasRunAndAnswersAtAGlance) {
               std::string::npos);
     EXPECT_NE(html.find("Fewest cars that keep the average wait within a minute: <strong>8 cars"),
               std::string::npos);
+    EXPECT_NE(html.find("Fewest cars that bring all 400 employees to their floor by 08:05: "
+                        "<strong>5 cars</strong> (the last arrives at 08:01:40)."),
+              std::string::npos);
     EXPECT_NE(html.find("<td>2</td>"), std::string::npos);
     EXPECT_EQ(Count(html, "<tr>"), 1 + rows.size());
+    EXPECT_EQ(html.find("Stopped early"), std::string::npos) << "the run was not stopped";
+}
+
+// An answer holds at its very threshold and not a tenth of a second past it.
+TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
+    const struct {
+        double wait;
+        double rushCleared;
+        bool withinAMinute;
+        bool clearedInTime;
+    } cases[] = {
+        {59.95, 29099.95, true, true},
+        {60.0, 29100.0, true, true},
+        // Past it, though the clock would still show 08:05:00.
+        {60.05, 29100.05, false, false},
+    };
+    for (const auto& c : cases) {
+        StudyRow row = MadeRow(4, 3);
+        Set(row, DayFigure::AverageWait, c.wait);
+        Set(row, DayFigure::RushCleared, c.rushCleared);
+        const std::string html = ReportPage::Html({{4}, 3, 1, 60}, std::vector<StudyRow>{row});
+        EXPECT_EQ(html.find("within a minute: <strong>4 cars") != std::string::npos,
+                  c.withinAMinute)
+            << c.wait;
+        EXPECT_EQ(html.find("by 08:05: <strong>4 cars") != std::string::npos, c.clearedInTime)
+            << c.rushCleared;
+    }
+}
+
+// The rush's deadline follows the scenario's rush, not a time written into the page.
+TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
+    CarCountStudy::Plan later = plan;
+    later.scenario.rushStart = 28800.0F;  // 08:00 to 08:30
+    const std::string html = ReportPage::Html(later, rows);
+    EXPECT_NE(html.find("to their floor by 08:35: <strong>2 cars</strong>"), std::string::npos);
+    EXPECT_EQ(html.find("08:05"), std::string::npos);
 }
 
 TEST_F(ReportPageTest, AStoppedRunSaysSo) {
@@ -61,28 +122,15 @@ TEST_F(ReportPageTest, AStoppedRunSaysSo) {
 }
 
 TEST_F(ReportPageTest, ChartsWithALinePerCarCountShowAtMostEightSpreadOverAll) {
-    std::vector<StudyRow> many(20);
-    for (std::size_t i = 0; i < many.size(); ++i) {
-        many[i].cars = static_cast<std::int64_t>(i + 1);
+    std::vector<StudyRow> many;
+    for (std::int64_t cars = 1; cars <= 20; ++cars) {
+        many.push_back(MadeRow(cars));
     }
     std::vector<std::int64_t> shown;
     for (const StudyRow& row : ReportPage::ShownRows(many)) {
         shown.push_back(row.cars);
     }
     EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 3, 6, 9, 11, 14, 17, 20}));
-}
-
-TEST_F(ReportPageTest, TheSeriesHasARowPerCarCountAndWindow) {
-    std::ostringstream csv;
-    SeriesCsv::Write(csv, rows);
-    const auto lines = Lines(csv.str());
-    ASSERT_EQ(lines.size(), 1 + rows.size() * 122);
-    EXPECT_EQ(lines[0], SeriesCsv::Header);
-    EXPECT_TRUE(lines[1].starts_with("1,3,400,07:25,07:30,")) << lines[1];
-    EXPECT_TRUE(lines.back().starts_with("8,3,400,17:30,17:35,")) << lines.back();
-    for (const std::string& line : lines) {
-        EXPECT_EQ(Fields(line, ',').size(), 10U) << line;
-    }
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "report/output/ReportTable.h"
+#include "support/StudyRows.h"
 #include "support/Text.h"
 
 namespace elevator {
 namespace {
 
-const CarCountStudy::Plan Plan{{1, 2}, 10, 1, 60, 400};
+const CarCountStudy::Plan Plan{{1, 2}, 10, 1, 60};
 
 std::size_t BarLength(const std::string& line) {
     const std::size_t bar = line.find('#');
@@ -28,29 +29,23 @@ std::size_t Columns(const std::string& line) {
 }
 
 StudyRow WidestRow(std::int64_t cars) {
-    StudyRow row;
-    row.cars = cars;
-    row.days = 2;
-    row.averageWait = 36599.9;
-    row.averageWaitSpread = 99999.9;
-    row.percentile95Wait = 36599.9;
-    row.worstWindowAverageWait = 36599.9;
-    row.averageTimeToDestination = 36599.9;
-    row.rushCleared = 63299.0;
+    StudyRow row = MadeRow(cars, 2);
+    Set(row, DayFigure::AverageWait, 36599.9, 99999.9);
+    Set(row, DayFigure::Percentile95Wait, 36599.9);
+    Set(row, DayFigure::WorstWindowWait, 36599.9);
+    Set(row, DayFigure::AverageTimeToDestination, 36599.9);
+    Set(row, DayFigure::RushCleared, 63299.0);
     return row;
 }
 
 TEST(ReportTableTest, TheWideTableScalesTheWaitBarsAndMarksMissingFigures) {
-    StudyRow none;
-    none.cars = 0;
-    none.days = 1;
-    StudyRow slow;
-    slow.cars = 1;
-    slow.averageWait = 1000.0;
-    slow.rushCleared = 34200.0;
+    StudyRow none = MadeRow(0, 1);
+    StudyRow slow = MadeRow(1);
+    Set(slow, DayFigure::AverageWait, 1000.0);
+    Set(slow, DayFigure::RushCleared, 34200.0);
     StudyRow quick = slow;
     quick.cars = 2;
-    quick.averageWait = 250.0;
+    Set(quick, DayFigure::AverageWait, 250.0);
     std::ostringstream out;
     ReportTable::WriteWideTable(out, Plan, std::vector<StudyRow>{none, slow, quick});
 
@@ -65,14 +60,49 @@ TEST(ReportTableTest, TheWideTableScalesTheWaitBarsAndMarksMissingFigures) {
     EXPECT_EQ(BarLength(lines[3]), 4 * BarLength(lines[4]));
 }
 
+// The bars are the average waits to scale, the longest the full width, and any wait at all
+// still shows as one mark.
+TEST(ReportTableTest, TheBarsAreProportionalAndATinyWaitStillShows) {
+    const struct {
+        double wait;
+        std::size_t narrow;
+        std::size_t wide;
+    } cases[] = {{900.0, 9, 24}, {450.0, 5, 12}, {300.0, 3, 8},
+                 {100.0, 1, 3},  {0.5, 1, 1},    {0.0, 0, 0}};
+    std::vector<StudyRow> rows;
+    for (const auto& c : cases) {
+        rows.push_back(MadeRow(static_cast<std::int64_t>(rows.size() + 1)));
+        Set(rows.back(), DayFigure::AverageWait, c.wait);
+    }
+    std::ostringstream narrow;
+    std::ostringstream wide;
+    ReportTable::WriteTable(narrow, Plan, rows);
+    ReportTable::WriteWideTable(wide, Plan, rows);
+    const auto narrowLines = Lines(narrow.str());
+    const auto wideLines = Lines(wide.str());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(BarLength(narrowLines[3 + row]), cases[row].narrow) << cases[row].wait;
+        EXPECT_EQ(BarLength(wideLines[2 + row]), cases[row].wide) << cases[row].wait;
+    }
+}
+
+TEST(ReportTableTest, TheTitleCountsOneDayAsOne) {
+    EXPECT_EQ(ReportTable::Title({{1}, 1, 7, 30}),
+              "400 employees, 1 day per car count from seed 7, 30 frames/s");
+    EXPECT_EQ(ReportTable::Title({{1}, 2, 7, 30}),
+              "400 employees, 2 days per car count from seed 7, 30 frames/s");
+}
+
 TEST(ReportTableTest, TheTableFitsEightyColumnsForOneToAThousandCars) {
     std::vector<StudyRow> rows;
     for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
         rows.push_back(WidestRow(cars));
     }
     rows.push_back(StudyRow{});
+    Scenario crowd = DefaultScenario();
+    crowd.employees = 10000;
     std::ostringstream out;
-    ReportTable::WriteTable(out, {{1, 1000}, 10000, 4294967295U, 60, 10000}, rows);
+    ReportTable::WriteTable(out, {{1, 1000}, 10000, 4294967295U, 60, crowd}, rows);
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 3 + rows.size());
     for (const std::string& line : lines) {
@@ -81,18 +111,15 @@ TEST(ReportTableTest, TheTableFitsEightyColumnsForOneToAThousandCars) {
 }
 
 TEST(ReportTableTest, TheTableGivesTheAverageWaitWithItsSpread) {
-    StudyRow known;
-    known.cars = 4;
-    known.days = 10;
-    known.averageWait = 323.2;
-    known.averageWaitSpread = 12.35;
-    known.percentile95Wait = 732.8;
-    known.worstWindowAverageWait = 723.3;
-    known.averageTimeToDestination = 384.4;
-    known.rushCleared = 29238.0;
+    StudyRow known = MadeRow(4);
+    Set(known, DayFigure::AverageWait, 323.2, 12.35);
+    Set(known, DayFigure::Percentile95Wait, 732.8);
+    Set(known, DayFigure::WorstWindowWait, 723.3);
+    Set(known, DayFigure::AverageTimeToDestination, 384.4);
+    Set(known, DayFigure::RushCleared, 29238.0);
     StudyRow oneDay = known;
     oneDay.cars = 5;
-    oneDay.averageWaitSpread.reset();
+    Set(oneDay, DayFigure::AverageWait, 323.2);
     std::ostringstream out;
     ReportTable::WriteTable(out, Plan, std::vector<StudyRow>{known, oneDay});
     const auto lines = Lines(out.str());
@@ -106,14 +133,13 @@ TEST(ReportTableTest, TheTableGivesTheAverageWaitWithItsSpread) {
 TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndThePopulation) {
     StudyRow row = WidestRow(3);
     row.employees = 250;
-    row.averageWait = 10.0;
-    row.averageWaitSpread = 1.25;
-    row.percentile95WaitSpread = 2.0;
-    row.averageTimeToDestinationSpread.reset();
+    Set(row, DayFigure::AverageWait, 10.0, 1.25);
+    Set(row, DayFigure::Percentile95Wait, 36599.9, 2.0);
     std::ostringstream out;
     ReportTable::WriteCsv(out, std::vector<StudyRow>{row});
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], ReportTable::CsvHeader());
     const auto names = Fields(lines[0], ',');
     const auto values = Fields(lines[1], ',');
     ASSERT_EQ(names.size(), values.size());
@@ -121,11 +147,14 @@ TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndThePopulation) {
         return values[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
                                                names.begin())];
     };
+    EXPECT_EQ(value("cars"), "3");
+    EXPECT_EQ(value("days"), "2");
     EXPECT_EQ(value("employees"), "250");
     EXPECT_EQ(value("average_wait"), "10.0");
     EXPECT_EQ(value("average_wait_ci95"), "1.2");
     EXPECT_EQ(value("p95_wait_ci95"), "2.0");
     EXPECT_EQ(value("average_time_to_destination_ci95"), "");
+    EXPECT_EQ(value("rush_cleared"), "63299.0");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ std::map<std::string, std::string> CsvRow(const StudyRow& row) {
     std::string values;
     std::getline(lines, header);
     std::getline(lines, values);
-    EXPECT_EQ(header, ReportTable::CsvHeader);
+    EXPECT_EQ(header, ReportTable::CsvHeader());
     const auto names = Fields(header, ',');
     const auto fields = Fields(values, ',');
     EXPECT_EQ(names.size(), fields.size());
@@ -78,8 +78,8 @@ TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
 
 TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
     const StudyRow row = CarCountStudy::Run({{0}, 2, 5, 30}, 2).at(0);
-    EXPECT_EQ(row.trips, 0.0);
-    EXPECT_GT(row.leftInSystem, 300.0);
+    EXPECT_EQ(row[DayFigure::Trips].mean, 0.0);
+    EXPECT_GT(row[DayFigure::LeftInSystem].mean, 300.0);
     const auto csv = CsvRow(row);
     EXPECT_EQ(csv.at("average_wait"), "");
     EXPECT_EQ(csv.at("rush_cleared"), "");
@@ -90,11 +90,32 @@ TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
     const DayFigures first = CarCountStudy::RunDay(WithCars(2), 8, 20);
     const DayFigures second = CarCountStudy::RunDay(WithCars(2), 9, 20);
     const StudyRow row = CarCountStudy::Run({{2}, 2, 8, 20}, 2).at(0);
-    EXPECT_DOUBLE_EQ(row.trips, (first.trips.trips + second.trips.trips) / 2.0);
-    EXPECT_DOUBLE_EQ(*row.averageWait, (first.trips.averageWait + second.trips.averageWait) / 2.0);
-    ASSERT_TRUE(first.rushCleared && second.rushCleared);
-    EXPECT_DOUBLE_EQ(*row.rushCleared,
-                     (static_cast<double>(*first.rushCleared) + *second.rushCleared) / 2.0);
+    for (const DayFigure figure :
+         {DayFigure::Trips, DayFigure::AverageWait, DayFigure::RushCleared}) {
+        ASSERT_TRUE(first[figure] && second[figure]);
+        EXPECT_DOUBLE_EQ(*row[figure].mean, (*first[figure] + *second[figure]) / 2.0);
+    }
+}
+
+// Day k of every car count is seeded with seed + k, so a car count's row does not depend on
+// which other car counts the study holds, nor on where it stands among them.
+TEST_F(CarCountStudyTest, ACarCountsRowIsTheSameWhateverElseTheStudyHolds) {
+    const auto csvOf = [](const CarCountStudy::Plan& plan, std::int64_t cars) {
+        for (const StudyRow& row : CarCountStudy::Run(plan, 3)) {
+            if (row.cars == cars) {
+                return Lines([&row] {
+                           std::ostringstream out;
+                           ReportTable::WriteCsv(out, std::vector<StudyRow>{row});
+                           return out.str();
+                       }())
+                    .at(1);
+            }
+        }
+        return std::string("missing");
+    };
+    const std::string alone = csvOf({{3}, 3, 40, 30}, 3);
+    EXPECT_EQ(csvOf({{1, 2, 3}, 3, 40, 30}, 3), alone);
+    EXPECT_EQ(csvOf({{3, 6}, 3, 40, 30}, 3), alone);
 }
 
 // Days run side by side on any number of threads; the figures must not show it.
@@ -125,7 +146,8 @@ TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
     hundred.employees = 100;
     const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, hundred}, 1).at(0);
     EXPECT_EQ(fewer.employees, 100);
-    EXPECT_LT(fewer.trips, CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0).trips);
+    EXPECT_LT(fewer[DayFigure::Trips].mean,
+              CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0)[DayFigure::Trips].mean);
 }
 
 // Stopped after the first car count's days, the study gives that car count's row only.

@@ -5,9 +5,18 @@
 #include <vector>
 
 #include "report/study/DayAverages.h"
+#include "support/Scenarios.h"
 
 namespace elevator {
 namespace {
+
+DayFigures DayWithWait(double wait) {
+    DayFigures day;
+    day[DayFigure::Trips] = 1.0;
+    day[DayFigure::AverageWait] = wait;
+    day[DayFigure::Percentile95Wait] = 2 * wait;
+    return day;
+}
 
 // Days whose average waits are known: the row's spread is t * s / sqrt(n) over them.
 TEST(DayAveragesTest, TheSpreadOfKnownDays) {
@@ -25,29 +34,84 @@ TEST(DayAveragesTest, TheSpreadOfKnownDays) {
     for (const auto& c : cases) {
         DayAverages days(3, DefaultScenario());
         for (const double wait : c.waits) {
-            DayFigures day;
-            day.trips.trips = 1;
-            day.trips.averageWait = wait;
-            day.trips.percentile95Wait = 2 * wait;
-            days.Add(day);
+            days.Add(DayWithWait(wait));
         }
         const StudyRow row = days.Row();
-        ASSERT_EQ(row.averageWaitSpread.has_value(), c.halfWidth.has_value()) << c.waits.size();
+        const auto& spread = row[DayFigure::AverageWait].halfWidth95;
+        ASSERT_EQ(spread.has_value(), c.halfWidth.has_value()) << c.waits.size();
         if (c.halfWidth) {
-            EXPECT_NEAR(*row.averageWaitSpread, *c.halfWidth, 1e-3 * (1.0 + *c.halfWidth));
-            EXPECT_NEAR(*row.percentile95WaitSpread, 2 * *c.halfWidth, 2e-3 * (1.0 + *c.halfWidth));
+            EXPECT_NEAR(*spread, *c.halfWidth, 1e-3 * (1.0 + *c.halfWidth));
+            EXPECT_NEAR(*row[DayFigure::Percentile95Wait].halfWidth95, 2 * *c.halfWidth,
+                        2e-3 * (1.0 + *c.halfWidth));
         }
     }
 }
 
-TEST(DayAveragesTest, DaysWithoutTripsHaveNoSpreadToGive) {
+TEST(DayAveragesTest, DaysWithoutTripsHaveNoWaitAndNoSpreadToGive) {
     DayAverages days(0, DefaultScenario());
-    days.Add(DayFigures{});
-    days.Add(DayFigures{});
+    DayFigures empty;
+    empty[DayFigure::Trips] = 0.0;
+    days.Add(empty);
+    days.Add(empty);
     const StudyRow row = days.Row();
-    EXPECT_FALSE(row.averageWait);
-    EXPECT_FALSE(row.averageWaitSpread);
+    EXPECT_FALSE(row[DayFigure::AverageWait].mean);
+    EXPECT_FALSE(row[DayFigure::AverageWait].halfWidth95);
+    EXPECT_EQ(row[DayFigure::Trips].mean, 0.0);
     EXPECT_EQ(row.days, 2);
+}
+
+// A wait is averaged over the days that had one; the rush's clearing only if every day had it.
+TEST(DayAveragesTest, EachFigureIsAveragedOverTheDaysItsRuleCounts) {
+    DayAverages days(2, DefaultScenario());
+    DayFigures cleared = DayWithWait(100.0);
+    cleared[DayFigure::RushCleared] = 29000.0;
+    DayFigures notCleared = DayWithWait(300.0);
+    DayFigures noTrips;
+    noTrips[DayFigure::Trips] = 0.0;
+    noTrips[DayFigure::RushCleared] = 28000.0;
+    days.Add(cleared);
+    days.Add(noTrips);
+    const StudyRow bothCleared = days.Row();
+    EXPECT_EQ(bothCleared[DayFigure::AverageWait].mean, 100.0) << "the day without trips";
+    EXPECT_EQ(bothCleared[DayFigure::Trips].mean, 0.5);
+    EXPECT_EQ(bothCleared[DayFigure::RushCleared].mean, 28500.0);
+    days.Add(notCleared);
+    const StudyRow row = days.Row();
+    EXPECT_EQ(row[DayFigure::AverageWait].mean, 200.0);
+    EXPECT_FALSE(row[DayFigure::RushCleared].mean) << "one day did not clear";
+}
+
+// A window's queue and arrivals are averaged per day; its wait is that of all the days' trips
+// requested in it together, so a day with many trips weighs more than one with few.
+TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
+    const Scenario scenario = DefaultScenario();
+    DayAverages days(2, scenario);
+    const std::size_t windows = DefaultDayWindows;
+    DayFigures first;
+    first.series = DaySeries(windows);
+    first.series.arrivals[3] = 10.0;
+    first.series.longestGroundQueue[3] = 8.0;
+    first.series.requested[3] = 3.0;
+    first.series.waitSum[3] = 30.0;
+    first.series.toDestinationSum[3] = 90.0;
+    DayFigures second;
+    second.series = DaySeries(windows);
+    second.series.arrivals[3] = 20.0;
+    second.series.longestGroundQueue[3] = 2.0;
+    second.series.requested[3] = 1.0;
+    second.series.waitSum[3] = 50.0;
+    second.series.toDestinationSum[3] = 70.0;
+    days.Add(first);
+    days.Add(second);
+    const StudyRow row = days.Row();
+    ASSERT_EQ(row.windows.size(), windows);
+    const StudyRow::Window& window = row.windows[3];
+    EXPECT_EQ(window.start, 27600.0);
+    EXPECT_EQ(window.arrivals, 15.0);
+    EXPECT_EQ(window.longestGroundQueue, 5.0);
+    EXPECT_EQ(window.averageWait, 80.0 / 4.0);
+    EXPECT_EQ(window.averageTimeToDestination, 160.0 / 4.0);
+    EXPECT_FALSE(row.windows[4].averageWait) << "nobody called in it";
 }
 
 }  // namespace

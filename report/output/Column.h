@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "report/study/StudyRow.h"
+
+namespace elevator {
+
+// One figure of the study's summary, declared once and drawn the same way by every output:
+// the CSV, the 80-column table, the wide table and the page.
+struct Column {
+    enum class Unit {
+        // A plain number.
+        Number,
+        // Seconds: the wide table writes "12.3 s", the page's heading says "(s)".
+        Seconds,
+        // People: the page's heading says "(people)".
+        People,
+        // A time of day, given in seconds since midnight: on the clock in the tables and the
+        // page, in seconds in the CSV.
+        TimeOfDay,
+    };
+
+    // The CSV's header, and the header of the half-width of the figure's 95 % confidence
+    // interval after it (empty: the column has none).
+    std::string csvName{};
+    std::string spreadCsvName{};
+    // The tables' heading and the page's, which adds the unit.
+    std::string heading{};
+    std::string pageHeading{};
+    Unit unit = Unit::Number;
+    int decimals = 1;
+    // How the figure is taken from a row.
+    std::function<StudyRow::Averaged(const StudyRow&)> take{};
+    // Its width in the 80-column table and the wide one; 0: not shown there.
+    std::size_t narrowWidth = 0;
+    std::size_t wideWidth = 0;
+    // Whether the 80-column table gives the spread beside the figure.
+    bool narrowSpread = false;
+    bool onPage = true;
+    // What the wide table and the page write where there is no figure.
+    std::string missing = "-";
+
+    // The figure in the CSV: a plain number, empty when there is none.
+    std::string Csv(const StudyRow& row) const;
+    std::string CsvSpread(const StudyRow& row) const;
+    // The figure as people read it: in a table or on the page.
+    std::string Text(const StudyRow& row, bool wide) const;
+    std::string PageText(const StudyRow& row) const;
+    std::string PageHeading() const;
+
+    // The summary's columns, in the order every output gives them.
+    static std::span<const Column> Summary();
+};
+
+}  // namespace elevator

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/output/SeriesCsv.h"
+#include "support/Scenarios.h"
+#include "support/StudyRows.h"
+#include "support/Text.h"
+
+namespace elevator {
+namespace {
+
+TEST(SeriesCsvTest, HasARowPerCarCountAndWindowWithBlanksWhereNobodyCalled) {
+    std::vector<StudyRow> rows = {MadeRow(1, 3), MadeRow(8, 3)};
+    rows[0].employees = 250;
+    rows[0].windows[1].arrivals = 12.5;
+    rows[0].windows[1].delivered = 4.0;
+    rows[0].windows[1].averageWait = 61.25;
+    rows[0].windows[1].averageTimeToDestination = 122.0;
+    rows[0].windows[1].longestGroundQueue = 9.0;
+    std::ostringstream csv;
+    SeriesCsv::Write(csv, rows);
+    const auto lines = Lines(csv.str());
+    ASSERT_EQ(lines.size(), 1 + rows.size() * DefaultDayWindows);
+    EXPECT_EQ(lines[0], SeriesCsv::Header);
+    EXPECT_EQ(lines[1], "1,3,250,07:25,07:30,0.0,0.0,,,0.0");
+    EXPECT_EQ(lines[2], "1,3,250,07:30,07:35,12.5,4.0,61.2,122.0,9.0");
+    EXPECT_TRUE(lines.back().starts_with("8,3,400,17:30,17:35,")) << lines.back();
+    for (const std::string& line : lines) {
+        EXPECT_EQ(Fields(line, ',').size(), 10U) << line;
+    }
+}
+
+}  // namespace
+}  // namespace elevator
