@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "report/output/Column.h"
 #include "report/output/ReportFormat.h"
@@ -45,6 +46,18 @@ std::string Spread(const Column& column, const StudyRow& row) {
            ReportFormat::Left(ReportFormat::Fixed(*spread, column.decimals), SpreadWidth - 3);
 }
 
+// The fields of one CSV line, comma-separated.
+std::string CsvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (field > 0) {
+            line += ',';
+        }
+        line += fields[field];
+    }
+    return line;
+}
+
 }  // namespace
 
 std::string ReportTable::Title(const CarCountStudy::Plan& plan) {
@@ -55,27 +68,27 @@ std::string ReportTable::Title(const CarCountStudy::Plan& plan) {
 }
 
 std::string ReportTable::CsvHeader() {
-    std::string header;
+    std::vector<std::string> names;
     for (const Column& column : Column::Summary()) {
-        header += (header.empty() ? "" : ",") + column.csvName;
+        names.push_back(column.csvName);
         if (!column.spreadCsvName.empty()) {
-            header += "," + column.spreadCsvName;
+            names.push_back(column.spreadCsvName);
         }
     }
-    return header;
+    return CsvLine(names);
 }
 
 void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows) {
     out << CsvHeader() << '\n';
     for (const StudyRow& row : rows) {
-        std::string line;
+        std::vector<std::string> fields;
         for (const Column& column : Column::Summary()) {
-            line += (line.empty() ? "" : ",") + column.Csv(row);
+            fields.push_back(column.Csv(row));
             if (!column.spreadCsvName.empty()) {
-                line += "," + column.CsvSpread(row);
+                fields.push_back(column.CsvSpread(row));
             }
         }
-        out << line << '\n';
+        out << CsvLine(fields) << '\n';
     }
     out << std::flush;
 }
