@@ -1,11 +1,13 @@
 #include "report/cli/ReportOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <thread>
+#include <utility>
 
 #include "sim/CarCountPrompt.h"
 
@@ -52,41 +54,66 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
     }
 }
 
-// A number option's value, kept only when it parses within the option's range.
-template <typename Number>
-bool ReadNumber(std::string_view text, Number lowest, Number highest, Number& into) {
-    const auto value = ParseNumber<Number>(text, lowest, highest);
-    if (value) {
-        into = *value;
+// The help's options take this much room, their texts the rest of 80 columns.
+constexpr std::size_t HelpNameWidth = 26;
+constexpr std::size_t HelpTextWidth = 80 - HelpNameWidth;
+
+// `text` in lines of at most HelpTextWidth; CLI11 sets the lines after the first below it.
+std::string Wrapped(const std::string& text) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        if (wrapped.size() > lineStart &&
+            wrapped.size() - lineStart + 1 + (end - start) > HelpTextWidth) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (wrapped.size() > lineStart) {
+            wrapped += ' ';
+        }
+        wrapped.append(text, start, end - start);
+        start = end + 1;
     }
-    return value.has_value();
+    return wrapped;
 }
 
 std::string Range(std::int64_t lowest, std::int64_t highest) {
     return "from " + std::to_string(lowest) + " to " + std::to_string(highest);
 }
 
-// An option that takes a value: how to read it into the options (false for a value it does
-// not take), and what it takes, for the message.
+// An option that takes a value: its name, what its value stands for and what it does (for the
+// help), how to read the value into the options (false for a value it does not take), and what
+// it takes (for the message).
 struct ValueOption {
-    std::string_view name;
+    std::string name;
+    std::string valueName;
+    std::string help;
     std::function<bool(std::string_view value, ReportOptions& options)> read;
     std::string wanted;
 };
 
 template <typename Number>
-ValueOption NumberOption(std::string_view name, Number lowest, Number highest,
+ValueOption NumberOption(std::string name, std::string help, Number lowest, Number highest,
                          Number ReportOptions::*member) {
-    return {name,
+    return {std::move(name), "N", std::move(help),
             [lowest, highest, member](std::string_view value, ReportOptions& into) {
-                return ReadNumber(value, lowest, highest, into.*member);
+                const auto number = ParseNumber<Number>(value, lowest, highest);
+                if (number) {
+                    into.*member = *number;
+                }
+                return number.has_value();
             },
             "a whole number " +
                 Range(static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest))};
 }
 
-ValueOption FileOption(std::string_view name, std::optional<std::string> ReportOptions::*member) {
-    return {name,
+ValueOption FileOption(std::string name, std::string help,
+                       std::optional<std::string> ReportOptions::*member) {
+    return {std::move(name), "FILE", std::move(help),
             [member](std::string_view value, ReportOptions& into) {
                 into.*member = std::string(value);
                 return !value.empty();
@@ -95,8 +122,12 @@ ValueOption FileOption(std::string_view name, std::optional<std::string> ReportO
 }
 
 const std::vector<ValueOption>& ValueOptions() {
+    const ReportOptions defaults;
     static const std::vector<ValueOption> options = {
-        {"--cars",
+        {"--cars", "LIST",
+         "car counts, " + Range(0, CarCountPrompt::MaxCars) +
+             ", such as 1-8 or 1,2,4 (default "
+             "1-8)",
          [](std::string_view value, ReportOptions& into) {
              auto cars = ParseCarList(value);
              if (cars) {
@@ -105,100 +136,125 @@ const std::vector<ValueOption>& ValueOptions() {
              return cars.has_value();
          },
          "car counts " + Range(0, CarCountPrompt::MaxCars) + " such as 1-8 or 1,2,4"},
-        NumberOption("--days", 1, ReportOptions::MaxDays, &ReportOptions::days),
-        NumberOption("--seed", std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
+        NumberOption("--days",
+                     "seeded days per car count, " + Range(1, ReportOptions::MaxDays) +
+                         " (default " + std::to_string(defaults.days) + ")",
+                     1, ReportOptions::MaxDays, &ReportOptions::days),
+        NumberOption("--seed",
+                     "seed of the first day; day k uses seed + k (default " +
+                         std::to_string(defaults.seed) + ")",
+                     std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
                      &ReportOptions::seed),
-        NumberOption("--jobs", 1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
-        NumberOption("--employees", std::int64_t{0}, ReportOptions::MaxEmployees,
-                     &ReportOptions::employees),
-        FileOption("--series", &ReportOptions::seriesFile),
-        FileOption("--html", &ReportOptions::htmlFile),
-        NumberOption("--fps", 1, static_cast<int>(Simulation::MaxFramesPerSecond),
-                     &ReportOptions::framesPerSecond),
+        NumberOption("--employees",
+                     "employees in the morning rush, " + Range(0, ReportOptions::MaxEmployees) +
+                         " (default " + std::to_string(defaults.employees) + ")",
+                     std::int64_t{0}, ReportOptions::MaxEmployees, &ReportOptions::employees),
+        NumberOption("--fps",
+                     "frames per real second the virtual clock gives, " +
+                         Range(1, ReportOptions::MaxFramesPerSecond) + " (default " +
+                         std::to_string(ReportOptions::MaxFramesPerSecond) +
+                         ", the program's own pace)",
+                     1, ReportOptions::MaxFramesPerSecond, &ReportOptions::framesPerSecond),
+        NumberOption("--jobs",
+                     "days run side by side, " + Range(1, ReportOptions::MaxJobs) +
+                         " (default: one per hardware thread); the figures do not depend on it",
+                     1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
+        FileOption("--series", "the day per five minutes of each car count, as CSV",
+                   &ReportOptions::seriesFile),
+        FileOption("--html", "a self-contained web page of the table and charts",
+                   &ReportOptions::htmlFile),
     };
     return options;
 }
 
 // The options that take no value.
 struct Flag {
-    std::string_view name;
+    const char* name;
+    const char* help;
     bool ReportOptions::*member;
 };
 
-constexpr Flag Flags[] = {{"--csv", &ReportOptions::csv},
-                          {"--wide", &ReportOptions::wide},
-                          {"--help", &ReportOptions::help}};
+constexpr Flag Flags[] = {
+    {"--csv", "comma-separated values instead of a table", &ReportOptions::csv},
+    {"--wide", "a table of every figure, wider than 80 columns", &ReportOptions::wide},
+};
+
+// The command line as CLI11 reads it: each value option into its text in `values`, each flag
+// into `options`; the values are read and checked afterwards, with the option's own message.
+std::unique_ptr<CLI::App> CommandLine(std::vector<std::string>& values, ReportOptions& options) {
+    auto app = std::make_unique<CLI::App>(
+        "Runs whole simulated days on a virtual clock and prints, for each number of\n"
+        "cars, the trip figures averaged over the days, with their 95 % confidence.\n"
+        "The same options give the same figures whatever the number of jobs.",
+        "elevator-report");
+    app->set_help_flag("--help", "this text");
+    app->get_formatter()->column_width(HelpNameWidth);
+    // Anything else is left over, and refused by name.
+    app->allow_extras();
+    const auto& valueOptions = ValueOptions();
+    values.assign(valueOptions.size(), {});
+    for (std::size_t i = 0; i < valueOptions.size(); ++i) {
+        app->add_option(valueOptions[i].name, values[i], Wrapped(valueOptions[i].help))
+            ->type_name(valueOptions[i].valueName)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    std::vector<CLI::Option*> flags;
+    for (const Flag& flag : Flags) {
+        flags.push_back(app->add_flag(flag.name, options.*(flag.member), Wrapped(flag.help))
+                            ->disable_flag_override());
+    }
+    flags[0]->excludes(flags[1]);
+    return app;
+}
 
 ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
+
+// The option CLI11 names in an argument mismatch ("--days: 1 required N missing", "csv was
+// given a disallowed flag override"), and whether it was given a value it does not take.
+std::pair<std::string, bool> MismatchOf(const std::string& message) {
+    const std::string overridden = " was given a disallowed flag override";
+    if (message.ends_with(overridden)) {
+        return {"--" + message.substr(0, message.size() - overridden.size()), true};
+    }
+    return {message.substr(0, message.find(':')), false};
+}
 
 }  // namespace
 
 unsigned ReportOptions::DefaultJobs() { return std::max(std::thread::hardware_concurrency(), 1U); }
 
 std::string ReportOptions::Usage() {
-    const auto option = [](std::string_view name, const std::string& text) {
-        std::string line = "  " + std::string(name);
-        line.resize(18, ' ');
-        return line + text + "\n";
-    };
-    return "Usage: elevator-report [--cars LIST] [--days N] [--seed N] [--employees N]\n"
-           "         [--fps N] [--jobs N] [--csv | --wide] [--series FILE] [--html FILE]\n"
-           "Runs whole simulated days on a virtual clock and prints, for each number of\n"
-           "cars, the trip figures averaged over the days, with their 95 % confidence.\n" +
-           option("--cars LIST", "car counts " + Range(0, CarCountPrompt::MaxCars) +
-                                     ", such as 1-8 or 1,2,4 (default 1-8)") +
-           option("--days N", "seeded days per car count, " + Range(1, MaxDays) + " (default 10)") +
-           option("--seed N", "seed of the first day; day k uses seed + k (default 1)") +
-           option("--employees N", "employees in the morning rush, " + Range(0, MaxEmployees) +
-                                       " (default " + std::to_string(DefaultScenario().employees) +
-                                       ")") +
-           option("--fps N", "frames per real second the virtual clock gives, " +
-                                 Range(1, Simulation::MaxFramesPerSecond)) +
-           option("", "(default " + std::to_string(Simulation::MaxFramesPerSecond) +
-                          ", the program's own pace)") +
-           option("--jobs N",
-                  "days run side by side, " + Range(1, MaxJobs) + " (default: one per") +
-           option("", "hardware thread); the figures do not depend on it") +
-           option("--csv", "comma-separated values instead of a table") +
-           option("--wide", "a table of every figure, wider than 80 columns") +
-           option("--series FILE", "the day per five minutes of each car count, as CSV") +
-           option("--html FILE", "a self-contained web page of the table and charts") +
-           option("--help", "this text");
+    std::vector<std::string> values;
+    ReportOptions options;
+    return CommandLine(values, options)->help();
 }
 
 ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> arguments) {
     ReportOptions options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view name = arguments[i];
-        std::optional<std::string_view> value;
-        if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-            value = name.substr(equals + 1);
-            name = name.substr(0, equals);
-        }
-        const auto flag = std::find_if(std::begin(Flags), std::end(Flags),
-                                       [name](const Flag& f) { return f.name == name; });
-        if (flag != std::end(Flags)) {
-            if (value) {
-                return Failure(std::string(name) + " takes no value");
-            }
-            options.*(flag->member) = true;
-            continue;
-        }
-        const auto& valueOptions = ValueOptions();
-        const auto option = std::find_if(valueOptions.begin(), valueOptions.end(),
-                                         [name](const ValueOption& o) { return o.name == name; });
-        if (option == valueOptions.end()) {
-            return Failure("unknown option '" + std::string(arguments[i]) + "'");
-        }
-        if (!value) {
-            if (i + 1 == arguments.size()) {
-                return Failure(std::string(name) + " needs a value");
-            }
-            value = arguments[++i];
-        }
-        if (!option->read(*value, options)) {
-            return Failure(std::string(name) + " needs " + option->wanted + ", not '" +
-                           std::string(*value) + "'");
+    std::vector<std::string> values;
+    const auto app = CommandLine(values, options);
+    // CLI11 takes the arguments last first.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app->parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        options.help = true;
+        return {options, {}};
+    } catch (const CLI::ArgumentMismatch& error) {
+        // An option without its value, or a flag given one.
+        const auto [name, value] = MismatchOf(error.what());
+        return Failure(name + (value ? " takes no value" : " needs a value"));
+    } catch (const CLI::ParseError& error) {
+        return Failure(error.what());
+    }
+    if (const auto extras = app->remaining(); !extras.empty()) {
+        return Failure("unknown option '" + extras.front() + "'");
+    }
+    const auto& valueOptions = ValueOptions();
+    for (std::size_t i = 0; i < valueOptions.size(); ++i) {
+        const ValueOption& option = valueOptions[i];
+        if (app->count(option.name) > 0 && !option.read(values[i], options)) {
+            return Failure(option.name + " needs " + option.wanted + ", not '" + values[i] + "'");
         }
     }
     return {options, {}};

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Scenario.h"
 #include "sim/Simulation.h"
 
 namespace elevator {
@@ -16,11 +17,13 @@ struct ReportOptions {
     static constexpr int MaxDays = 10000;
     static constexpr unsigned MaxJobs = 1024;
     static constexpr std::int64_t MaxEmployees = 10000;
+    // The virtual clock gives at most the program's own pace.
+    static constexpr int MaxFramesPerSecond = static_cast<int>(Simulation::MaxFramesPerSecond);
 
     // The machine's hardware threads, or 1 if it does not say.
     static unsigned DefaultJobs();
 
-    // What --help prints.
+    // What --help prints, made from the same definitions as the options.
     static std::string Usage();
 
     std::vector<std::int64_t> cars = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -37,7 +40,7 @@ struct ReportOptions {
     bool help = false;
 
     // `arguments` excludes the program name. Options take their value as the next argument
-    // or after "=".
+    // or after "="; given twice, the last counts. --csv and --wide exclude each other.
     static struct ParsedReportOptions Parse(std::span<const std::string_view> arguments);
 };
 

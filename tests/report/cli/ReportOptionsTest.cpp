@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "report/cli/ReportOptions.h"
@@ -36,6 +38,8 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     EXPECT_EQ(parsed.options->framesPerSecond, 2);
     EXPECT_TRUE(parsed.options->csv);
     EXPECT_TRUE(Parse({"--help"}).options->help);
+    // Given twice, the last counts.
+    EXPECT_EQ(Parse({"--days", "2", "--days=5"}).options->days, 5);
 
     const auto planner = Parse(
         {"--employees=1200", "--jobs", "3", "--wide", "--series", "day.csv", "--html=report.html"});
@@ -74,13 +78,31 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         {{"--employees", "10001"}, "--employees needs a whole number from 0 to 10000, not '10001'"},
         {{"--employees", "-1"}, "--employees needs a whole number from 0 to 10000, not '-1'"},
         {{"--jobs", "0"}, "--jobs needs a whole number from 1 to 1024, not '0'"},
-        {{"--series="}, "--series needs a file name, not ''"},
+        {{"--series="}, "--series needs a value"},
         {{"--html"}, "--html needs a value"},
+        {{"--csv", "--wide"}, "--csv excludes --wide"},
+        {{"--wide", "--csv"}, "--csv excludes --wide"},
+        {{"--days", "3", "extra"}, "unknown option 'extra'"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);
         EXPECT_FALSE(parsed.options) << c.error;
         EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+// The help is made from the options' own definitions: each is named with its range, and its
+// lines fit a standard terminal.
+TEST(ReportOptionsTest, TheHelpNamesEveryOptionWithinEightyColumns) {
+    const std::string help = ReportOptions::Usage();
+    for (const char* named : {"--cars LIST", "--days N", "from 1 to 10000", "--seed N",
+                              "--employees N", "from 0 to 10000", "--fps N", "--jobs N",
+                              "--series FILE", "--html FILE", "--csv", "--wide", "--help"}) {
+        EXPECT_NE(help.find(named), std::string::npos) << named;
+    }
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80U) << line;
     }
 }
 
