@@ -7,8 +7,8 @@
 
 namespace elevator {
 
-ConsoleBuffer::ConsoleBuffer(int fileDescriptor, GiveUpCheck givingUp)
-    : descriptor(fileDescriptor), shouldGiveUp(givingUp) {}
+ConsoleBuffer::ConsoleBuffer(int fileDescriptor, GiveUpCheck givingUp, WriteCall writeCall)
+    : descriptor(fileDescriptor), shouldGiveUp(givingUp), write(writeCall) {}
 
 ConsoleBuffer::int_type ConsoleBuffer::overflow(int_type c) {
     if (!traits_type::eq_int_type(c, traits_type::eof())) {
@@ -30,7 +30,7 @@ int ConsoleBuffer::sync() {
             return -1;
         }
         const ssize_t result =
-            ::write(descriptor, pending.data() + written, pending.size() - written);
+            write(descriptor, pending.data() + written, pending.size() - written);
         if (result >= 0) {
             written += static_cast<std::size_t>(result);
         } else if (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <cstddef>
 #include <streambuf>
 #include <string>
 
@@ -14,8 +17,10 @@ namespace elevator {
 class ConsoleBuffer final : public std::streambuf {
   public:
     using GiveUpCheck = bool (*)();
+    // The system's write(2), or a stand-in with its contract (tests).
+    using WriteCall = ssize_t (*)(int descriptor, const void* bytes, std::size_t count);
 
-    ConsoleBuffer(int fileDescriptor, GiveUpCheck givingUp);
+    ConsoleBuffer(int fileDescriptor, GiveUpCheck givingUp, WriteCall writeCall = ::write);
 
   protected:
     int_type overflow(int_type c) override;
@@ -30,6 +35,7 @@ class ConsoleBuffer final : public std::streambuf {
 
     int descriptor;
     GiveUpCheck shouldGiveUp;
+    WriteCall write;
     std::string pending;
 };
 

@@ -19,7 +19,7 @@ namespace elevator {
 // and ground-floor queue per five minutes, and how long people waited.
 class ReportPage {
   public:
-    // `plannedCounts` is how many car counts the plan had; fewer rows mean the run was stopped.
+    // Fewer rows than the plan has car counts mean the run was stopped.
     static std::string Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
 
     // The command line that asks for this plan.

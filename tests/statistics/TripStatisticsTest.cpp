@@ -54,6 +54,17 @@ TEST(TripStatisticsTest, FiveMinuteWindowsFollowTheClock) {
     EXPECT_EQ(stats.longestTimeToDestination, 410.0);
 }
 
+// Riders step out in another order than they called; a window's wait is that of the trips
+// requested in it, wherever they stand in the list and whenever they boarded.
+TEST(TripStatisticsTest, TheWorstWindowGroupsTheTripsByWhenTheyCalled) {
+    const std::vector<TripRecord> trips = {
+        Trip(27290.0F, 40.0F),  // called at 07:34:50, boarded after 07:35
+        Trip(27310.0F, 5.0F),   // called at 07:35:10
+        Trip(27000.0F, 20.0F),  // called at 07:30:00, handed in last
+    };
+    EXPECT_EQ(TripStatistics::Compute(trips).worstWindowAverageWait, 30.0);
+}
+
 TEST(TripStatisticsTest, AWaitOfExactlyAMinuteIsNotALongWait) {
     const std::vector<TripRecord> trips = {Trip(27000.0F, 60.0F), Trip(27000.0F, 60.5F)};
     EXPECT_EQ(TripStatistics::Compute(trips).percentWaitsOverLongWait, 50.0);

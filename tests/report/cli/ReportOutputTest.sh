@@ -38,6 +38,15 @@ status=$?
 wait
 expect_failure "closed pipe" $status "$(cat "$pipe_dir/errors")"
 
+# The files asked for are still written whole when standard output fails.
+message=$("$report" --cars 1,2 --days 1 --series "$pipe_dir/failed.csv" 2>&1 >/dev/full)
+expect_failure "full disk, with a series" $? "$message"
+"$report" --cars 1,2 --days 1 --series "$pipe_dir/written.csv" >/dev/null
+if ! cmp -s "$pipe_dir/failed.csv" "$pipe_dir/written.csv"; then
+    echo "the series was not written whole when standard output failed"
+    failures=$((failures + 1))
+fi
+
 "$report" --cars 1 --days 1 >/dev/null || {
     echo "a writable standard output failed"
     failures=$((failures + 1))

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/ChildProcess.h"
+#include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
 
@@ -63,7 +64,7 @@ TEST(ReportProgramTest, CtrlCKeepsTheCarCountsThatFinished) {
     EXPECT_LT(lines.size(), 3U + 40U) << "the run ended early";
     EXPECT_TRUE(lines[3].starts_with("    1 ")) << lines[3];
     EXPECT_TRUE(lines[4].starts_with("    2 ")) << lines[4];
-    EXPECT_EQ(Lines(folder.Read("day.csv")).size(), 1 + (lines.size() - 3) * 122);
+    EXPECT_EQ(Lines(folder.Read("day.csv")).size(), 1 + (lines.size() - 3) * DefaultDayWindows);
     EXPECT_NE(folder.Read("page.html")
                   .find("Stopped early: " + std::to_string(lines.size() - 3) +
                         " of 40 car counts finished."),

@@ -4,7 +4,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "report/study/DayPool.h"
@@ -17,6 +22,24 @@ DayFigures Day(std::size_t day) {
     DayFigures figures;
     figures.people = day;
     return figures;
+}
+
+// DayPool::Run, given ten seconds at most: a pool that never returns fails the test at once
+// instead of holding the suite until its time limit.
+std::size_t RunWithin10Seconds(std::size_t count, unsigned threads, const DayPool::RunDay& runDay,
+                               const DayPool::OnDay& onDay,
+                               const DayPool::StopRequested& stopRequested = {}) {
+    auto handed = std::make_shared<std::promise<std::size_t>>();
+    std::future<std::size_t> result = handed->get_future();
+    std::thread([=] {
+        handed->set_value(DayPool::Run(count, threads, runDay, onDay, stopRequested));
+    }).detach();
+    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the pool did not return within 10 s";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    return result.get();
 }
 
 TEST(DayPoolTest, HandsTheDaysOverInNumberOrderWhateverOrderTheyFinishIn) {
@@ -40,7 +63,7 @@ TEST(DayPoolTest, HandsTheDaysOverInNumberOrderWhateverOrderTheyFinishIn) {
         EXPECT_EQ(figures.people, day);
         handOrder.push_back(day);
     };
-    EXPECT_EQ(DayPool::Run(12, 4, runDay, onDay), 12U);
+    EXPECT_EQ(RunWithin10Seconds(12, 4, runDay, onDay), 12U);
 
     std::vector<std::size_t> inOrder(12);
     for (std::size_t day = 0; day < inOrder.size(); ++day) {
@@ -60,15 +83,17 @@ TEST(DayPoolTest, AStopBeginsNoFurtherDayAndHandsOverAnUnbrokenRun) {
     };
     const auto onDay = [&handed](std::size_t day, const DayFigures&) { handed.push_back(day); };
     const std::size_t count =
-        DayPool::Run(1000, 2, runDay, onDay, [&handed] { return handed.size() >= 10; });
+        RunWithin10Seconds(1000, 2, runDay, onDay, [&handed] { return handed.size() >= 10; });
 
     EXPECT_EQ(count, handed.size());
     EXPECT_GE(count, 10U);
     for (std::size_t day = 0; day < handed.size(); ++day) {
         EXPECT_EQ(handed[day], day);
     }
-    // What may still have been under way: two days a thread waiting, four at the most.
-    EXPECT_LE(begun.load(), count + 2 * 4);
+    // Every day begun is handed over, and none begins once the stop is seen: what was under way
+    // is at most what may wait to be handed over, four days a thread.
+    EXPECT_EQ(begun.load(), count);
+    EXPECT_LE(count, 10U + 2 * 4);
 }
 
 TEST(DayPoolTest, WorkersRunOnlyAFewDaysAheadOfTheHandOver) {
@@ -83,7 +108,7 @@ TEST(DayPoolTest, WorkersRunOnlyAFewDaysAheadOfTheHandOver) {
         return Day(day);
     };
     const auto onDay = [&handed](std::size_t, const DayFigures&) { ++handed; };
-    EXPECT_EQ(DayPool::Run(500, 3, runDay, onDay), 500U);
+    EXPECT_EQ(RunWithin10Seconds(500, 3, runDay, onDay), 500U);
     EXPECT_LE(farthestAhead.load(), 3U * 4U + 3U);
 }
 
