@@ -43,6 +43,10 @@ class Clock {
     }
 };
 
+// Frames start at least 1/60 of a real second apart, so that the frame loop neither holds a
+// core nor floods the terminal: the program's own pace.
+constexpr int MaxFramesPerSecond = 60;
+
 // The counts of one frame at `framesPerSecond`, rounded up, so that frames paced this far apart
 // never come faster than that.
 constexpr std::int64_t CountsPerFrame(std::int64_t countsPerSecond, std::int64_t framesPerSecond) {

@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 
+#include "common/Clock.h"
 #include "common/Scenario.h"
 #include "sim/DayResult.h"
 
@@ -17,8 +18,6 @@ namespace elevator {
 // allows. By default it opens no file and draws no screen.
 class HeadlessDay {
   public:
-    static constexpr int FramesPerSecond = 60;
-
     struct Options {
         Options& AtFramesPerSecond(int frames);
         // Writes the two files into `folder`.
@@ -30,7 +29,7 @@ class HeadlessDay {
         // `look` sees the finished world before it is torn down (for tests of the world).
         Options& Inspecting(std::function<void()> look);
 
-        int framesPerSecond = FramesPerSecond;
+        int framesPerSecond = MaxFramesPerSecond;
         std::optional<std::filesystem::path> filesFolder;
         std::ostream* console = nullptr;
         bool frameByFrame = false;

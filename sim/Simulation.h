@@ -19,9 +19,6 @@ class TerminalMode;
 // the number of cars, the frame loop, the screen and the end of the day.
 class Simulation {
   public:
-    // Frames start at least this far apart, so the loop neither holds a core nor floods the
-    // terminal.
-    static constexpr std::int64_t MaxFramesPerSecond = 60;
     // The most frames passed over at once; a whole day has fewer.
     static constexpr std::int64_t MaxQuietFrames = std::int64_t{1} << 22;
     // How the console is named when it fails.

@@ -151,10 +151,9 @@ const std::vector<ValueOption>& ValueOptions() {
                      std::int64_t{0}, ReportOptions::MaxEmployees, &ReportOptions::employees),
         NumberOption("--fps",
                      "frames per real second the virtual clock gives, " +
-                         Range(1, ReportOptions::MaxFramesPerSecond) + " (default " +
-                         std::to_string(ReportOptions::MaxFramesPerSecond) +
-                         ", the program's own pace)",
-                     1, ReportOptions::MaxFramesPerSecond, &ReportOptions::framesPerSecond),
+                         Range(1, MaxFramesPerSecond) + " (default " +
+                         std::to_string(MaxFramesPerSecond) + ", the program's own pace)",
+                     1, MaxFramesPerSecond, &ReportOptions::framesPerSecond),
         NumberOption("--jobs",
                      "days run side by side, " + Range(1, ReportOptions::MaxJobs) +
                          " (default: one per hardware thread); the figures do not depend on it",

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Clock.h"
 #include "common/Scenario.h"
-#include "sim/Simulation.h"
 
 namespace elevator {
 
@@ -17,8 +17,6 @@ struct ReportOptions {
     static constexpr int MaxDays = 10000;
     static constexpr unsigned MaxJobs = 1024;
     static constexpr std::int64_t MaxEmployees = 10000;
-    // The virtual clock gives at most the program's own pace.
-    static constexpr int MaxFramesPerSecond = static_cast<int>(Simulation::MaxFramesPerSecond);
 
     // The machine's hardware threads, or 1 if it does not say.
     static unsigned DefaultJobs();
@@ -29,7 +27,8 @@ struct ReportOptions {
     std::vector<std::int64_t> cars = {1, 2, 3, 4, 5, 6, 7, 8};
     int days = 10;
     std::uint32_t seed = 1;
-    int framesPerSecond = Simulation::MaxFramesPerSecond;
+    // The virtual clock gives at most the program's own pace.
+    int framesPerSecond = MaxFramesPerSecond;
     unsigned jobs = DefaultJobs();
     std::int64_t employees = DefaultScenario().employees;
     // Where the day per five minutes (CSV) and the web page go; none: not written.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/Clock.h"
 #include "common/Scenario.h"
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
@@ -21,7 +22,7 @@ class CarCountStudy {
         std::vector<std::int64_t> cars;
         int days = 1;
         std::uint32_t firstSeed = 1;
-        int framesPerSecond = 60;
+        int framesPerSecond = MaxFramesPerSecond;
         Scenario scenario = DefaultScenario();
     };
 
