@@ -26,6 +26,8 @@ void Building::Init(std::int64_t floorCount, std::int64_t carCount) {
     for (std::int64_t j = 0; j < carCount; ++j) {
         elevators.push_back(std::make_unique<ElevatorCar>(j + 1));
     }
+    // New floors and cars: the next frame dispatches afresh.
+    dispatchedInputs = std::numeric_limits<std::uint64_t>::max();
     upFloors.reserve(floors.size());
     downFloors.reserve(floors.size());
     idleElevators.reserve(elevators.size());

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ class Building {
     friend class LazyInstance<Building>;
     Building();
 
+    // What the dispatch reads, as a version that grows whenever it changes.
+    std::uint64_t DispatchInputs() const;
     void CollectCalls();
     void SortCars();
     // The dispatch rules, each calling give(car, floor) for every floor they hand a car.
@@ -82,6 +85,9 @@ class Building {
     std::vector<std::size_t> idleElevators;
     std::vector<std::size_t> upElevators;
     std::vector<std::size_t> downElevators;
+
+    // The inputs of the last dispatch that ran.
+    std::uint64_t dispatchedInputs = std::numeric_limits<std::uint64_t>::max();
 
     // The travel timers' path for the step of the frames being passed.
     std::optional<CountdownTable> travelTable;

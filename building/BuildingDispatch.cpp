@@ -9,12 +9,30 @@
 namespace elevator {
 
 void Building::Update(float dt) {
-    CollectCalls();
-    SortCars();
-    Assign([](ElevatorCar& car, FloorNumber floor) { car.AddDestination(floor); });
+    // The rules read only which floors have calls and the cars' states, directions and floors,
+    // and giving a car a floor it has is nothing: while none of that changed and no car lost a
+    // stop, the dispatch would give just what it gave before.
+    if (const std::uint64_t inputs = DispatchInputs(); inputs != dispatchedInputs) {
+        CollectCalls();
+        SortCars();
+        Assign([](ElevatorCar& car, FloorNumber floor) { car.AddDestination(floor); });
+        dispatchedInputs = inputs;
+    }
     for (const auto& car : elevators) {
         car->Update(dt);
     }
+}
+
+std::uint64_t Building::DispatchInputs() const {
+    // Every version only grows, so the sum changes whenever one does.
+    std::uint64_t versions = 0;
+    for (const auto& floor : floors) {
+        versions += floor->CallsVersion();
+    }
+    for (const auto& car : elevators) {
+        versions += car->DispatchVersion();
+    }
+    return versions;
 }
 
 std::int64_t Building::QuietFrames(float dt, std::int64_t limit) {
@@ -40,6 +58,9 @@ void Building::PassQuietFrames(std::int64_t frames) {
 }
 
 bool Building::DispatchWouldGiveANewStop() {
+    if (DispatchInputs() == dispatchedInputs) {
+        return false;
+    }
     CollectCalls();
     if (upFloors.empty() && downFloors.empty()) {
         return false;
@@ -64,8 +85,7 @@ void Building::CollectCalls() {
             downFloors.push_back(floor.GetNumber());
         }
     }
-    std::sort(upFloors.begin(), upFloors.end());
-    std::sort(downFloors.begin(), downFloors.end());
+    // The floors are visited in ascending order, so both lists are sorted already.
 }
 
 void Building::SortCars() {

@@ -1,7 +1,5 @@
 #include "common/CountdownTable.h"
 
-#include <algorithm>
-#include <functional>
 #include <limits>
 
 namespace elevator {
@@ -16,21 +14,25 @@ CountdownTable::CountdownTable(float start, float step) : stepSize(step) {
     }
 }
 
-std::int64_t CountdownTable::IndexOf(float value) const {
-    // The path falls strictly, so it is sorted for std::greater.
-    const auto found = std::lower_bound(path.begin(), path.end(), value, std::greater<>());
-    return found != path.end() && *found == value ? found - path.begin() : -1;
+std::int64_t CountdownTable::IndexOf(const Countdown& countdown) const {
+    const std::int64_t index = countdown.taken;
+    const bool sameSteps = index == 0 || (index > 0 && countdown.stepTaken == stepSize);
+    if (!sameSteps || index >= static_cast<std::int64_t>(path.size()) ||
+        path[static_cast<std::size_t>(index)] != countdown.value) {
+        return -1;
+    }
+    return index;
 }
 
-std::int64_t CountdownTable::StepsToZero(float value) const {
-    if (value <= 0.0F) {
+std::int64_t CountdownTable::StepsToZero(const Countdown& countdown) const {
+    if (countdown.value <= 0.0F) {
         return 0;
     }
-    if (const std::int64_t index = IndexOf(value); index >= 0 && path.back() <= 0.0F) {
+    if (const std::int64_t index = IndexOf(countdown); index >= 0 && path.back() <= 0.0F) {
         return static_cast<std::int64_t>(path.size()) - 1 - index;
     }
     std::int64_t steps = 0;
-    for (float next = value; next > 0.0F; next -= stepSize) {
+    for (float next = countdown.value; next > 0.0F; next -= stepSize) {
         if (next - stepSize >= next) {
             return std::numeric_limits<std::int64_t>::max();
         }
@@ -39,15 +41,17 @@ std::int64_t CountdownTable::StepsToZero(float value) const {
     return steps;
 }
 
-float CountdownTable::After(float value, std::int64_t steps) const {
-    const std::int64_t index = IndexOf(value);
+void CountdownTable::Pass(Countdown& countdown, std::int64_t steps) const {
+    const std::int64_t index = IndexOf(countdown);
     if (index >= 0 && index + steps < static_cast<std::int64_t>(path.size())) {
-        return path[static_cast<std::size_t>(index + steps)];
+        countdown.value = path[static_cast<std::size_t>(index + steps)];
+        countdown.taken = index + steps;
+        countdown.stepTaken = stepSize;
+        return;
     }
     for (; steps > 0; --steps) {
-        value -= stepSize;
+        countdown.Subtract(stepSize);
     }
-    return value;
 }
 
 }  // namespace elevator

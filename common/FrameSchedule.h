@@ -37,16 +37,29 @@ class FrameSchedule {
     }
 
     // How many of frames 1 to `limit` come before `time`, or at it when `including` it. The
-    // times never fall from one frame to the next, so these frames come first.
+    // times never fall from one frame to the next, so these frames come first. The frame is
+    // found from the time in double precision and then checked against the day's own single-
+    // precision times, which lie within a frame or two of it.
     std::int64_t FramesBefore(SimTime time, std::int64_t limit, bool including = false) const {
-        std::int64_t inside = 0;
-        std::int64_t outside = limit + 1;
-        while (outside - inside > 1) {
-            const std::int64_t middle = inside + (outside - inside) / 2;
-            const SimTime at = TimeOf(middle);
-            (at < time || (including && at == time) ? inside : outside) = middle;
+        const auto comesBefore = [&](std::int64_t frame) {
+            const SimTime at = TimeOf(frame);
+            return at < time || (including && at == time);
+        };
+        const double countsToTime = (static_cast<double>(time) - static_cast<double>(start)) /
+                                    (static_cast<double>(secsPerCount) * SimSecondsPerRealSecond);
+        const double estimate =
+            (countsToTime - static_cast<double>(elapsed)) / static_cast<double>(frameGap);
+        std::int64_t frames = estimate <= 0.0 ? 0
+                              : estimate >= static_cast<double>(limit)
+                                  ? limit
+                                  : static_cast<std::int64_t>(estimate);
+        while (frames < limit && comesBefore(frames + 1)) {
+            ++frames;
         }
-        return inside;
+        while (frames > 0 && !comesBefore(frames)) {
+            --frames;
+        }
+        return frames;
     }
 
   private:

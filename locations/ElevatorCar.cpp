@@ -39,7 +39,7 @@ ElevatorCar::ElevatorCar(std::int64_t carId) : id(carId) {
     capacity = scenario.carCapacity;
     floorTravelTime = scenario.floorTravelTime;
     topFloor = scenario.TopFloor();
-    travelTimer = floorTravelTime;
+    travelTimer.Set(floorTravelTime);
     passengers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(capacity, 0)));
     stops.reserve(static_cast<std::size_t>(std::max<FloorNumber>(topFloor, 0)));
 }
@@ -56,7 +56,7 @@ const std::vector<Actor*>& ElevatorCar::GetPassengers() const { return passenger
 
 const std::vector<FloorNumber>& ElevatorCar::GetStops() const { return stops; }
 
-float ElevatorCar::GetTravelTimer() const { return travelTimer; }
+float ElevatorCar::GetTravelTimer() const { return travelTimer.Value(); }
 
 float ElevatorCar::GetFloorTravelTime() const { return floorTravelTime; }
 
@@ -67,10 +67,11 @@ void ElevatorCar::AddPassenger(Actor* actor) {
 }
 
 void ElevatorCar::AddDestination(FloorNumber floor) {
-    if (!HasStop(floor)) {
-        stops.push_back(floor);
+    // The stops stay ascending: the new one goes where it belongs.
+    const auto at = std::lower_bound(stops.begin(), stops.end(), floor);
+    if (at == stops.end() || *at != floor) {
+        stops.insert(at, floor);
     }
-    std::sort(stops.begin(), stops.end());
 }
 
 void ElevatorCar::RemovePassenger(Actor* actor) {
@@ -87,6 +88,21 @@ void ElevatorCar::Draw(std::ostream& out) const {
 }
 
 void ElevatorCar::Update(float dt) {
+    const ElevatorState stateBefore = state;
+    const Direction directionBefore = direction;
+    const FloorNumber floorBefore = currentFloor;
+    const std::size_t stopsBefore = stops.size();
+    UpdateState(dt);
+    // What the dispatch reads of a car; a stop taken away may have to be given again.
+    if (state != stateBefore || direction != directionBefore || currentFloor != floorBefore ||
+        stops.size() < stopsBefore) {
+        ++dispatchVersion;
+    }
+}
+
+std::uint64_t ElevatorCar::DispatchVersion() const { return dispatchVersion; }
+
+void ElevatorCar::UpdateState(float dt) {
     if (currentFloor == topFloor) {
         direction = Direction::Down;
     } else if (currentFloor == BottomFloor) {
@@ -126,8 +142,8 @@ void ElevatorCar::UpdateIdle() {
 }
 
 void ElevatorCar::UpdateMoving(float dt) {
-    if (travelTimer > 0.0F) {
-        travelTimer -= dt;
+    if (travelTimer.Value() > 0.0F) {
+        travelTimer.Subtract(dt);
         return;
     }
     if (direction == Direction::Up) {
@@ -143,7 +159,7 @@ void ElevatorCar::UpdateMoving(float dt) {
         state = ElevatorState::Unloading;
     }
     // Whatever the timer went below zero is dropped.
-    travelTimer = floorTravelTime;
+    travelTimer.Set(floorTravelTime);
 }
 
 void ElevatorCar::UpdateUnloading() {
@@ -213,7 +229,7 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
 
 void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTable& travel) {
     if (state == ElevatorState::Moving) {
-        travelTimer = travel.After(travelTimer, frames);
+        travel.Pass(travelTimer, frames);
     }
 }
 

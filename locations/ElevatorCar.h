@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <vector>
 
+#include "common/CountdownTable.h"
 #include "common/SimTypes.h"
 #include "locations/Direction.h"
 #include "locations/ElevatorState.h"
@@ -12,7 +13,6 @@
 namespace elevator {
 
 class Actor;
-class CountdownTable;
 
 // One car and its four-state machine, run once per frame. `stops` is ascending without
 // duplicates and is the only record of where the car must halt; every rider's destination
@@ -54,11 +54,17 @@ class ElevatorCar : public Location {
     // Passes `frames` such frames.
     void PassQuietFrames(std::int64_t frames, const CountdownTable& travel);
 
+    // Counts the frames in which what the dispatch reads of the car changed: its state,
+    // direction or floor, or a stop taken off. While it stays, the dispatch gives the car what
+    // it gave it before.
+    std::uint64_t DispatchVersion() const;
+
   private:
     // Tests place cars in chosen states through this peer; the running system changes state,
     // direction and floor only in Update.
     friend class ElevatorCarTestPeer;
 
+    void UpdateState(float dt);
     void UpdateIdle();
     void UpdateMoving(float dt);
     void UpdateUnloading();
@@ -72,7 +78,8 @@ class ElevatorCar : public Location {
     std::int64_t capacity;
     float floorTravelTime;
     FloorNumber topFloor;
-    float travelTimer;
+    std::uint64_t dispatchVersion = 0;
+    Countdown travelTimer{0.0F};
     std::int64_t id;
 };
 

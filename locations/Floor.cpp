@@ -8,6 +8,14 @@
 
 namespace elevator {
 
+namespace {
+
+// An actor keeps one bit per floor for the queues that hold it, so that "is it queued here?"
+// takes no search; a building taller than that searches the queues.
+constexpr FloorNumber FloorsWithABit = 64;
+
+}  // namespace
+
 Floor::Floor(FloorNumber floorNumber) : number(floorNumber) {}
 
 FloorNumber Floor::GetNumber() const { return number; }
@@ -16,29 +24,52 @@ bool Floor::HasUpCalls() const { return !upQueue.empty(); }
 
 bool Floor::HasDownCalls() const { return !downQueue.empty(); }
 
-void Floor::AddActor(Actor* actor) {
-    const auto upItr = std::find(upQueue.begin(), upQueue.end(), actor);
-    const auto downItr = std::find(downQueue.begin(), downQueue.end(), actor);
-    if (upItr != upQueue.end() || downItr != downQueue.end()) {
-        return;
+bool Floor::Holds(const Actor* actor) const {
+    if (number >= 1 && number <= FloorsWithABit) {
+        return (actor->queuedOnFloors >> (number - 1) & 1U) != 0;
     }
-    const FloorNumber destination = actor->GetDestination();
-    if (destination > number) {
-        upQueue.push_back(actor);
-    } else if (destination < number) {
-        downQueue.push_back(actor);
+    return std::find(upQueue.begin(), upQueue.end(), actor) != upQueue.end() ||
+           std::find(downQueue.begin(), downQueue.end(), actor) != downQueue.end();
+}
+
+void Floor::MarkHeld(Actor* actor, bool held) const {
+    if (number >= 1 && number <= FloorsWithABit) {
+        const std::uint64_t bit = std::uint64_t{1} << (number - 1);
+        actor->queuedOnFloors = held ? actor->queuedOnFloors | bit : actor->queuedOnFloors & ~bit;
     }
 }
 
+void Floor::AddActor(Actor* actor) {
+    if (Holds(actor)) {
+        return;
+    }
+    const FloorNumber destination = actor->GetDestination();
+    Queue* queue = destination > number ? &upQueue : destination < number ? &downQueue : nullptr;
+    if (queue == nullptr) {
+        return;
+    }
+    if (queue->empty()) {
+        ++callsVersion;
+    }
+    queue->push_back(actor);
+    MarkHeld(actor, true);
+}
+
 void Floor::RemoveActor(Actor* actor) {
-    const auto upItr = std::find(upQueue.begin(), upQueue.end(), actor);
-    const auto downItr = std::find(downQueue.begin(), downQueue.end(), actor);
-    const bool inUp = upItr != upQueue.end();
-    const bool inDown = downItr != downQueue.end();
-    if (inUp && !inDown) {
-        upQueue.erase(upItr);
-    } else if (inDown && !inUp) {
-        downQueue.erase(downItr);
+    if (!Holds(actor)) {
+        return;
+    }
+    // The one who boards is the oldest waiting, at the front.
+    for (Queue* queue : {&upQueue, &downQueue}) {
+        const auto found = std::find(queue->begin(), queue->end(), actor);
+        if (found != queue->end()) {
+            queue->erase(found);
+            MarkHeld(actor, false);
+            if (queue->empty()) {
+                ++callsVersion;
+            }
+            return;
+        }
     }
 }
 
@@ -46,7 +77,7 @@ void Floor::BoardNextWaiting(ElevatorCar* car) {
     if (car->GetState() != ElevatorState::Loading) {
         return;
     }
-    std::vector<Actor*>* queue = nullptr;
+    Queue* queue = nullptr;
     switch (car->GetDirection()) {
         case Direction::Up:
             queue = &upQueue;
@@ -68,8 +99,10 @@ void Floor::Draw(std::ostream& out) const {
 
 void Floor::Update(float /*dt*/) {}
 
-const std::vector<Actor*>& Floor::GetUpQueue() const { return upQueue; }
+const Floor::Queue& Floor::GetUpQueue() const { return upQueue; }
 
-const std::vector<Actor*>& Floor::GetDownQueue() const { return downQueue; }
+const Floor::Queue& Floor::GetDownQueue() const { return downQueue; }
+
+std::uint64_t Floor::CallsVersion() const { return callsVersion; }
 
 }  // namespace elevator

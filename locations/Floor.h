@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <iosfwd>
-#include <vector>
 
 #include "common/SimTypes.h"
 #include "locations/Location.h"
@@ -12,9 +13,11 @@ class Actor;
 class ElevatorCar;
 
 // One storey, with the actors waiting on it to go up and to go down, oldest first. The queues
-// do not own the actors.
+// do not own the actors. Every operation takes the same few steps however long the queues are.
 class Floor : public Location {
   public:
+    using Queue = std::deque<Actor*>;
+
     explicit Floor(FloorNumber floorNumber);
 
     FloorNumber GetNumber() const;
@@ -25,8 +28,11 @@ class Floor : public Location {
     // An actor already waiting here, or bound for this floor, is not queued.
     void AddActor(Actor* actor);
 
-    // Takes the actor out of the one queue that holds it, keeping the others' order.
+    // Takes the actor out of the queue that holds it, keeping the others' order.
     void RemoveActor(Actor* actor);
+
+    // Whether one of this floor's queues holds the actor.
+    bool Holds(const Actor* actor) const;
 
     // Boards the oldest actor waiting in the direction of a loading car, if there is one.
     void BoardNextWaiting(ElevatorCar* car);
@@ -36,13 +42,20 @@ class Floor : public Location {
 
     void Update(float dt) override;
 
-    const std::vector<Actor*>& GetUpQueue() const;
-    const std::vector<Actor*>& GetDownQueue() const;
+    const Queue& GetUpQueue() const;
+    const Queue& GetDownQueue() const;
+
+    // Counts the times a queue has become empty or stopped being empty: the calls the floor
+    // gives the dispatch are the same while it stays.
+    std::uint64_t CallsVersion() const;
 
   private:
-    std::vector<Actor*> upQueue;
-    std::vector<Actor*> downQueue;
+    void MarkHeld(Actor* actor, bool held) const;
+
+    Queue upQueue;
+    Queue downQueue;
     FloorNumber number;
+    std::uint64_t callsVersion = 0;
 };
 
 }  // namespace elevator

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "common/SimTypes.h"
 #include "population/TripRecord.h"
 
@@ -44,8 +46,11 @@ class Actor {
     // Tests place actors straight onto floors through this peer; in the running system an
     // actor moves only through its transitions.
     friend class ActorTestPeer;
+    // A floor marks here which of the floors' queues hold the actor: bit n - 1 for floor n.
+    friend class Floor;
 
     Location* location = nullptr;
+    std::uint64_t queuedOnFloors = 0;
     FloorNumber destination;
     TripRecord trip;
     ActorId id;

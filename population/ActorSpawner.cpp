@@ -1,7 +1,8 @@
 #include "population/ActorSpawner.h"
 
 #include <algorithm>
-#include <mutex>
+#include <new>
+#include <utility>
 
 #include "population/ActorRegistry.h"
 #include "population/Customer.h"
@@ -17,33 +18,37 @@ void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
 ActorSpawner::ActorSpawner()
     : scenario(Simulation::GetInstance().GetScenario()),
-      employeeArrivals(static_cast<std::size_t>(scenario.rushMinutes), 0) {
-    const auto& seed = Simulation::GetInstance().GetEnvironment().seed;
-    if (seed) {
-        engine.seed(*seed);
-    } else {
-        std::random_device rd;
-        engine.seed(rd());
-    }
+      people(PeopleExpected(scenario) * std::max(sizeof(Employee), sizeof(Customer))) {
+    const Environment& environment = Simulation::GetInstance().GetEnvironment();
+    ArrivalSchedule schedule =
+        environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
+    employeeArrivals = std::move(schedule.employeesPerMinute);
+    engine = schedule.engine;
     nextActorId = 1;
-    {
-        // The Poisson distribution calls lgamma, which writes the process-wide signgam, so the
-        // spawners of days on other threads must not draw at the same time.
-        static std::mutex lgammaUse;
-        const std::lock_guard drawing(lgammaUse);
-        std::poisson_distribution<int> pDist(scenario.rushMinuteMean);
-        // One draw more than there are employees.
-        for (std::int64_t draw = 0; draw <= scenario.employees; ++draw) {
-            const int minute = pDist(engine);
-            if (minute < scenario.rushMinutes) {
-                ++employeeArrivals[static_cast<std::size_t>(minute)];
-            }
-        }
-    }
-    customerCountdown = scenario.customerInterval;
+    customerCountdown.Set(scenario.customerInterval);
+    actors.reserve(PeopleExpected(scenario));
 }
 
-ActorSpawner::~ActorSpawner() = default;
+ActorSpawner::~ActorSpawner() {
+    // Their storage goes with the arena, at once.
+    for (Actor* actor : actors) {
+        actor->~Actor();
+    }
+}
+
+ArrivalSchedule ActorSpawner::DrawSchedule(const std::optional<std::uint32_t>& seed) const {
+    if (seed) {
+        return ArrivalSchedule::Draw(scenario, *seed);
+    }
+    std::random_device rd;
+    return ArrivalSchedule::Draw(scenario, rd());
+}
+
+std::size_t ActorSpawner::PeopleExpected(const Scenario& scenario) {
+    const auto customers = static_cast<std::size_t>(
+        (scenario.customerWindowEnd - scenario.customerWindowStart) / scenario.customerInterval);
+    return static_cast<std::size_t>(std::max<std::int64_t>(scenario.employees, 0)) + customers + 1;
+}
 
 void ActorSpawner::Update(float dt) {
     const SimTime t = Simulation::GetInstance().GetSimTime();
@@ -61,13 +66,13 @@ void ActorSpawner::Update(float dt) {
         }
     }
     if (t >= scenario.customerWindowStart && t < scenario.customerWindowEnd) {
-        customerCountdown -= dt;
-        if (customerCountdown <= 0.0F) {
+        customerCountdown.Subtract(dt);
+        if (customerCountdown.Value() <= 0.0F) {
             std::uniform_int_distribution<std::int64_t> dist(GroundFloorNumber,
                                                              scenario.TopFloor());
             SpawnCustomer(dist(engine));
             // Set, not increased: whatever the countdown went below zero is lost.
-            customerCountdown = scenario.customerInterval;
+            customerCountdown.Set(scenario.customerInterval);
         }
     }
 }
@@ -101,7 +106,7 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
 void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t frames) {
     const SimTime first = coming.TimeOf(1);
     if (first >= scenario.customerWindowStart && first < scenario.customerWindowEnd) {
-        customerCountdown = countdownTable->After(customerCountdown, frames);
+        countdownTable->Pass(customerCountdown, frames);
     }
 }
 
@@ -118,17 +123,19 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
 void ActorSpawner::SpawnCustomer(FloorNumber destination) {
     std::uniform_int_distribution<std::int64_t> dist(scenario.shortestVisit, scenario.longestVisit);
     const std::int64_t visitTime = dist(engine);
-    auto customer = std::make_unique<Customer>(visitTime, nextActorId, destination);
-    ActorRegistry::GetInstance().AddCustomer(customer.get());
-    actors.push_back(std::move(customer));
+    auto* customer = new (people.allocate(sizeof(Customer), alignof(Customer)))
+        Customer(visitTime, nextActorId, destination);
+    actors.push_back(customer);
+    ActorRegistry::GetInstance().AddCustomer(customer);
     TellObserver(false, destination);
     ++nextActorId;
 }
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination) {
-    auto employee = std::make_unique<Employee>(nextActorId, destination);
-    ActorRegistry::GetInstance().AddEmployee(employee.get());
-    actors.push_back(std::move(employee));
+    auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
+        Employee(nextActorId, destination);
+    actors.push_back(employee);
+    ActorRegistry::GetInstance().AddEmployee(employee);
     TellObserver(true, destination);
     ++nextActorId;
 }
@@ -144,7 +151,7 @@ const std::vector<std::int32_t>& ActorSpawner::GetEmployeeArrivals() const {
     return employeeArrivals;
 }
 
-float ActorSpawner::GetCustomerCountdown() const { return customerCountdown; }
+float ActorSpawner::GetCustomerCountdown() const { return customerCountdown.Value(); }
 
 ActorId ActorSpawner::GetNextActorId() const { return nextActorId; }
 

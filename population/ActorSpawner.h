@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <random>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "common/LazyInstance.h"
 #include "common/Scenario.h"
 #include "common/SimTypes.h"
+#include "population/ArrivalSchedule.h"
 
 namespace elevator {
 
@@ -54,6 +55,9 @@ class ActorSpawner {
     friend class ActorSpawnerTestPeer;
     ActorSpawner();
 
+    ArrivalSchedule DrawSchedule(const std::optional<std::uint32_t>& seed) const;
+    // About everyone the scenario brings in a day.
+    static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
     // Tells the day's observer, if any, that the actor with the next id came in.
     void TellObserver(bool employee, FloorNumber destination) const;
@@ -63,12 +67,14 @@ class ActorSpawner {
     ActorId nextActorId = 1;
     std::vector<std::int32_t> employeeArrivals;
     std::mt19937 engine;
-    float customerCountdown;
+    Countdown customerCountdown{0.0F};
     // The first minute of the rush whose employees have not been created yet.
     std::size_t nextRushMinute = 0;
     // The countdown's path for the step of the frames being passed.
     std::optional<CountdownTable> countdownTable;
-    std::vector<std::unique_ptr<Actor>> actors;
+    // The day's people live in one arena, released at once when the day ends.
+    std::pmr::monotonic_buffer_resource people;
+    std::vector<Actor*> actors;
 };
 
 }  // namespace elevator

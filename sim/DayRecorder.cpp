@@ -31,10 +31,14 @@ void DayRecorder::TripEnded(ActorId rider, const TripRecord& trip) {
 }
 
 std::uint32_t DayRecorder::GroundFloorWaiting() {
-    const Floor* ground = Building::GetInstance().GetFloor(GroundFloorNumber);
-    return ground == nullptr ? 0U
-                             : static_cast<std::uint32_t>(ground->GetUpQueue().size() +
-                                                          ground->GetDownQueue().size());
+    // The building is built before the first frame and keeps its floors all day.
+    if (!groundFloorFound) {
+        groundFloor = Building::GetInstance().GetFloor(GroundFloorNumber);
+        groundFloorFound = true;
+    }
+    return groundFloor == nullptr ? 0U
+                                  : static_cast<std::uint32_t>(groundFloor->GetUpQueue().size() +
+                                                               groundFloor->GetDownQueue().size());
 }
 
 void DayRecorder::FrameEnded(SimTime time) {

@@ -7,6 +7,8 @@
 
 namespace elevator {
 
+class Floor;
+
 // Gathers a day's result as the day runs; Finish adds who was still in the building.
 class DayRecorder final : public DayObserver {
   public:
@@ -21,9 +23,11 @@ class DayRecorder final : public DayObserver {
     DayResult Finish(int status);
 
   private:
-    static std::uint32_t GroundFloorWaiting();
+    std::uint32_t GroundFloorWaiting();
 
     DayWindows windows;
+    const Floor* groundFloor = nullptr;
+    bool groundFloorFound = false;
     DayResult result;
 };
 

@@ -9,6 +9,7 @@
 
 namespace elevator {
 
+struct ArrivalSchedule;
 class Clock;
 class DayObserver;
 
@@ -27,6 +28,9 @@ struct Environment {
     std::optional<std::filesystem::path> outputFolder;
     // The random engine's seed; none: one value from std::random_device.
     std::optional<std::uint32_t> seed;
+    // The rush's schedule and engine, already drawn for the day's seed and scenario, which then
+    // stands in for the seed; none: the day draws its own. Not owned.
+    const ArrivalSchedule* arrivals = nullptr;
     // With no console and a clock that tells its frames in advance, the frames in which nothing
     // can happen but the counting down of timers are passed at once, with exactly the figures
     // that running each of them gives. Off: every frame runs in full.

@@ -34,6 +34,11 @@ HeadlessDay::Options& HeadlessDay::Options::Inspecting(std::function<void()> loo
     return *this;
 }
 
+HeadlessDay::Options& HeadlessDay::Options::WithArrivals(const ArrivalSchedule& schedule) {
+    arrivals = &schedule;
+    return *this;
+}
+
 DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const Options& options) {
     VirtualClock clock(VirtualClock::NanosecondsPerSecond,
                        CountsPerFrame(VirtualClock::NanosecondsPerSecond, options.framesPerSecond));
@@ -43,6 +48,7 @@ DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const O
     environment.console = options.console;
     environment.outputFolder = options.filesFolder;
     environment.seed = seed;
+    environment.arrivals = options.arrivals;
     environment.skipQuietFrames = !options.frameByFrame;
     environment.observer = &recorder;
     const DayScope day(environment, scenario);

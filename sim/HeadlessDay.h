@@ -12,6 +12,8 @@
 
 namespace elevator {
 
+struct ArrivalSchedule;
+
 // One whole day of a scenario, run as elevator-sim runs it but without its prompt (the day has
 // the scenario's number of cars) and on a virtual clock that gives the frames of a real clock
 // read `framesPerSecond` times a real second, its random engine seeded, as fast as the machine
@@ -28,12 +30,16 @@ class HeadlessDay {
         Options& FrameByFrame();
         // `look` sees the finished world before it is torn down (for tests of the world).
         Options& Inspecting(std::function<void()> look);
+        // The rush as already drawn for this seed and scenario (see ArrivalSchedule), which must
+        // outlive the run.
+        Options& WithArrivals(const ArrivalSchedule& schedule);
 
         int framesPerSecond = MaxFramesPerSecond;
         std::optional<std::filesystem::path> filesFolder;
         std::ostream* console = nullptr;
         bool frameByFrame = false;
         std::function<void()> inspect;
+        const ArrivalSchedule* arrivals = nullptr;
     };
 
     static DayResult Run(const Scenario& scenario, std::uint32_t seed, const Options& options);

@@ -1,16 +1,11 @@
 #include "statistics/TripStatistics.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace elevator {
-
-std::int64_t TripStatistics::WindowOf(SimTime time) {
-    return static_cast<std::int64_t>(std::floor(time / WindowLength));
-}
 
 double TripStatistics::WaitOf(const TripRecord& trip) {
     return static_cast<double>(trip.boardTime) - trip.requestTime;
@@ -25,60 +20,58 @@ namespace {
 using Trips = TripStatistics;
 
 // Nearest rank: the wait at rank ceil(0.95 n) of the ascending waits.
-double Percentile95(std::vector<double> waits) {
-    std::sort(waits.begin(), waits.end());
+double Percentile95(std::vector<double>& waits) {
     const std::size_t rank = (95 * waits.size() + 99) / 100;
-    return waits[rank - 1];
+    const auto at = waits.begin() + static_cast<std::ptrdiff_t>(rank - 1);
+    std::nth_element(waits.begin(), at, waits.end());
+    return *at;
 }
 
-// The trips in the order of the window of `time`, in their own order within a window.
-template <typename Time>
-std::vector<const TripRecord*> ByWindow(std::span<const TripRecord> records, Time time) {
-    std::vector<const TripRecord*> ordered;
-    ordered.reserve(records.size());
-    for (const TripRecord& trip : records) {
-        ordered.push_back(&trip);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [time](const TripRecord* a, const TripRecord* b) {
-                         return Trips::WindowOf(time(*a)) < Trips::WindowOf(time(*b));
-                     });
-    return ordered;
-}
-
-// The highest average wait of the trips requested in one window, each window's waits summed
-// in the trips' order.
-double WorstWindowAverageWait(std::span<const TripRecord> records) {
-    const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.requestTime; });
-    double worst = 0.0;
-    for (std::size_t first = 0; first < ordered.size();) {
-        const std::int64_t window = Trips::WindowOf(ordered[first]->requestTime);
-        double waitSum = 0.0;
-        std::size_t last = first;
-        for (; last < ordered.size() && Trips::WindowOf(ordered[last]->requestTime) == window;
-             ++last) {
-            waitSum += Trips::WaitOf(*ordered[last]);
+// Something summed and counted per clock-aligned window, over the windows the trips of one day
+// span.
+class PerWindow {
+  public:
+    template <typename Time>
+    PerWindow(std::span<const TripRecord> records, Time time) {
+        if (records.empty()) {
+            return;
         }
-        worst = std::max(worst, waitSum / static_cast<double>(last - first));
-        first = last;
-    }
-    return worst;
-}
-
-std::size_t BusiestWindowDeliveries(std::span<const TripRecord> records) {
-    const auto ordered = ByWindow(records, [](const TripRecord& trip) { return trip.arrivalTime; });
-    std::size_t busiest = 0;
-    for (std::size_t first = 0; first < ordered.size();) {
-        const std::int64_t window = Trips::WindowOf(ordered[first]->arrivalTime);
-        std::size_t last = first;
-        while (last < ordered.size() && Trips::WindowOf(ordered[last]->arrivalTime) == window) {
-            ++last;
+        first = DayWindows::FromMidnight(time(records.front()));
+        std::int64_t last = first;
+        for (const TripRecord& trip : records) {
+            const std::int64_t window = DayWindows::FromMidnight(time(trip));
+            first = std::min(first, window);
+            last = std::max(last, window);
         }
-        busiest = std::max(busiest, last - first);
-        first = last;
+        sums.assign(static_cast<std::size_t>(last - first + 1), 0.0);
+        counts.assign(sums.size(), 0);
     }
-    return busiest;
-}
+
+    void Add(SimTime time, double value) {
+        const auto window = static_cast<std::size_t>(DayWindows::FromMidnight(time) - first);
+        sums[window] += value;
+        ++counts[window];
+    }
+
+    double HighestAverage() const {
+        double highest = 0.0;
+        for (std::size_t window = 0; window < sums.size(); ++window) {
+            if (counts[window] > 0) {
+                highest = std::max(highest, sums[window] / static_cast<double>(counts[window]));
+            }
+        }
+        return highest;
+    }
+
+    std::size_t HighestCount() const {
+        return counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+    }
+
+  private:
+    std::int64_t first = 0;
+    std::vector<double> sums;
+    std::vector<std::size_t> counts;
+};
 
 }  // namespace
 
@@ -90,6 +83,9 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     }
     std::vector<double> waits;
     waits.reserve(records.size());
+    // Each window's waits are summed in the trips' order.
+    PerWindow requested(records, [](const TripRecord& trip) { return trip.requestTime; });
+    PerWindow delivered(records, [](const TripRecord& trip) { return trip.arrivalTime; });
     double waitSum = 0.0;
     double rideSum = 0.0;
     double toDestinationSum = 0.0;
@@ -99,6 +95,8 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
         const double ride = static_cast<double>(trip.arrivalTime) - trip.boardTime;
         const double toDestination = TimeToDestinationOf(trip);
         waits.push_back(wait);
+        requested.Add(trip.requestTime, wait);
+        delivered.Add(trip.arrivalTime, 1.0);
         waitSum += wait;
         rideSum += ride;
         toDestinationSum += toDestination;
@@ -112,9 +110,9 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     result.averageRide = rideSum / count;
     result.averageTimeToDestination = toDestinationSum / count;
     result.percentWaitsOverLongWait = 100.0 * static_cast<double>(longWaits) / count;
-    result.percentile95Wait = Percentile95(std::move(waits));
-    result.worstWindowAverageWait = WorstWindowAverageWait(records);
-    result.busiestWindowDeliveries = BusiestWindowDeliveries(records);
+    result.percentile95Wait = Percentile95(waits);
+    result.worstWindowAverageWait = requested.HighestAverage();
+    result.busiestWindowDeliveries = delivered.HighestCount();
     return result;
 }
 

@@ -5,23 +5,20 @@
 #include <span>
 
 #include "population/TripRecord.h"
+#include "statistics/DayWindows.h"
 
 namespace elevator {
 
-// The figures of a set of finished trips, in seconds. Wait is board minus request, ride is
-// arrival minus board, time to destination is arrival minus request. The 5-minute windows are
-// aligned to the clock (07:30:00 to 07:34:59, 07:35:00 to 07:39:59, ...). With no trips every
-// figure is 0.
+// The figures of a set of finished trips of one day, in seconds. Wait is board minus request,
+// ride is arrival minus board, time to destination is arrival minus request. The 5-minute
+// windows are aligned to the clock (see DayWindows). With no trips every figure is 0.
 struct TripStatistics {
-    static constexpr int WindowSeconds = 300;
+    static constexpr int WindowSeconds = DayWindows::LengthSeconds;
     static constexpr int LongWaitSeconds = 60;
-    static constexpr double WindowLength = WindowSeconds;
     static constexpr double LongWait = LongWaitSeconds;
 
     static TripStatistics Compute(std::span<const TripRecord> trips);
 
-    // The clock-aligned window of `time`, counted from midnight.
-    static std::int64_t WindowOf(SimTime time);
     static double WaitOf(const TripRecord& trip);
     static double TimeToDestinationOf(const TripRecord& trip);
 

@@ -2,15 +2,18 @@
 
 #include "report/study/DayAverages.h"
 #include "report/study/DayPool.h"
+#include "report/study/ScheduleCache.h"
 #include "sim/HeadlessDay.h"
 
 namespace elevator {
 
-DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed,
-                                 int framesPerSecond) {
-    return DayFigures::Of(
-        HeadlessDay::Run(scenario, seed, HeadlessDay::Options().AtFramesPerSecond(framesPerSecond)),
-        scenario);
+DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
+                                 const ArrivalSchedule* arrivals) {
+    auto options = HeadlessDay::Options().AtFramesPerSecond(framesPerSecond);
+    if (arrivals != nullptr) {
+        options.WithArrivals(*arrivals);
+    }
+    return DayFigures::Of(HeadlessDay::Run(scenario, seed, options), scenario);
 }
 
 std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
@@ -26,10 +29,13 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         scenarios.push_back(plan.scenario);
         scenarios.back().cars = cars;
     }
+    ScheduleCache schedules(scenarios);
     // Day d is day d % days of car count d / days: the car counts finish one after another.
-    const auto runDay = [&plan, &scenarios, daysPerCount](std::size_t day) {
+    const auto runDay = [&plan, &scenarios, &schedules, daysPerCount](std::size_t day) {
         const auto seed = static_cast<std::uint32_t>(plan.firstSeed + day % daysPerCount);
-        return RunDay(scenarios[day / daysPerCount], seed, plan.framesPerSecond);
+        const Scenario& scenario = scenarios[day / daysPerCount];
+        const auto arrivals = schedules.Get(scenario, seed);
+        return RunDay(scenario, seed, plan.framesPerSecond, arrivals.get());
     };
     const auto onDay = [&](std::size_t day, const DayFigures& figures) {
         DayAverages& count = counts[day / daysPerCount];

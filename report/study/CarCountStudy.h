@@ -12,6 +12,8 @@
 
 namespace elevator {
 
+struct ArrivalSchedule;
+
 // Runs whole seeded days of the simulation as fast as the machine allows, on every core, and
 // averages them per car count.
 class CarCountStudy {
@@ -31,8 +33,10 @@ class CarCountStudy {
     using StopRequested = std::function<bool()>;
 
     // One day of `scenario`, its random engine seeded with `seed`, its virtual clock giving
-    // `framesPerSecond` frames per real second (at most the program's own pace).
-    static DayFigures RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond);
+    // `framesPerSecond` frames per real second (at most the program's own pace); its rush as
+    // `arrivals` has already drawn it for that seed, if given.
+    static DayFigures RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
+                             const ArrivalSchedule* arrivals = nullptr);
 
     // Every day of the plan on `threads` worker threads. The days of each car count are
     // averaged in day order, so the rows are the same whatever the number of threads. After a

@@ -11,7 +11,8 @@ namespace elevator {
 namespace {
 
 using FloorTest = WorldFixture;
-using Queue = std::vector<Actor*>;
+using Queue = Floor::Queue;
+using Riders = std::vector<Actor*>;
 
 TEST_F(FloorTest, QueuesAnActorByWhereItIsBound) {
     const struct {
@@ -82,10 +83,10 @@ TEST_F(FloorTest, BoardsTheOldestWaitingActorFirst) {
     Employee& b = AddActor(3);
     ElevatorCarTestPeer::Place(car, ElevatorState::Loading, Direction::Up, 1);
     FloorAt(1).BoardNextWaiting(&car);
-    EXPECT_EQ(car.GetPassengers(), Queue{&a});
+    EXPECT_EQ(car.GetPassengers(), Riders{&a});
     EXPECT_EQ(FloorAt(1).GetUpQueue(), Queue{&b});
     FloorAt(1).BoardNextWaiting(&car);
-    EXPECT_EQ(car.GetPassengers(), (Queue{&a, &b}));
+    EXPECT_EQ(car.GetPassengers(), (Riders{&a, &b}));
     EXPECT_FALSE(FloorAt(1).HasUpCalls());
 }
 

@@ -15,6 +15,7 @@ namespace elevator {
 namespace {
 
 using Riders = std::vector<Actor*>;
+using Waiting = Floor::Queue;
 
 // A building without cars of its own, and a car outside it that moves only when a test says
 // so; the frames stay before 07:30, when nobody arrives by themselves.
@@ -39,7 +40,7 @@ TEST_F(ActorTest, ANewActorJoinsTheGroundFloorAndRecordsItsRequest) {
     RunFrameAt(26800.46875F);
     Employee& upstairs = AddActor(5);
     Employee& staying = AddActor(1);
-    EXPECT_EQ(FloorAt(1).GetUpQueue(), Riders{&upstairs});
+    EXPECT_EQ(FloorAt(1).GetUpQueue(), Waiting{&upstairs});
     EXPECT_FALSE(FloorAt(1).HasDownCalls());
     EXPECT_EQ(upstairs.GetLocation(), &FloorAt(1));
     EXPECT_EQ(staying.GetLocation(), &FloorAt(1));
@@ -53,7 +54,7 @@ TEST_F(ActorTest, BoardingMovesTheActorFromTheQueueIntoTheCar) {
     Employee& actor = AddActor(4);
     RunFrameAt(26850.0F);
     Board(actor, 1);
-    EXPECT_EQ(FloorAt(1).GetUpQueue(), Riders{&ahead});
+    EXPECT_EQ(FloorAt(1).GetUpQueue(), Waiting{&ahead});
     EXPECT_EQ(car.GetPassengers(), Riders{&actor});
     EXPECT_EQ(car.GetStops(), std::vector<FloorNumber>{4});
     EXPECT_EQ(actor.GetLocation(), &car);
@@ -97,7 +98,7 @@ TEST_F(ActorTest, ATransitionInTheWrongSituationChangesNothing) {
         const TripRecord trip = actor.GetTrip();
         Location* const location = actor.GetLocation();
         const Riders passengers = car.GetPassengers();
-        const Riders waiting = FloorAt(1).GetUpQueue();
+        const Waiting waiting = FloorAt(1).GetUpQueue();
         const std::size_t records = ElevatorOutput::GetInstance().GetTripRecords().size();
 
         c.transition(*this, actor);
@@ -137,12 +138,12 @@ TEST_F(ActorTest, ACustomerWhoseVisitIsOverCallsACarFromItsFloor) {
     customer.Alight();
     RunFrameAt(26950.0F);
     customer.Update(1.0F);
-    EXPECT_EQ(FloorAt(3).GetDownQueue(), Riders{&customer});
+    EXPECT_EQ(FloorAt(3).GetDownQueue(), Waiting{&customer});
     EXPECT_EQ(customer.GetTrip().originFloor, 3);
     EXPECT_EQ(customer.GetTrip().requestTime, 26950.0F);
     RunFrameAt(26960.0F);
     customer.Update(1.0F);
-    EXPECT_EQ(FloorAt(3).GetDownQueue(), Riders{&customer}) << "queued once";
+    EXPECT_EQ(FloorAt(3).GetDownQueue(), Waiting{&customer}) << "queued once";
     EXPECT_EQ(customer.GetTrip().requestTime, 26960.0F) << "the request is renewed";
 }
 

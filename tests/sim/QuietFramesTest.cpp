@@ -31,7 +31,8 @@ std::string Exact(float value) {
     return text;
 }
 
-void DescribeIds(std::ostringstream& out, const std::vector<Actor*>& actors) {
+template <typename Actors>
+void DescribeIds(std::ostringstream& out, const Actors& actors) {
     for (const Actor* actor : actors) {
         out << ' ' << actor->GetId();
     }
