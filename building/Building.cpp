@@ -26,8 +26,17 @@ void Building::Init(std::int64_t floorCount, std::int64_t carCount) {
     for (std::int64_t j = 0; j < carCount; ++j) {
         elevators.push_back(std::make_unique<ElevatorCar>(j + 1));
     }
+    for (const auto& floor : floors) {
+        floor->CountChangesIn(dispatchChanges);
+    }
+    for (const auto& car : elevators) {
+        car->CountChangesIn(dispatchChanges);
+    }
     // New floors and cars: the next frame dispatches afresh.
     dispatchedInputs = std::numeric_limits<std::uint64_t>::max();
+    probedInputs = std::numeric_limits<std::uint64_t>::max();
+    collectedCalls = std::numeric_limits<std::uint64_t>::max();
+    sortedCars = std::numeric_limits<std::uint64_t>::max();
     upFloors.reserve(floors.size());
     downFloors.reserve(floors.size());
     idleElevators.reserve(elevators.size());

@@ -6,16 +6,17 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/CountdownTable.h"
 #include "common/LazyInstance.h"
 #include "common/SimTypes.h"
+#include "locations/Floor.h"
 
 namespace elevator {
 
 class ElevatorCar;
-class Floor;
 
 // Owns every floor and car, finds floors by number, draws them, and each frame hands waiting
 // floors to cars and advances the cars.
@@ -46,12 +47,19 @@ class Building {
     // Hands waiting floors to cars, then advances every car by `dt`.
     void Update(float dt);
 
-    // How many of the coming frames, `dt` apart, change nothing but the cars' travel timers:
-    // no car acts, and the dispatch would give no car a floor it does not have. At most
-    // `limit`.
-    std::int64_t QuietFrames(float dt, std::int64_t limit);
+    // The coming frames that can be foreseen: how many there are, and whether people get on or
+    // off in them.
+    struct Foreseen {
+        std::int64_t frames = 0;
+        bool transfers = false;
+    };
 
-    // Passes `frames` such frames.
+    // How many of the coming frames, `dt` apart, are foreseen to change nothing but the cars'
+    // travel timers, and to let people on or off cars one a car and frame: no other car acts,
+    // and the dispatch would give no car a floor it does not have. At most `limit`. Such frames
+    // are passed by running TransferOne for each, if they transfer, and then PassQuietFrames.
+    Foreseen ForeseeFrames(float dt, std::int64_t limit);
+    void TransferOne();
     void PassQuietFrames(std::int64_t frames);
 
   private:
@@ -86,8 +94,19 @@ class Building {
     std::vector<std::size_t> upElevators;
     std::vector<std::size_t> downElevators;
 
-    // The inputs of the last dispatch that ran.
+    // Every floor and car counts here each change of what the dispatch reads of it; the lists
+    // of calls and cars are collected again only when theirs changed.
+    DispatchChanges dispatchChanges;
+    std::uint64_t collectedCalls = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t sortedCars = std::numeric_limits<std::uint64_t>::max();
+    // The inputs of the last dispatch that ran (or would have changed nothing), and of the last
+    // probe that found the dispatch would give a car a new stop.
     std::uint64_t dispatchedInputs = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t probedInputs = std::numeric_limits<std::uint64_t>::max();
+
+    // The queues that loading cars take from, and how many take from each (see TransferFrames);
+    // kept only for their capacity.
+    std::vector<std::pair<const Floor::Queue*, std::int64_t>> loadingQueues;
 
     // The travel timers' path for the step of the frames being passed.
     std::optional<CountdownTable> travelTable;

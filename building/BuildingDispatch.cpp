@@ -23,32 +23,60 @@ void Building::Update(float dt) {
     }
 }
 
-std::uint64_t Building::DispatchInputs() const {
-    // Every version only grows, so the sum changes whenever one does.
-    std::uint64_t versions = 0;
-    for (const auto& floor : floors) {
-        versions += floor->CallsVersion();
-    }
-    for (const auto& car : elevators) {
-        versions += car->DispatchVersion();
-    }
-    return versions;
-}
+std::uint64_t Building::DispatchInputs() const { return dispatchChanges.Total(); }
 
-std::int64_t Building::QuietFrames(float dt, std::int64_t limit) {
+Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
     // Every car of a day travels at the same speed.
     if (!elevators.empty() && (!travelTable || travelTable->Step() != dt)) {
         travelTable.emplace(elevators.front()->GetFloorTravelTime(), dt);
     }
+    bool transfers = false;
+    // The queues the loading cars take from, and how many take from each: cars loading from
+    // one queue each take the next of it in every frame, in car order.
+    loadingQueues.clear();
     for (const auto& car : elevators) {
-        limit = std::min(limit, car->QuietFrames(*travelTable));
+        const ElevatorState state = car->GetState();
+        if (state == ElevatorState::Loading || state == ElevatorState::Unloading) {
+            const Floor* here = GetFloor(car->GetCurrentFloor());
+            limit = std::min(limit, car->TransferFrames(here));
+            if (limit > 0 && state == ElevatorState::Loading) {
+                const Floor::Queue* queue = car->GetDirection() == Direction::Up
+                                                ? &here->GetUpQueue()
+                                                : &here->GetDownQueue();
+                const auto found =
+                    std::find_if(loadingQueues.begin(), loadingQueues.end(),
+                                 [queue](const auto& loading) { return loading.first == queue; });
+                if (found == loadingQueues.end()) {
+                    loadingQueues.emplace_back(queue, 1);
+                } else {
+                    ++found->second;
+                }
+            }
+            transfers = true;
+        } else {
+            limit = std::min(limit, car->QuietFrames(*travelTable));
+        }
         if (limit <= 0) {
-            return 0;
+            return {0, transfers};
         }
     }
-    // The cars keep their floors and states while they only travel, and nobody boards, so a
-    // dispatch that gives nothing new now gives nothing new in any of these frames.
-    return DispatchWouldGiveANewStop() ? 0 : limit;
+    // Every car taking from a queue must find somebody in each of these frames. A queue may
+    // empty only in the last of them, so the dispatch of every one reads what it reads now.
+    for (const auto& [queue, cars] : loadingQueues) {
+        limit = std::min(limit, static_cast<std::int64_t>(queue->size() / cars));
+    }
+    // The cars keep their floors and states meanwhile, so a dispatch that gives nothing new now
+    // gives nothing new in any of these frames.
+    if (limit <= 0 || DispatchWouldGiveANewStop()) {
+        return {0, transfers};
+    }
+    return {limit, transfers};
+}
+
+void Building::TransferOne() {
+    for (const auto& car : elevators) {
+        car->TransferOne();
+    }
 }
 
 void Building::PassQuietFrames(std::int64_t frames) {
@@ -58,22 +86,31 @@ void Building::PassQuietFrames(std::int64_t frames) {
 }
 
 bool Building::DispatchWouldGiveANewStop() {
-    if (DispatchInputs() == dispatchedInputs) {
+    const std::uint64_t inputs = DispatchInputs();
+    if (inputs == dispatchedInputs) {
         return false;
+    }
+    if (inputs == probedInputs) {
+        return true;
     }
     CollectCalls();
-    if (upFloors.empty() && downFloors.empty()) {
-        return false;
-    }
-    SortCars();
     bool givesANewStop = false;
-    Assign([&givesANewStop](const ElevatorCar& car, FloorNumber floor) {
-        givesANewStop = givesANewStop || !car.HasStop(floor);
-    });
+    if (!upFloors.empty() || !downFloors.empty()) {
+        SortCars();
+        Assign([&givesANewStop](const ElevatorCar& car, FloorNumber floor) {
+            givesANewStop = givesANewStop || !car.HasStop(floor);
+        });
+    }
+    // A dispatch that would give nothing new would change nothing: it may as well have run.
+    (givesANewStop ? probedInputs : dispatchedInputs) = inputs;
     return givesANewStop;
 }
 
 void Building::CollectCalls() {
+    if (collectedCalls == dispatchChanges.calls) {
+        return;
+    }
+    collectedCalls = dispatchChanges.calls;
     upFloors.clear();
     downFloors.clear();
     for (auto floorItr = floors.begin(); floorItr != floors.end(); ++floorItr) {
@@ -89,6 +126,10 @@ void Building::CollectCalls() {
 }
 
 void Building::SortCars() {
+    if (sortedCars == dispatchChanges.carLists) {
+        return;
+    }
+    sortedCars = dispatchChanges.carLists;
     idleElevators.clear();
     upElevators.clear();
     downElevators.clear();

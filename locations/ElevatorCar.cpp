@@ -94,11 +94,20 @@ void ElevatorCar::Update(float dt) {
     const std::size_t stopsBefore = stops.size();
     UpdateState(dt);
     // What the dispatch reads of a car; a stop taken away may have to be given again.
-    if (state != stateBefore || direction != directionBefore || currentFloor != floorBefore ||
-        stops.size() < stopsBefore) {
-        ++dispatchVersion;
+    const bool listed = state != stateBefore || direction != directionBefore;
+    if (listed || currentFloor != floorBefore || stops.size() < stopsBefore) {
+        DispatchInputChanged(listed);
     }
 }
+
+void ElevatorCar::DispatchInputChanged(bool listed) {
+    ++dispatchVersion;
+    if (dispatchChanges != nullptr) {
+        ++(listed ? dispatchChanges->carLists : dispatchChanges->carsOtherwise);
+    }
+}
+
+void ElevatorCar::CountChangesIn(DispatchChanges& changes) { dispatchChanges = &changes; }
 
 std::uint64_t ElevatorCar::DispatchVersion() const { return dispatchVersion; }
 
@@ -168,14 +177,20 @@ void ElevatorCar::UpdateUnloading() {
         state = ElevatorState::Idle;
         return;
     }
+    if (!LetOneOut()) {
+        state = ElevatorState::Loading;
+    }
+}
+
+bool ElevatorCar::LetOneOut() {
     // Alighting removes the passenger from this list, so the scan ends with the first one.
     for (Actor* passenger : passengers) {
         if (passenger->GetDestination() == currentFloor) {
             passenger->Alight();
-            return;
+            return true;
         }
     }
-    state = ElevatorState::Loading;
+    return false;
 }
 
 void ElevatorCar::UpdateLoading() {
@@ -211,10 +226,13 @@ void ElevatorCar::UpdateLoading() {
     }
 }
 
+bool ElevatorCar::TurnsAtItsEnd() const {
+    return (currentFloor == topFloor && direction != Direction::Down) ||
+           (currentFloor == BottomFloor && direction != Direction::Up);
+}
+
 std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
-    const bool turnsAtItsEnd = (currentFloor == topFloor && direction != Direction::Down) ||
-                               (currentFloor == BottomFloor && direction != Direction::Up);
-    if (turnsAtItsEnd) {
+    if (TurnsAtItsEnd()) {
         return 0;
     }
     switch (state) {
@@ -224,6 +242,39 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
             return travel.StepsToZero(travelTimer);
         default:
             return 0;
+    }
+}
+
+std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
+    if (TurnsAtItsEnd() || here == nullptr) {
+        return 0;
+    }
+    switch (state) {
+        case ElevatorState::Loading: {
+            // One boards each frame while there is room and someone waits to go our way.
+            const auto room = capacity - static_cast<std::int64_t>(passengers.size());
+            const auto& queue =
+                direction == Direction::Up ? here->GetUpQueue() : here->GetDownQueue();
+            return std::max<std::int64_t>(0,
+                                          std::min(room, static_cast<std::int64_t>(queue.size())));
+        }
+        case ElevatorState::Unloading:
+            // One steps out each frame while a rider is bound for this floor.
+            return std::count_if(passengers.begin(), passengers.end(), [this](const Actor* rider) {
+                return rider->GetDestination() == currentFloor;
+            });
+        default:
+            return 0;
+    }
+}
+
+void ElevatorCar::TransferOne() {
+    if (state == ElevatorState::Loading) {
+        if (Floor* floor = Building::GetInstance().GetFloor(currentFloor)) {
+            floor->BoardNextWaiting(this);
+        }
+    } else if (state == ElevatorState::Unloading) {
+        LetOneOut();
     }
 }
 

@@ -7,12 +7,14 @@
 #include "common/CountdownTable.h"
 #include "common/SimTypes.h"
 #include "locations/Direction.h"
+#include "locations/DispatchChanges.h"
 #include "locations/ElevatorState.h"
 #include "locations/Location.h"
 
 namespace elevator {
 
 class Actor;
+class Floor;
 
 // One car and its four-state machine, run once per frame. `stops` is ascending without
 // duplicates and is the only record of where the car must halt; every rider's destination
@@ -54,10 +56,22 @@ class ElevatorCar : public Location {
     // Passes `frames` such frames.
     void PassQuietFrames(std::int64_t frames, const CountdownTable& travel);
 
+    // How many of the coming frames do nothing for this car but let one person on or off: a
+    // loading car with room and somebody on `here`, its floor, waiting to go its way, or an
+    // unloading car with riders for this floor. None for any other car, or if the next frame
+    // turns it at its end.
+    std::int64_t TransferFrames(const Floor* here) const;
+
+    // One such frame: the next person on or off.
+    void TransferOne();
+
     // Counts the frames in which what the dispatch reads of the car changed: its state,
     // direction or floor, or a stop taken off. While it stays, the dispatch gives the car what
     // it gave it before.
     std::uint64_t DispatchVersion() const;
+    // Counts each such change in `changes` too (the building's, for all its floors and cars),
+    // which must outlive the car.
+    void CountChangesIn(DispatchChanges& changes);
 
   private:
     // Tests place cars in chosen states through this peer; the running system changes state,
@@ -65,9 +79,15 @@ class ElevatorCar : public Location {
     friend class ElevatorCarTestPeer;
 
     void UpdateState(float dt);
+    // `listed`: its state or direction changed, which decide the dispatch's lists it is in.
+    void DispatchInputChanged(bool listed);
     void UpdateIdle();
     void UpdateMoving(float dt);
     void UpdateUnloading();
+    // The first rider bound for this floor steps out; false if there is none.
+    bool LetOneOut();
+    // Whether the next frame turns the car at the top or the bottom.
+    bool TurnsAtItsEnd() const;
     void UpdateLoading();
 
     ElevatorState state = ElevatorState::Idle;
@@ -79,6 +99,7 @@ class ElevatorCar : public Location {
     float floorTravelTime;
     FloorNumber topFloor;
     std::uint64_t dispatchVersion = 0;
+    DispatchChanges* dispatchChanges = nullptr;
     Countdown travelTimer{0.0F};
     std::int64_t id;
 };

@@ -49,9 +49,10 @@ void Floor::AddActor(Actor* actor) {
         return;
     }
     if (queue->empty()) {
-        ++callsVersion;
+        CallsChanged();
     }
     queue->push_back(actor);
+    ++waiting;
     MarkHeld(actor, true);
 }
 
@@ -59,17 +60,22 @@ void Floor::RemoveActor(Actor* actor) {
     if (!Holds(actor)) {
         return;
     }
-    // The one who boards is the oldest waiting, at the front.
     for (Queue* queue : {&upQueue, &downQueue}) {
-        const auto found = std::find(queue->begin(), queue->end(), actor);
-        if (found != queue->end()) {
+        // The one who boards is the oldest waiting, at the front.
+        if (!queue->empty() && queue->front() == actor) {
+            queue->pop_front();
+        } else if (const auto found = std::find(queue->begin(), queue->end(), actor);
+                   found != queue->end()) {
             queue->erase(found);
-            MarkHeld(actor, false);
-            if (queue->empty()) {
-                ++callsVersion;
-            }
-            return;
+        } else {
+            continue;
         }
+        --waiting;
+        MarkHeld(actor, false);
+        if (queue->empty()) {
+            CallsChanged();
+        }
+        return;
     }
 }
 
@@ -104,5 +110,14 @@ const Floor::Queue& Floor::GetUpQueue() const { return upQueue; }
 const Floor::Queue& Floor::GetDownQueue() const { return downQueue; }
 
 std::uint64_t Floor::CallsVersion() const { return callsVersion; }
+
+void Floor::CountChangesIn(DispatchChanges& changes) { dispatchChanges = &changes; }
+
+void Floor::CallsChanged() {
+    ++callsVersion;
+    if (dispatchChanges != nullptr) {
+        ++dispatchChanges->calls;
+    }
+}
 
 }  // namespace elevator

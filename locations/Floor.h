@@ -5,6 +5,7 @@
 #include <iosfwd>
 
 #include "common/SimTypes.h"
+#include "locations/DispatchChanges.h"
 #include "locations/Location.h"
 
 namespace elevator {
@@ -34,6 +35,9 @@ class Floor : public Location {
     // Whether one of this floor's queues holds the actor.
     bool Holds(const Actor* actor) const;
 
+    // How many wait on this floor, in both directions.
+    std::size_t Waiting() const { return waiting; }
+
     // Boards the oldest actor waiting in the direction of a loading car, if there is one.
     void BoardNextWaiting(ElevatorCar* car);
 
@@ -48,14 +52,20 @@ class Floor : public Location {
     // Counts the times a queue has become empty or stopped being empty: the calls the floor
     // gives the dispatch are the same while it stays.
     std::uint64_t CallsVersion() const;
+    // Counts each such change in `changes` too (the building's, for all its floors and cars),
+    // which must outlive the floor.
+    void CountChangesIn(DispatchChanges& changes);
 
   private:
     void MarkHeld(Actor* actor, bool held) const;
+    void CallsChanged();
 
     Queue upQueue;
     Queue downQueue;
     FloorNumber number;
+    std::size_t waiting = 0;
     std::uint64_t callsVersion = 0;
+    DispatchChanges* dispatchChanges = nullptr;
 };
 
 }  // namespace elevator

@@ -78,29 +78,43 @@ void ActorSpawner::Update(float dt) {
 }
 
 std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
-    // The first minute still to come that has employees ends the quiet when it begins.
-    for (std::size_t minute = nextRushMinute; minute < employeeArrivals.size(); ++minute) {
-        if (employeeArrivals[minute] > 0) {
-            const auto minuteStart =
-                scenario.rushStart + static_cast<SimTime>(static_cast<std::int64_t>(minute) *
-                                                          Scenario::SecondsPerMinute);
-            limit = coming.FramesBefore(minuteStart, limit);
-            break;
-        }
-    }
     const SimTime first = coming.TimeOf(1);
-    if (first < scenario.customerWindowStart) {
-        return coming.FramesBefore(scenario.customerWindowStart, limit);
+    const bool beforeCustomers = first < scenario.customerWindowStart;
+    const bool amongCustomers = !beforeCustomers && first < scenario.customerWindowEnd;
+    // The first minute still to come that has employees ends the quiet when it begins, and so
+    // does the start or the end of the customers' window.
+    std::optional<SimTime> until = NextEmployeesMinuteStart();
+    if (beforeCustomers || amongCustomers) {
+        const SimTime boundary =
+            beforeCustomers ? scenario.customerWindowStart : scenario.customerWindowEnd;
+        until = until ? std::min(*until, boundary) : boundary;
     }
-    if (first >= scenario.customerWindowEnd || limit <= 0) {
+    if (until) {
+        limit = coming.FramesBefore(*until, limit);
+    }
+    if (!amongCustomers || limit <= 0) {
         return limit;
     }
     if (!countdownTable || countdownTable->Step() != coming.Step()) {
         countdownTable.emplace(scenario.customerInterval, coming.Step());
     }
     // The frame that takes the countdown to zero brings a customer.
-    const std::int64_t beforeTheCustomer = countdownTable->StepsToZero(customerCountdown) - 1;
-    return std::min(coming.FramesBefore(scenario.customerWindowEnd, limit), beforeTheCustomer);
+    return std::min(limit, countdownTable->StepsToZero(customerCountdown) - 1);
+}
+
+std::optional<SimTime> ActorSpawner::NextEmployeesMinuteStart() {
+    if (busyMinuteFrom != nextRushMinute) {
+        busyMinuteFrom = nextRushMinute;
+        busyMinute = nextRushMinute;
+        while (busyMinute < employeeArrivals.size() && employeeArrivals[busyMinute] == 0) {
+            ++busyMinute;
+        }
+    }
+    if (busyMinute >= employeeArrivals.size()) {
+        return std::nullopt;
+    }
+    return scenario.rushStart +
+           static_cast<SimTime>(static_cast<std::int64_t>(busyMinute) * Scenario::SecondsPerMinute);
 }
 
 void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t frames) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory_resource>
 #include <optional>
 #include <random>
@@ -56,6 +57,8 @@ class ActorSpawner {
     ActorSpawner();
 
     ArrivalSchedule DrawSchedule(const std::optional<std::uint32_t>& seed) const;
+    // When the first minute still to come that brings employees begins; none if none does.
+    std::optional<SimTime> NextEmployeesMinuteStart();
     // About everyone the scenario brings in a day.
     static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
@@ -70,6 +73,9 @@ class ActorSpawner {
     Countdown customerCountdown{0.0F};
     // The first minute of the rush whose employees have not been created yet.
     std::size_t nextRushMinute = 0;
+    // The first minute from `busyMinuteFrom` on that has employees (see QuietFrames).
+    std::size_t busyMinuteFrom = std::numeric_limits<std::size_t>::max();
+    std::size_t busyMinute = 0;
     // The countdown's path for the step of the frames being passed.
     std::optional<CountdownTable> countdownTable;
     // The day's people live in one arena, released at once when the day ends.

@@ -36,21 +36,32 @@ std::uint32_t DayRecorder::GroundFloorWaiting() {
         groundFloor = Building::GetInstance().GetFloor(GroundFloorNumber);
         groundFloorFound = true;
     }
-    return groundFloor == nullptr ? 0U
-                                  : static_cast<std::uint32_t>(groundFloor->GetUpQueue().size() +
-                                                               groundFloor->GetDownQueue().size());
+    return groundFloor == nullptr ? 0U : static_cast<std::uint32_t>(groundFloor->Waiting());
+}
+
+std::size_t DayRecorder::WindowOf(SimTime time) {
+    // The frames come in time order: the window moves on only when a frame is past its end.
+    if (windowEnd < 0.0) {
+        window = windows.Of(time);
+        windowEnd = windows.Start(window + 1);
+    }
+    while (time >= windowEnd && window + 1 < windows.Count()) {
+        ++window;
+        windowEnd = windows.Start(window + 1);
+    }
+    return window;
 }
 
 void DayRecorder::FrameEnded(SimTime time) {
-    std::uint32_t& longest = result.longestGroundQueue[windows.Of(time)];
+    std::uint32_t& longest = result.longestGroundQueue[WindowOf(time)];
     longest = std::max(longest, GroundFloorWaiting());
 }
 
 void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
     // Nobody boards or arrives in such frames: the queue stays as it was.
     const std::uint32_t waiting = GroundFloorWaiting();
-    for (std::size_t window = windows.Of(first); window <= windows.Of(last); ++window) {
-        result.longestGroundQueue[window] = std::max(result.longestGroundQueue[window], waiting);
+    for (std::size_t from = WindowOf(first), to = WindowOf(last); from <= to; ++from) {
+        result.longestGroundQueue[from] = std::max(result.longestGroundQueue[from], waiting);
     }
 }
 

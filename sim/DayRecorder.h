@@ -24,8 +24,12 @@ class DayRecorder final : public DayObserver {
 
   private:
     std::uint32_t GroundFloorWaiting();
+    // The window of a frame's time; the frames of a day come in time order.
+    std::size_t WindowOf(SimTime time);
 
     DayWindows windows;
+    std::size_t window = 0;
+    double windowEnd = -1.0;
     const Floor* groundFloor = nullptr;
     bool groundFloorFound = false;
     DayResult result;

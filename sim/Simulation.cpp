@@ -54,6 +54,8 @@ void Simulation::Rewind() {
     cntsPerSec = 0;
     prevTimeStamp = 0;
     minCountsPerFrame = 0;
+    lastFrameGap = 0;
+    framesBeforeClosing = 0;
 }
 
 void Simulation::Configure(const Environment& newEnvironment, const Scenario& newScenario) {
@@ -208,16 +210,36 @@ void Simulation::SkipQuietFrames() {
     }
     const FrameSchedule coming(currTimeStamp - startTimeStamp, *gap, secsPerCnt, scenario.dayStart);
     Building& building = Building::GetInstance();
-    std::int64_t frames = building.QuietFrames(coming.Step(), MaxQuietFrames);
+    // Frames that only let people on and off, one a car and frame, are as foreseeable as quiet
+    // ones: they are run one transfer after the other, without the rest of a frame.
+    const auto [foreseen, transfers] = building.ForeseeFrames(coming.Step(), MaxQuietFrames);
+    std::int64_t frames = foreseen;
     if (frames <= 0) {
         return;
     }
-    // The first frame past closing time ends the day, so it is never passed over.
-    frames = coming.FramesBefore(scenario.dayEnd, frames, true);
+    // The first frame past closing time ends the day, so it is never passed over. Frames that
+    // all cost the same fall on a fixed grid, so where the last one before it falls is kept.
+    if (*gap != lastFrameGap) {
+        lastFrameGap = *gap;
+        const FrameSchedule fromTheStart(0, *gap, secsPerCnt, scenario.dayStart);
+        framesBeforeClosing = fromTheStart.FramesBefore(scenario.dayEnd, MaxQuietFrames, true);
+    }
+    const std::int64_t elapsed = currTimeStamp - startTimeStamp;
+    frames = elapsed % *gap == 0 ? std::min(frames, framesBeforeClosing - elapsed / *gap)
+                                 : coming.FramesBefore(scenario.dayEnd, frames, true);
     ActorSpawner& spawner = ActorSpawner::GetInstance();
     frames = spawner.QuietFrames(coming, frames);
     if (frames <= 0) {
         return;
+    }
+    if (transfers) {
+        for (std::int64_t frame = 1; frame <= frames; ++frame) {
+            simTime = coming.TimeOf(frame);
+            building.TransferOne();
+            if (environment.observer != nullptr) {
+                environment.observer->FrameEnded(simTime);
+            }
+        }
     }
     building.PassQuietFrames(frames);
     spawner.PassQuietFrames(coming, frames);
@@ -225,7 +247,7 @@ void Simulation::SkipQuietFrames() {
     currTimeStamp += frames * *gap;
     prevTimeStamp = currTimeStamp;
     simTime = coming.TimeOf(frames);
-    if (environment.observer != nullptr) {
+    if (environment.observer != nullptr && !transfers) {
         environment.observer->QuietFramesPassed(coming.TimeOf(1), simTime);
     }
 }

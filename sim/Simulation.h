@@ -83,6 +83,9 @@ class Simulation {
     std::int64_t cntsPerSec = 0;
     std::int64_t prevTimeStamp = 0;
     std::int64_t minCountsPerFrame = 0;
+    // The frames of `lastFrameGap` counts from the start that come at or before closing time.
+    std::int64_t lastFrameGap = 0;
+    std::int64_t framesBeforeClosing = 0;
 
     Environment environment;
     Scenario scenario;
