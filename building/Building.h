@@ -64,6 +64,8 @@ class Building {
 
   private:
     friend class LazyInstance<Building>;
+    // Tests make the dispatch forget what it read, to compare with a day that keeps nothing.
+    friend class BuildingTestPeer;
     Building();
 
     // What the dispatch reads, as a version that grows whenever it changes.

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "building/Building.h"
+#include "sim/DayObserver.h"
+#include "sim/DayScope.h"
+#include "sim/HeadlessDay.h"
+#include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
+#include "support/BuildingTestPeer.h"
 #include "support/ElevatorCarTestPeer.h"
+#include "support/Scenarios.h"
 #include "support/WorldFixture.h"
 
 namespace elevator {
@@ -146,6 +154,45 @@ TEST_F(DispatchTest, EveryCarIsUpdatedWhateverItsState) {
     Building::GetInstance().Update(2.5F);
     EXPECT_EQ(Car(0).GetTravelTimer(), DefaultScenario().floorTravelTime - 2.5F);
     EXPECT_EQ(Car(1).GetTravelTimer(), DefaultScenario().floorTravelTime - 2.5F);
+}
+
+// Collects a day's rides, and makes the building forget its dispatch after every frame.
+class ForgetfulDispatch final : public DayObserver {
+  public:
+    std::vector<TripRecord> trips;
+
+    void PersonEntered(ActorId, bool, FloorNumber, SimTime) override {}
+    void TripEnded(ActorId, const TripRecord& trip) override { trips.push_back(trip); }
+    void FrameEnded(SimTime) override { BuildingTestPeer::ForgetDispatch(Building::GetInstance()); }
+    void QuietFramesPassed(SimTime, SimTime) override {}
+};
+
+// The dispatch runs only when what it reads has changed, and otherwise takes it that it would
+// give what it gave. A day whose dispatch keeps nothing from frame to frame must have every
+// ride of the day that keeps it, to the bit.
+TEST(DispatchMemoryTest, ADispatchThatKeepsNothingGivesTheSameDay) {
+    for (const auto& [cars, employees, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{
+             {1, 400, 24}, {3, 400, 7}, {5, 1200, 7}, {8, 400, 24}}) {
+        Scenario scenario = WithCars(cars);
+        scenario.employees = employees;
+        ForgetfulDispatch forgetful;
+        {
+            VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                               CountsPerFrame(VirtualClock::NanosecondsPerSecond, framesPerSecond));
+            Environment environment;
+            environment.clock = &clock;
+            environment.seed = 77;
+            environment.skipQuietFrames = false;
+            environment.observer = &forgetful;
+            const DayScope day(environment, scenario);
+            ASSERT_EQ(Simulation::GetInstance().RunScenario(), 0);
+        }
+        const DayResult remembering = HeadlessDay::Run(
+            scenario, 77, HeadlessDay::Options().AtFramesPerSecond(framesPerSecond).FrameByFrame());
+        EXPECT_GT(forgetful.trips.size(), 400U);
+        EXPECT_EQ(remembering.trips, forgetful.trips) << cars << " cars";
+    }
 }
 
 }  // namespace

@@ -339,6 +339,59 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
     }
 }
 
+// A loading car takes one person a frame while it has room and someone waits to go its way; an
+// unloading car lets out one a frame while it has riders for this floor. Each such frame may be
+// run on its own, and the count must end where the car's next frame does something else.
+TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
+    const struct {
+        const char* situation;
+        ElevatorState state;
+        Direction direction;
+        FloorNumber floor;
+        int waitingUp;  // at the car's floor, bound for floor 5
+        int riders;     // already aboard, bound for floor 3
+        std::int64_t transferFrames;
+    } cases[] = {
+        {"loading, room for all who wait", ElevatorState::Loading, Direction::Up, 1, 3, 0, 3},
+        {"loading, fewer places than people", ElevatorState::Loading, Direction::Up, 1, 20, 5, 3},
+        {"loading, full", ElevatorState::Loading, Direction::Up, 1, 4, 8, 0},
+        {"loading, nobody waits", ElevatorState::Loading, Direction::Up, 1, 0, 2, 0},
+        {"loading at the bottom facing down turns first", ElevatorState::Loading, Direction::Down,
+         1, 3, 0, 0},
+        {"unloading riders for this floor", ElevatorState::Unloading, Direction::Up, 3, 0, 4, 4},
+        {"unloading, nobody for this floor", ElevatorState::Unloading, Direction::Up, 2, 0, 4, 0},
+        {"moving", ElevatorState::Moving, Direction::Up, 2, 0, 4, 0},
+        {"idle", ElevatorState::Idle, Direction::Up, 1, 3, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Building::ResetInstance();
+        actors.clear();
+        BuildBuilding(1);
+        for (int rider = 0; rider < c.riders; ++rider) {
+            Employee& aboard = AddActor(3);
+            ElevatorCarTestPeer::Place(car(), ElevatorState::Loading, Direction::Up, 1);
+            FloorAt(1).BoardNextWaiting(&car());
+            ASSERT_EQ(aboard.GetLocation(), &car());
+        }
+        for (int waiting = 0; waiting < c.waitingUp; ++waiting) {
+            AddWaiting(c.floor, 5);
+        }
+        Place(c.state, c.direction, c.floor, {c.floor});
+        const std::int64_t frames = car().TransferFrames(&FloorAt(c.floor));
+        EXPECT_EQ(frames, c.transferFrames) << c.situation;
+        // Each counted frame moves one person, as the car's own update would.
+        const std::size_t aboard = car().GetPassengers().size();
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            car().TransferOne();
+        }
+        EXPECT_EQ(car().GetState(), c.state) << c.situation;
+        EXPECT_EQ(car().GetPassengers().size(), c.state == ElevatorState::Loading
+                                                    ? aboard + static_cast<std::size_t>(frames)
+                                                    : aboard - static_cast<std::size_t>(frames))
+            << c.situation;
+    }
+}
+
 // At the program's pace the count is the frames before the one that steps to the next floor,
 // and passing them leaves the timer that updating through them leaves.
 TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {

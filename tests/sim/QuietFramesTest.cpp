@@ -1,5 +1,6 @@
-// A headless day passes its quiet frames at once; every figure must stay what running each
-// frame gives, to the bit.
+// A headless day passes the frames it can foresee at once: those in which nothing happens but
+// the timers counting down, and those that only let people on and off. Every figure must stay
+// what running each frame gives, to the bit.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
@@ -97,7 +99,37 @@ struct Ways {
     std::string result;
 };
 
-using Case = std::tuple<std::int64_t, int>;  // cars, frames per second
+// One day to run both ways: its scenario and pace.
+struct Case {
+    std::string name;
+    Scenario scenario;
+    int framesPerSecond;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+std::vector<Case> Days() {
+    std::vector<Case> days;
+    // Every kind of car count at every kind of pace.
+    for (const std::int64_t cars : {0, 1, 2, 3, 5, 8, 13, 20}) {
+        for (const int framesPerSecond : {1, 7, 24, 60}) {
+            days.push_back({std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) + "Fps",
+                            WithCars(cars), framesPerSecond});
+        }
+    }
+    // Populations from none to the largest the report takes, where the ground floor's queue
+    // never clears and the cars load from it side by side all day.
+    for (const auto& [cars, employees, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{
+             {3, 0, 60}, {3, 1, 24}, {2, 1000, 7}, {8, 2500, 24}, {3, 10000, 7}, {12, 10000, 1}}) {
+        Scenario crowd = WithCars(cars);
+        crowd.employees = employees;
+        days.push_back({std::to_string(cars) + "Cars" + std::to_string(employees) + "Employees" +
+                            std::to_string(framesPerSecond) + "Fps",
+                        crowd, framesPerSecond});
+    }
+    return days;
+}
 
 class QuietFramesTest : public FreshDay<::testing::TestWithParam<Case>> {
   protected:
@@ -120,24 +152,20 @@ class QuietFramesTest : public FreshDay<::testing::TestWithParam<Case>> {
     }
 };
 
-TEST_P(QuietFramesTest, PassingQuietFramesChangesNoFigure) {
-    const auto& [cars, framesPerSecond] = GetParam();
-    const auto seed = static_cast<std::uint32_t>(1000 + cars * 61 + framesPerSecond);
-    const Ways everyFrame = Run(WithCars(cars), seed, framesPerSecond, true);
-    const Ways passingQuietOnes = Run(WithCars(cars), seed, framesPerSecond, false);
-    EXPECT_EQ(passingQuietOnes.world, everyFrame.world);
-    EXPECT_EQ(passingQuietOnes.files, everyFrame.files);
-    EXPECT_EQ(passingQuietOnes.result, everyFrame.result);
+TEST_P(QuietFramesTest, PassingForeseenFramesChangesNoFigure) {
+    const Case& c = GetParam();
+    const auto seed = static_cast<std::uint32_t>(1000 + c.scenario.cars * 61 + c.framesPerSecond +
+                                                 c.scenario.employees);
+    const Ways everyFrame = Run(c.scenario, seed, c.framesPerSecond, true);
+    const Ways passingForeseenOnes = Run(c.scenario, seed, c.framesPerSecond, false);
+    EXPECT_EQ(passingForeseenOnes.world, everyFrame.world);
+    EXPECT_EQ(passingForeseenOnes.files, everyFrame.files);
+    EXPECT_EQ(passingForeseenOnes.result, everyFrame.result);
     EXPECT_GT(everyFrame.files.size(), 5000U);
 }
 
-INSTANTIATE_TEST_SUITE_P(CarsAndFrameRates, QuietFramesTest,
-                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 5, 8, 13, 20),
-                                            ::testing::Values(1, 7, 24, 60)),
-                         [](const auto& testInfo) {
-                             return std::to_string(std::get<0>(testInfo.param)) + "Cars" +
-                                    std::to_string(std::get<1>(testInfo.param)) + "Fps";
-                         });
+INSTANTIATE_TEST_SUITE_P(Days, QuietFramesTest, ::testing::ValuesIn(Days()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace elevator

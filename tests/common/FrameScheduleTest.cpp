@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "common/FrameSchedule.h"
+
+namespace elevator {
+namespace {
+
+// Counting the frames before a time one by one, as the day would meet them.
+std::int64_t CountedBefore(const FrameSchedule& coming, SimTime time, std::int64_t limit,
+                           bool including) {
+    std::int64_t frames = 0;
+    while (frames < limit) {
+        const SimTime at = coming.TimeOf(frames + 1);
+        if (!(at < time || (including && at == time))) {
+            break;
+        }
+        ++frames;
+    }
+    return frames;
+}
+
+// The frame before a time is found from the time and then checked against the frames' own
+// single-precision times; it must be the one counting finds, at and around every boundary.
+TEST(FrameScheduleTest, FindsTheFramesBeforeATimeAsCountingThemDoes) {
+    constexpr std::int64_t Second = 1'000'000'000;
+    const float secondsPerCount = 1.0F / static_cast<float>(static_cast<double>(Second));
+    for (const std::int64_t gap : {Second / 60 + 1, Second / 7 + 1, Second, Second / 24 + 1}) {
+        for (const std::int64_t elapsed : {gap, 12345 * gap, 98765 * gap + 17}) {
+            const FrameSchedule coming(elapsed, gap, secondsPerCount, 26700.0F);
+            const SimTime now = coming.TimeOf(0);
+            for (const SimTime time :
+                 {coming.TimeOf(1), coming.TimeOf(2), coming.TimeOf(250),
+                  coming.TimeOf(250) + 0.001F, coming.TimeOf(250) - 0.001F, coming.TimeOf(4999),
+                  now + 60.0F, now + 300.0F, now - 1.0F, now}) {
+                for (const std::int64_t limit :
+                     {std::int64_t{0}, std::int64_t{3}, std::int64_t{1} << 22}) {
+                    for (const bool including : {false, true}) {
+                        EXPECT_EQ(coming.FramesBefore(time, limit, including),
+                                  CountedBefore(coming, time, limit, including))
+                            << gap << " " << elapsed << " " << time << " " << limit;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace elevator

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "report/study/ScheduleCache.h"
+#include "sim/HeadlessDay.h"
+#include "support/FreshDay.h"
+#include "support/Scenarios.h"
+
+namespace elevator {
+namespace {
+
+// Every car count of a seed shares the schedule drawn for it; once each has asked, it is gone.
+TEST(ScheduleCacheTest, TheDaysOfOneSeedShareOneScheduleDrawnOnce) {
+    Scenario crowd = DefaultScenario();
+    crowd.employees = 900;
+    const std::vector<Scenario> scenarios = {WithCars(1), WithCars(2), WithCars(3),
+                                             WithCars(2, crowd)};
+    ScheduleCache cache(scenarios);
+    const auto first = cache.Get(scenarios[0], 7);
+    EXPECT_EQ(cache.Get(scenarios[1], 7), first);
+    EXPECT_NE(cache.Get(scenarios[3], 7), first) << "another population draws its own";
+    EXPECT_NE(cache.Get(scenarios[0], 8), first) << "another seed draws its own";
+    EXPECT_EQ(cache.Get(scenarios[2], 7), first);
+    EXPECT_EQ(first->employeesPerMinute, ArrivalSchedule::Draw(scenarios[0], 7).employeesPerMinute);
+    // All three car counts of seed 7 have asked: a later ask draws it anew.
+    EXPECT_NE(cache.Get(scenarios[0], 7), first);
+}
+
+using ArrivalScheduleTest = FreshDay<>;
+
+// A day given the schedule drawn for its seed runs as if it had drawn it itself, the rest of its
+// random stream (each customer's floor and visit) included.
+TEST_F(ArrivalScheduleTest, ADayGivenItsScheduleIsTheDayThatDrawsIt) {
+    for (const std::int64_t employees : {0, 400, 3000}) {
+        Scenario scenario = WithCars(2);
+        scenario.employees = employees;
+        const ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, 31);
+        const DayResult given =
+            HeadlessDay::Run(scenario, 31, HeadlessDay::Options().WithArrivals(schedule));
+        const DayResult drawn = HeadlessDay::Run(scenario, 31);
+        EXPECT_EQ(given.trips, drawn.trips) << employees;
+        ASSERT_EQ(given.people.size(), drawn.people.size()) << employees;
+        for (std::size_t person = 0; person < given.people.size(); ++person) {
+            EXPECT_EQ(given.people[person].destination, drawn.people[person].destination);
+            EXPECT_EQ(given.people[person].entered, drawn.people[person].entered);
+        }
+        EXPECT_GT(given.people.size(), 100U);
+    }
+}
+
+}  // namespace
+}  // namespace elevator
