@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "report/output/ReportFormat.h"
 #include "sim/CarCountPrompt.h"
 
 namespace elevator {
@@ -58,28 +59,9 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
 constexpr std::size_t HelpNameWidth = 26;
 constexpr std::size_t HelpTextWidth = 80 - HelpNameWidth;
 
-// `text` in lines of at most HelpTextWidth; CLI11 sets the lines after the first below it.
-std::string Wrapped(const std::string& text) {
-    std::string wrapped;
-    std::size_t lineStart = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        if (wrapped.size() > lineStart &&
-            wrapped.size() - lineStart + 1 + (end - start) > HelpTextWidth) {
-            wrapped += '\n';
-            lineStart = wrapped.size();
-        } else if (wrapped.size() > lineStart) {
-            wrapped += ' ';
-        }
-        wrapped.append(text, start, end - start);
-        start = end + 1;
-    }
-    return wrapped;
-}
+// An option's text in lines of at most HelpTextWidth; CLI11 sets the lines after the first
+// below it.
+std::string Wrapped(const std::string& text) { return ReportFormat::Wrapped(text, HelpTextWidth); }
 
 std::string Range(std::int64_t lowest, std::int64_t highest) {
     return "from " + std::to_string(lowest) + " to " + std::to_string(highest);

@@ -27,6 +27,49 @@ std::string ReportFormat::HoursAndMinutes(double secondsSinceMidnight) {
     return ClockText(static_cast<std::int64_t>(secondsSinceMidnight), false);
 }
 
+std::string ReportFormat::NumberList(std::span<const std::int64_t> numbers) {
+    std::string list;
+    for (std::size_t first = 0; first < numbers.size();) {
+        std::size_t last = first;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) {
+            ++last;
+        }
+        list += (list.empty() ? "" : ",") + std::to_string(numbers[first]);
+        if (last > first) {
+            list += "-" + std::to_string(numbers[last]);
+        }
+        first = last + 1;
+    }
+    return list;
+}
+
+std::string ReportFormat::Count(std::int64_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string ReportFormat::Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::size_t word = end - start;
+        if (lineLength > 0 && lineLength + 1 + word > width) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(text.substr(start, word));
+        lineLength += word;
+        start = end + 1;
+    }
+    return wrapped;
+}
+
 std::string ReportFormat::Right(std::string_view text, std::size_t width) {
     return text.size() >= width ? std::string(text)
                                 : std::string(width - text.size(), ' ') + std::string(text);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,16 @@ class ReportFormat {
 
     // Seconds since midnight as HH:MM.
     static std::string HoursAndMinutes(double secondsSinceMidnight);
+
+    // Whole numbers as a short list, each run of consecutive ones as a range ("1-3,5,8").
+    static std::string NumberList(std::span<const std::int64_t> numbers);
+
+    // "1 day", "2 days".
+    static std::string Count(std::int64_t count, std::string_view one, std::string_view many);
+
+    // `text` broken into lines of at most `width` characters at its blanks (a word longer than
+    // that stands on a line of its own), without a line end after the last.
+    static std::string Wrapped(std::string_view text, std::size_t width);
 
     // `text` right-aligned (or left-aligned) in `width` characters; longer text is kept whole.
     static std::string Right(std::string_view text, std::size_t width);

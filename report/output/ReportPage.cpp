@@ -89,21 +89,9 @@ double Largest(std::span<const StudyRow> rows, double least,
 }  // namespace
 
 std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
-    std::string cars;
-    for (std::size_t first = 0; first < plan.cars.size();) {
-        std::size_t last = first;
-        while (last + 1 < plan.cars.size() && plan.cars[last + 1] == plan.cars[last] + 1) {
-            ++last;
-        }
-        cars += (cars.empty() ? "" : ",") + std::to_string(plan.cars[first]);
-        if (last > first) {
-            cars += "-" + std::to_string(plan.cars[last]);
-        }
-        first = last + 1;
-    }
-    return "elevator-report --cars " + cars + " --days " + std::to_string(plan.days) + " --seed " +
-           std::to_string(plan.firstSeed) + " --employees " +
-           std::to_string(plan.scenario.employees) + " --fps " +
+    return "elevator-report --cars " + ReportFormat::NumberList(plan.cars) + " --days " +
+           std::to_string(plan.days) + " --seed " + std::to_string(plan.firstSeed) +
+           " --employees " + std::to_string(plan.scenario.employees) + " --fps " +
            std::to_string(plan.framesPerSecond);
 }
 
@@ -307,9 +295,8 @@ std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
         "\n<p class=\"plan\">" +
         Escape(ReportTable::Title(plan)) + ". Made by <code>" + Escape(CommandLine(plan)) +
         "</code>.";
-    if (rows.size() < plan.cars.size()) {
-        html += " Stopped early: " + std::to_string(rows.size()) + " of " +
-                std::to_string(plan.cars.size()) + " car counts finished.";
+    if (const auto stopped = ReportTable::StoppedNote(plan, rows)) {
+        html += " " + Escape(*stopped);
     }
     return html + "</p>\n";
 }

@@ -67,6 +67,34 @@ std::string ReportTable::Title(const CarCountStudy::Plan& plan) {
            " frames/s";
 }
 
+std::optional<std::string> ReportTable::StoppedNote(const CarCountStudy::Plan& plan,
+                                                    std::span<const StudyRow> rows) {
+    if (rows.empty()) {
+        return "Stopped before any day finished.";
+    }
+    const auto [fewest, most] =
+        std::minmax_element(rows.begin(), rows.end(),
+                            [](const StudyRow& a, const StudyRow& b) { return a.days < b.days; });
+    if (fewest->days == plan.days && rows.size() == plan.cars.size()) {
+        return std::nullopt;
+    }
+    const std::string asked =
+        " of the " + ReportFormat::Count(plan.days, "day", "days") + " asked for";
+    if (fewest->days == most->days) {
+        return "Stopped early: every car count has " + std::to_string(most->days) + asked + ".";
+    }
+    std::vector<std::int64_t> ahead;
+    for (const StudyRow& row : rows) {
+        if (row.days == most->days) {
+            ahead.push_back(row.cars);
+        }
+    }
+    return std::string("Stopped early: the car ") + (ahead.size() == 1 ? "count " : "counts ") +
+           ReportFormat::NumberList(ahead) + (ahead.size() == 1 ? " has " : " have ") +
+           std::to_string(most->days) + asked + ", the others " + std::to_string(fewest->days) +
+           ".";
+}
+
 std::string ReportTable::CsvHeader() {
     std::vector<std::string> names;
     for (const Column& column : Column::Summary()) {
@@ -122,15 +150,20 @@ void ReportTable::WriteRows(std::ostream& out, std::span<const StudyRow> rows, b
 
 void ReportTable::WriteTable(std::ostream& out, const CarCountStudy::Plan& plan,
                              std::span<const StudyRow> rows) {
-    out << Title(plan)
-        << "\nTimes in seconds; \u00b1 gives the 95 % confidence interval of the "
-           "average wait.\n";
+    out << Title(plan) << '\n';
+    if (const auto stopped = StoppedNote(plan, rows)) {
+        out << ReportFormat::Wrapped(*stopped, NarrowWidth) << '\n';
+    }
+    out << "Times in seconds; \u00b1 gives the 95 % confidence interval of the average wait.\n";
     WriteRows(out, rows, false);
 }
 
 void ReportTable::WriteWideTable(std::ostream& out, const CarCountStudy::Plan& plan,
                                  std::span<const StudyRow> rows) {
     out << Title(plan) << '\n';
+    if (const auto stopped = StoppedNote(plan, rows)) {
+        out << *stopped << '\n';
+    }
     WriteRows(out, rows, true);
 }
 

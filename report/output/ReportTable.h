@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -18,6 +19,11 @@ class ReportTable {
 
     // What the figures are for: the population, the days and how they were run.
     static std::string Title(const CarCountStudy::Plan& plan);
+
+    // What a stopped run has, when it was stopped: which car counts have how many of the days
+    // asked for. None when every car count has all its days.
+    static std::optional<std::string> StoppedNote(const CarCountStudy::Plan& plan,
+                                                  std::span<const StudyRow> rows);
 
     // The CSV's header line: each column's name, and after a figure with a spread its spread's.
     static std::string CsvHeader();

@@ -19,9 +19,6 @@ DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, i
 std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
                                          const Progress& progress,
                                          const StopRequested& stopRequested) {
-    const auto daysPerCount = static_cast<std::size_t>(plan.days);
-    const std::size_t total = plan.cars.size() * daysPerCount;
-    std::vector<StudyRow> rows;
     std::vector<DayAverages> counts;
     std::vector<Scenario> scenarios;
     for (const std::int64_t cars : plan.cars) {
@@ -29,25 +26,38 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         scenarios.push_back(plan.scenario);
         scenarios.back().cars = cars;
     }
+    const std::size_t cells = scenarios.size();
+    const std::size_t total = cells * static_cast<std::size_t>(plan.days);
+    const auto seedOf = [&plan, cells](std::size_t day) {
+        return static_cast<std::uint32_t>(plan.firstSeed + day / cells);
+    };
     ScheduleCache schedules(scenarios);
-    // Day d is day d % days of car count d / days: the car counts finish one after another.
-    const auto runDay = [&plan, &scenarios, &schedules, daysPerCount](std::size_t day) {
-        const auto seed = static_cast<std::uint32_t>(plan.firstSeed + day % daysPerCount);
-        const Scenario& scenario = scenarios[day / daysPerCount];
-        const auto arrivals = schedules.Get(scenario, seed);
-        return RunDay(scenario, seed, plan.framesPerSecond, arrivals.get());
+    // Day d is day d / cells (its seed) of car count d % cells: every car count runs its first
+    // day, then every car count its second, and so on, so the days of one seed run together and
+    // share the seed's schedule, and a run that stops has days of every car count.
+    const auto runDay = [&](std::size_t day) {
+        const Scenario& scenario = scenarios[day % cells];
+        const auto arrivals = schedules.Get(scenario, seedOf(day));
+        // The first day of a seed draws the next seed's schedules meanwhile, so that its days do
+        // not wait for them.
+        if (day % cells == 0 && day + cells < total) {
+            schedules.Prepare(scenarios, seedOf(day + cells));
+        }
+        return RunDay(scenario, seedOf(day), plan.framesPerSecond, arrivals.get());
     };
     const auto onDay = [&](std::size_t day, const DayFigures& figures) {
-        DayAverages& count = counts[day / daysPerCount];
-        count.Add(figures);
-        if (day % daysPerCount == daysPerCount - 1) {
-            rows.push_back(count.Row());
-        }
+        counts[day % cells].Add(figures);
         if (progress) {
             progress(day + 1, total);
         }
     };
     DayPool::Run(total, threads, runDay, onDay, stopRequested);
+    std::vector<StudyRow> rows;
+    for (const DayAverages& count : counts) {
+        if (count.Days() > 0) {
+            rows.push_back(count.Row());
+        }
+    }
     return rows;
 }
 

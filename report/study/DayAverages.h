@@ -24,6 +24,8 @@ class DayAverages {
     // The averages of the days added so far.
     StudyRow Row() const;
 
+    int Days() const { return days; }
+
   private:
     // One figure over the days that had it, with its spread.
     class Figure {

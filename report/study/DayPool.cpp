@@ -17,7 +17,9 @@ constexpr std::size_t WaitingDaysPerThread = 4;
 // How often the calling thread asks about a stop while it waits for a day.
 constexpr std::chrono::milliseconds StopCheckInterval(50);
 
-// What the workers and the calling thread share, under one lock.
+// What the workers and the calling thread share, under one lock. Each side is woken only when
+// the other has done something it waits for: a worker when there is room for another day (or
+// the run stops), the calling thread when the day it hands over next has finished.
 class Handover {
   public:
     Handover(std::size_t dayCount, unsigned threads)
@@ -26,9 +28,11 @@ class Handover {
     // The next day for a worker, or none when all are taken or the run is stopping.
     std::optional<std::size_t> TakeDay() {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] {
+        ++workersWaiting;
+        roomOrStop.wait(lock, [this] {
             return stopping || nextToRun == count || nextToRun < nextToHand + finished.size();
         });
+        --workersWaiting;
         if (stopping || nextToRun == count) {
             return std::nullopt;
         }
@@ -36,11 +40,15 @@ class Handover {
     }
 
     void Finish(std::size_t day, DayFigures figures) {
+        bool handedNext = false;
         {
             const std::lock_guard lock(mutex);
             finished[day % finished.size()] = std::move(figures);
+            handedNext = day == nextToHand;
         }
-        changed.notify_all();
+        if (handedNext) {
+            nextFinished.notify_one();
+        }
     }
 
     // The next day in number order once it has finished; none if a stop was requested first
@@ -50,21 +58,24 @@ class Handover {
         while (nextToHand < count) {
             if (!stopping && stopRequested && stopRequested()) {
                 stopping = true;
-                changed.notify_all();
+                roomOrStop.notify_all();
             }
             std::optional<DayFigures>& slot = finished[nextToHand % finished.size()];
             if (slot) {
                 DayFigures figures = std::move(*slot);
                 slot.reset();
                 ++nextToHand;
+                const bool someoneWaits = workersWaiting > 0;
                 lock.unlock();
-                changed.notify_all();
+                if (someoneWaits) {
+                    roomOrStop.notify_one();
+                }
                 return figures;
             }
             if (stopping && nextToRun == nextToHand) {
                 return std::nullopt;  // the days under way have all been handed over
             }
-            changed.wait_for(lock, StopCheckInterval);
+            nextFinished.wait_for(lock, StopCheckInterval);
         }
         return std::nullopt;
     }
@@ -74,16 +85,18 @@ class Handover {
             const std::lock_guard lock(mutex);
             stopping = true;
         }
-        changed.notify_all();
+        roomOrStop.notify_all();
     }
 
   private:
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable roomOrStop;
+    std::condition_variable nextFinished;
     const std::size_t count;
     std::vector<std::optional<DayFigures>> finished;
     std::size_t nextToRun = 0;
     std::size_t nextToHand = 0;
+    std::size_t workersWaiting = 0;
     bool stopping = false;
 };
 

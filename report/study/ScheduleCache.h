@@ -23,6 +23,10 @@ class ScheduleCache {
 
     std::shared_ptr<const ArrivalSchedule> Get(const Scenario& scenario, std::uint32_t seed);
 
+    // Draws the schedules of `seed` for these scenarios now, if nobody has, so that the days
+    // that ask for them later find them ready; asks for none of them.
+    void Prepare(std::span<const Scenario> scenarios, std::uint32_t seed);
+
   private:
     // What a schedule depends on besides the seed.
     using Rush = std::tuple<std::int64_t, std::int64_t, double>;
@@ -35,6 +39,9 @@ class ScheduleCache {
     };
 
     static Rush RushOf(const Scenario& scenario);
+    // The entry of the key, made (with its asks to come) if there is none.
+    std::shared_ptr<Entry> EntryOf(const Key& key);
+    static void Draw(Entry& entry, const Scenario& scenario, std::uint32_t seed);
 
     std::map<Rush, std::size_t> usesPerSeed;
     std::mutex mutex;

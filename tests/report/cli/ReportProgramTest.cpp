@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <regex>
 #include <string>
@@ -28,9 +29,9 @@ std::size_t DaysShown(const std::string& terminal) {
     return shown;
 }
 
-// Ctrl-C in a long run ends it at once and still gives what finished: the rows of the car
-// counts whose days were all done, in the table and in both files, and status 130.
-TEST(ReportProgramTest, CtrlCKeepsTheCarCountsThatFinished) {
+// Ctrl-C in a long run ends it at once and still gives what finished: every car count with the
+// days it ran, said to be fewer than asked for, in the table and in both files, and status 130.
+TEST(ReportProgramTest, CtrlCKeepsTheDaysThatFinished) {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
     ASSERT_GE(master, 0);
     ASSERT_EQ(::grantpt(master), 0);
@@ -60,15 +61,17 @@ TEST(ReportProgramTest, CtrlCKeepsTheCarCountsThatFinished) {
     EXPECT_EQ(report.WaitForExit(), 130);
 
     const auto lines = Lines(table);
-    ASSERT_GE(lines.size(), 3U + 2U) << table;
-    EXPECT_LT(lines.size(), 3U + 40U) << "the run ended early";
-    EXPECT_TRUE(lines[3].starts_with("    1 ")) << lines[3];
-    EXPECT_TRUE(lines[4].starts_with("    2 ")) << lines[4];
-    EXPECT_EQ(Lines(folder.Read("day.csv")).size(), 1 + (lines.size() - 3) * DefaultDayWindows);
-    EXPECT_NE(folder.Read("page.html")
-                  .find("Stopped early: " + std::to_string(lines.size() - 3) +
-                        " of 40 car counts finished."),
-              std::string::npos);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with(" Cars ");
+    });
+    ASSERT_NE(heading, lines.end()) << table;
+    ASSERT_EQ(lines.end() - heading, 1 + 40) << "every car count has a row";
+    EXPECT_TRUE(heading[1].starts_with("    1 ")) << heading[1];
+    EXPECT_TRUE(lines.back().starts_with("   40 ")) << lines.back();
+    EXPECT_TRUE(lines[1].starts_with("Stopped early: ")) << lines[1];
+    EXPECT_NE(table.find(" of the 40 days asked for"), std::string::npos) << table;
+    EXPECT_EQ(Lines(folder.Read("day.csv")).size(), 1 + 40 * DefaultDayWindows);
+    EXPECT_NE(folder.Read("page.html").find("Stopped early: "), std::string::npos);
     ::close(terminal);
     ::close(master);
 }

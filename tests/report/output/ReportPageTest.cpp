@@ -114,11 +114,26 @@ TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
     EXPECT_EQ(html.find("08:05"), std::string::npos);
 }
 
-TEST_F(ReportPageTest, AStoppedRunSaysSo) {
-    const std::vector<StudyRow> finished(rows.begin(), rows.begin() + 2);
-    const std::string html = ReportPage::Html(plan, finished);
-    EXPECT_NE(html.find("Stopped early: 2 of 5 car counts finished."), std::string::npos);
-    EXPECT_NE(ReportPage::Html(plan, {}).find("No car count finished."), std::string::npos);
+// A stopped run has every car count with the days it ran; the page says how many of those asked
+// for each has.
+TEST_F(ReportPageTest, AStoppedRunSaysWhichCarCountsHaveFewerDays) {
+    std::vector<StudyRow> stopped = rows;
+    for (StudyRow& row : stopped) {
+        row.days = row.cars <= 2 ? 2 : 1;
+    }
+    EXPECT_NE(ReportPage::Html(plan, stopped)
+                  .find("Stopped early: the car counts 1-2 have 2 of the 3 days asked for, the "
+                        "others 1."),
+              std::string::npos);
+    for (StudyRow& row : stopped) {
+        row.days = 2;
+    }
+    EXPECT_NE(ReportPage::Html(plan, stopped)
+                  .find("Stopped early: every car count has 2 of the 3 days asked for."),
+              std::string::npos);
+    const std::string none = ReportPage::Html(plan, {});
+    EXPECT_NE(none.find("Stopped before any day finished."), std::string::npos);
+    EXPECT_NE(none.find("No car count finished."), std::string::npos);
 }
 
 TEST_F(ReportPageTest, ChartsWithALinePerCarCountShowAtMostEightSpreadOverAll) {

@@ -14,6 +14,15 @@ namespace {
 
 const CarCountStudy::Plan Plan{{1, 2}, 10, 1, 60};
 
+// The plan that asked for these rows, all of whose days ran.
+CarCountStudy::Plan PlanOf(std::span<const StudyRow> rows) {
+    CarCountStudy::Plan plan{{}, rows.empty() ? 1 : rows.front().days, 1, 60};
+    for (const StudyRow& row : rows) {
+        plan.cars.push_back(row.cars);
+    }
+    return plan;
+}
+
 std::size_t BarLength(const std::string& line) {
     const std::size_t bar = line.find('#');
     return bar == std::string::npos ? 0 : line.size() - bar;
@@ -39,15 +48,16 @@ StudyRow WidestRow(std::int64_t cars) {
 }
 
 TEST(ReportTableTest, TheWideTableScalesTheWaitBarsAndMarksMissingFigures) {
-    StudyRow none = MadeRow(0, 1);
+    StudyRow none = MadeRow(0);
     StudyRow slow = MadeRow(1);
     Set(slow, DayFigure::AverageWait, 1000.0);
     Set(slow, DayFigure::RushCleared, 34200.0);
     StudyRow quick = slow;
     quick.cars = 2;
     Set(quick, DayFigure::AverageWait, 250.0);
+    const std::vector<StudyRow> rows = {none, slow, quick};
     std::ostringstream out;
-    ReportTable::WriteWideTable(out, Plan, std::vector<StudyRow>{none, slow, quick});
+    ReportTable::WriteWideTable(out, PlanOf(rows), rows);
 
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 5U);
@@ -76,8 +86,8 @@ TEST(ReportTableTest, TheBarsAreProportionalAndATinyWaitStillShows) {
     }
     std::ostringstream narrow;
     std::ostringstream wide;
-    ReportTable::WriteTable(narrow, Plan, rows);
-    ReportTable::WriteWideTable(wide, Plan, rows);
+    ReportTable::WriteTable(narrow, PlanOf(rows), rows);
+    ReportTable::WriteWideTable(wide, PlanOf(rows), rows);
     const auto narrowLines = Lines(narrow.str());
     const auto wideLines = Lines(wide.str());
     for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -98,13 +108,17 @@ TEST(ReportTableTest, TheTableFitsEightyColumnsForOneToAThousandCars) {
     for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
         rows.push_back(WidestRow(cars));
     }
-    rows.push_back(StudyRow{});
+    rows.push_back(MadeRow(1000, 2));
     Scenario crowd = DefaultScenario();
     crowd.employees = 10000;
+    CarCountStudy::Plan plan = PlanOf(rows);
+    plan.days = 10000;
+    plan.firstSeed = 4294967295U;
+    plan.scenario = crowd;
     std::ostringstream out;
-    ReportTable::WriteTable(out, {{1, 1000}, 10000, 4294967295U, 60, crowd}, rows);
+    ReportTable::WriteTable(out, plan, rows);
     const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 3 + rows.size());
+    ASSERT_EQ(lines.size(), 4 + rows.size()) << "with the note that it was stopped";
     for (const std::string& line : lines) {
         EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
     }

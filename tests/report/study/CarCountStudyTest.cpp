@@ -150,16 +150,28 @@ TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
               CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0)[DayFigure::Trips].mean);
 }
 
-// Stopped after the first car count's days, the study gives that car count's row only.
-TEST_F(CarCountStudyTest, AStoppedStudyKeepsTheCarCountsThatFinished) {
+// The car counts run their days side by side, seed after seed, so a stopped study still has a
+// row for every car count, each with the days of the same first seeds: the first car counts
+// have at most one day more than the rest.
+TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
     std::size_t daysDone = 0;
+    const CarCountStudy::Plan plan{{1, 2, 3}, 40, 7, 20};
     const auto rows = CarCountStudy::Run(
-        {{1, 2, 3}, 4, 7, 20}, 2, [&daysDone](std::size_t done, std::size_t) { daysDone = done; },
-        [&daysDone] { return daysDone >= 4; });
-    ASSERT_GE(rows.size(), 1U);
-    EXPECT_LT(rows.size(), 3U);
-    EXPECT_EQ(rows[0].cars, 1);
-    EXPECT_EQ(rows[0].days, 4);
+        plan, 2, [&daysDone](std::size_t done, std::size_t) { daysDone = done; },
+        [&daysDone] { return daysDone >= 7; });
+    ASSERT_EQ(rows.size(), 3U);
+    int days = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_EQ(rows[row].cars, plan.cars[row]);
+        EXPECT_LE(rows[row].days, rows.front().days);
+        EXPECT_GE(rows[row].days, rows.front().days - 1);
+        days += rows[row].days;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(days), daysDone);
+    EXPECT_LT(rows.back().days, 40);
+    // Its days are the first seeds': the row of the car count run alone over as many days.
+    const auto alone = CarCountStudy::Run({{2}, rows[1].days, 7, 20}, 1).at(0);
+    EXPECT_EQ(alone[DayFigure::AverageWait].mean, rows[1][DayFigure::AverageWait].mean);
 }
 
 TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
