@@ -7,7 +7,7 @@
 #include "AllocationCounter.h"
 #include "BenchWorld.h"
 #include "population/ActorRegistry.h"
-#include "report/cli/ReportOptions.h"
+#include "population/ArrivalSchedule.h"
 #include "report/study/CarCountStudy.h"
 #include "sim/Simulation.h"
 
@@ -17,18 +17,23 @@ namespace {
 constexpr float RushPeak = 27900.0F;     // 07:45, when most employees arrive
 constexpr float RushPeakEnd = 28200.0F;  // 07:50
 
-// A whole headless day, 60 frames a second, no screen and no files, for 1, 3, 8 and 20 cars.
-// The allocations per day show that memory grows only with the people and their trips.
+// A whole headless day, 60 frames a second, no screen and no files, of `cars` cars and
+// `employees` employees, its rush either drawn by the day itself or given already drawn, as
+// the days of a study share it. The allocations per day show that memory grows only with the
+// people and their trips.
 void WholeDay(benchmark::State& state) {
-    const std::int64_t cars = state.range(0);
+    Scenario scenario = DefaultScenario();
+    scenario.cars = state.range(0);
+    scenario.employees = state.range(1);
+    const bool scheduleGiven = state.range(2) != 0;
+    const ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, BenchWorld::Seed);
     std::size_t allocations = 0;
     std::size_t trips = 0;
     std::size_t people = 0;
     for (auto _ : state) {
         const std::size_t before = AllocationCounter::Count();
-        Scenario scenario = DefaultScenario();
-        scenario.cars = cars;
-        const DayFigures figures = CarCountStudy::RunDay(scenario, BenchWorld::Seed, 60);
+        const DayFigures figures = CarCountStudy::RunDay(scenario, BenchWorld::Seed, 60,
+                                                         scheduleGiven ? &schedule : nullptr);
         allocations += AllocationCounter::Count() - before;
         trips += static_cast<std::size_t>(figures[DayFigure::Trips].value_or(0.0));
         people += figures.people;
@@ -40,23 +45,18 @@ void WholeDay(benchmark::State& state) {
     state.counters["people/day"] =
         benchmark::Counter(static_cast<double>(people), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(WholeDay)->Arg(1)->Arg(3)->Arg(8)->Arg(20)->Unit(benchmark::kMillisecond);
-
-// What the report does: 8 car counts of 10 days each, on one thread and on every hardware
-// thread; the rows are the same either way.
-void CarCountStudyEightCountsTenDays(benchmark::State& state) {
-    const auto threads = static_cast<unsigned>(state.range(0));
-    const CarCountStudy::Plan plan{{1, 2, 3, 4, 5, 6, 7, 8}, 10, 1, 60};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(CarCountStudy::Run(plan, threads));
-    }
-    state.counters["threads"] = threads;
-}
-BENCHMARK(CarCountStudyEightCountsTenDays)
-    ->Arg(1)
-    ->Arg(static_cast<std::int64_t>(ReportOptions::DefaultJobs()))
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(WholeDay)
+    ->ArgNames({"cars", "employees", "scheduleGiven"})
+    ->Args({1, 400, 0})
+    ->Args({3, 400, 0})
+    ->Args({3, 400, 1})
+    ->Args({8, 400, 0})
+    ->Args({20, 400, 0})
+    ->Args({3, 1000, 1})
+    ->Args({3, 2000, 1})
+    ->Args({3, 5000, 1})
+    ->Args({3, 10000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // One frame at the height of the rush: arrivals, dispatch and every car, no screen. New
 // actors are allocated, so allocations are counted only in frames in which nobody arrives.
