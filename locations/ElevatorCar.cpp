@@ -8,6 +8,7 @@
 #include "common/CountdownTable.h"
 #include "locations/Floor.h"
 #include "population/Actor.h"
+#include "sim/DayObserver.h"
 #include "sim/Simulation.h"
 
 namespace elevator {
@@ -182,6 +183,16 @@ void ElevatorCar::UpdateUnloading() {
     }
 }
 
+void ElevatorCar::SetOff() {
+    state = ElevatorState::Moving;
+    if (currentFloor == BottomFloor) {
+        const Simulation& simulation = Simulation::GetInstance();
+        if (DayObserver* observer = simulation.GetEnvironment().observer) {
+            observer->CarLeftGroundFloor(id, passengers.size(), simulation.GetSimTime());
+        }
+    }
+}
+
 bool ElevatorCar::LetOneOut() {
     // Alighting removes the passenger from this list, so the scan ends with the first one.
     for (Actor* passenger : passengers) {
@@ -195,7 +206,7 @@ bool ElevatorCar::LetOneOut() {
 
 void ElevatorCar::UpdateLoading() {
     if (static_cast<std::int64_t>(passengers.size()) >= capacity) {
-        state = ElevatorState::Moving;
+        SetOff();
         return;
     }
     Floor* floor = Building::GetInstance().GetFloor(currentFloor);
@@ -216,7 +227,7 @@ void ElevatorCar::UpdateLoading() {
         stops.erase(here);
     }
     if (!passengers.empty()) {
-        state = ElevatorState::Moving;
+        SetOff();
     } else if (direction == Direction::Up ? waitingDown : waitingUp) {
         // Turn to serve the other queue rather than go idle and be sent back here facing
         // the same way, for ever.

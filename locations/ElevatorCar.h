@@ -89,6 +89,8 @@ class ElevatorCar : public Location {
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
     void UpdateLoading();
+    // Leaves the floor it loaded at, with whoever boarded.
+    void SetOff();
 
     ElevatorState state = ElevatorState::Idle;
     Direction direction = Direction::Up;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "common/SimTypes.h"
 #include "population/TripRecord.h"
 
 namespace elevator {
 
-// Sees what happens in a day as it happens: who comes in, each ride that ends, and every frame
-// that has run, for the results a day gives besides its files.
+// Sees what happens in a day as it happens: who comes in, each ride that ends, each car that
+// leaves the ground floor, and every frame that has run, for the results a day gives besides
+// its files. Each event is ignored unless the observer says otherwise.
 class DayObserver {
   public:
     DayObserver() = default;
@@ -15,18 +19,22 @@ class DayObserver {
     virtual ~DayObserver() = default;
 
     // Someone came into the building at `time`, bound for `destination`.
-    virtual void PersonEntered(ActorId id, bool employee, FloorNumber destination,
-                               SimTime time) = 0;
+    virtual void PersonEntered(ActorId /*id*/, bool /*employee*/, FloorNumber /*destination*/,
+                               SimTime /*time*/) {}
 
     // `rider` stepped out of a car: the ride `trip` is over.
-    virtual void TripEnded(ActorId rider, const TripRecord& trip) = 0;
+    virtual void TripEnded(ActorId /*rider*/, const TripRecord& /*trip*/) {}
+
+    // Car `car` left the ground floor at `time` with `riders` aboard.
+    virtual void CarLeftGroundFloor(std::int64_t /*car*/, std::size_t /*riders*/,
+                                    SimTime /*time*/) {}
 
     // The frame at `time` has run.
-    virtual void FrameEnded(SimTime time) = 0;
+    virtual void FrameEnded(SimTime /*time*/) {}
 
     // The frames from `first` to `last` were passed at once: in none of them did anything but
     // the timers change.
-    virtual void QuietFramesPassed(SimTime first, SimTime last) = 0;
+    virtual void QuietFramesPassed(SimTime /*first*/, SimTime /*last*/) {}
 };
 
 }  // namespace elevator

@@ -52,9 +52,21 @@ std::size_t DayRecorder::WindowOf(SimTime time) {
     return window;
 }
 
+void DayRecorder::CarLeftGroundFloor(std::int64_t car, std::size_t riders, SimTime time) {
+    result.groundDepartures.push_back({time, car, riders, groundFloorLastEmpty});
+}
+
+void DayRecorder::SawGroundFloor(SimTime time, std::uint32_t waiting) {
+    if (waiting == 0) {
+        groundFloorLastEmpty = time;
+    }
+}
+
 void DayRecorder::FrameEnded(SimTime time) {
+    const std::uint32_t waiting = GroundFloorWaiting();
     std::uint32_t& longest = result.longestGroundQueue[WindowOf(time)];
-    longest = std::max(longest, GroundFloorWaiting());
+    longest = std::max(longest, waiting);
+    SawGroundFloor(time, waiting);
 }
 
 void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
@@ -63,6 +75,7 @@ void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
     for (std::size_t from = WindowOf(first), to = WindowOf(last); from <= to; ++from) {
         result.longestGroundQueue[from] = std::max(result.longestGroundQueue[from], waiting);
     }
+    SawGroundFloor(last, waiting);
 }
 
 DayResult DayRecorder::Finish(int status) {

@@ -16,6 +16,7 @@ class DayRecorder final : public DayObserver {
 
     void PersonEntered(ActorId id, bool employee, FloorNumber destination, SimTime time) override;
     void TripEnded(ActorId rider, const TripRecord& trip) override;
+    void CarLeftGroundFloor(std::int64_t car, std::size_t riders, SimTime time) override;
     void FrameEnded(SimTime time) override;
     void QuietFramesPassed(SimTime first, SimTime last) override;
 
@@ -24,12 +25,16 @@ class DayRecorder final : public DayObserver {
 
   private:
     std::uint32_t GroundFloorWaiting();
+    // The ground floor's queue as `time`'s frame ended: how long, and whether it was empty.
+    void SawGroundFloor(SimTime time, std::uint32_t waiting);
     // The window of a frame's time; the frames of a day come in time order.
     std::size_t WindowOf(SimTime time);
 
     DayWindows windows;
     std::size_t window = 0;
     double windowEnd = -1.0;
+    // The last frame at whose end nobody waited on the ground floor; before the first, none.
+    SimTime groundFloorLastEmpty = -1.0F;
     const Floor* groundFloor = nullptr;
     bool groundFloorFound = false;
     DayResult result;

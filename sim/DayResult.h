@@ -26,6 +26,16 @@ struct DayResult {
     // For each five-minute window of the day (see DayWindows), the most people seen waiting on
     // the ground floor at the end of a frame.
     std::vector<std::uint32_t> longestGroundQueue;
+
+    // A car leaving the ground floor: when, which car, with how many aboard, and the last frame
+    // before it at whose end nobody was waiting there (a queue has stood since).
+    struct Departure {
+        SimTime time = 0.0F;
+        std::int64_t car = 0;
+        std::size_t riders = 0;
+        SimTime groundFloorLastEmpty = 0.0F;
+    };
+    std::vector<Departure> groundDepartures;
     // People on a floor's queue, and riding a car, when the day ended.
     std::size_t stillWaiting = 0;
     std::size_t stillRiding = 0;

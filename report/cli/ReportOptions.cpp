@@ -27,7 +27,7 @@ std::optional<Number> ParseNumber(std::string_view text, Number lowest, Number h
     return value;
 }
 
-// "1-8", "1,2,4" or a mix, each count once, in the order first named.
+// "1-8", "1,2,4" or a mix, in any order and with repeats: each count once, ascending.
 std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
     std::vector<std::int64_t> cars;
     while (true) {
@@ -44,11 +44,11 @@ std::optional<std::vector<std::int64_t>> ParseCarList(std::string_view text) {
             return std::nullopt;
         }
         for (std::int64_t count = *first; count <= *last; ++count) {
-            if (std::find(cars.begin(), cars.end(), count) == cars.end()) {
-                cars.push_back(count);
-            }
+            cars.push_back(count);
         }
         if (comma == std::string_view::npos) {
+            std::sort(cars.begin(), cars.end());
+            cars.erase(std::unique(cars.begin(), cars.end()), cars.end());
             return cars;
         }
         text.remove_prefix(comma + 1);
@@ -93,6 +93,21 @@ ValueOption NumberOption(std::string name, std::string help, Number lowest, Numb
                 Range(static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest))};
 }
 
+// A value in seconds or per cent, decimals allowed.
+ValueOption DecimalOption(std::string name, std::string valueName, std::string help, double lowest,
+                          double highest, double Criteria::*member) {
+    return {
+        std::move(name), std::move(valueName), std::move(help),
+        [lowest, highest, member](std::string_view value, ReportOptions& into) {
+            const auto number = ParseNumber<double>(value, lowest, highest);
+            if (number) {
+                into.criteria.*member = *number;
+            }
+            return number.has_value();
+        },
+        "a number " + ReportFormat::Fixed(lowest, 0) + " to " + ReportFormat::Fixed(highest, 0)};
+}
+
 ValueOption FileOption(std::string name, std::string help,
                        std::optional<std::string> ReportOptions::*member) {
     return {std::move(name), "FILE", std::move(help),
@@ -134,12 +149,27 @@ const std::vector<ValueOption>& ValueOptions() {
         NumberOption("--fps",
                      "frames per real second the virtual clock gives, " +
                          Range(1, MaxFramesPerSecond) + " (default " +
-                         std::to_string(MaxFramesPerSecond) + ", the program's own pace)",
+                         std::to_string(MaxFramesPerSecond) +
+                         ", the program's own pace); each passenger takes one frame to get in "
+                         "or out, so the rate changes the figures",
                      1, MaxFramesPerSecond, &ReportOptions::framesPerSecond),
         NumberOption("--jobs",
                      "days run side by side, " + Range(1, ReportOptions::MaxJobs) +
                          " (default: one per hardware thread); the figures do not depend on it",
                      1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
+        DecimalOption("--target-wait", "S",
+                      "the morning up-peak's average wait to meet, in seconds (default " +
+                          ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
+                      0.0, 36000.0, &Criteria::averageWait),
+        DecimalOption("--target-time-to-destination", "S",
+                      "its average time from calling a car to arriving, in seconds (default " +
+                          ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) + ")",
+                      0.0, 36000.0, &Criteria::timeToDestination),
+        DecimalOption("--target-handling", "PCT",
+                      "the share of the employees the cars must carry in five minutes, in % "
+                      "(default " +
+                          ReportFormat::Fixed(defaults.criteria.handlingPercent, 0) + ")",
+                      0.0, 100.0, &Criteria::handlingPercent),
         FileOption("--series", "the day per five minutes of each car count, as CSV",
                    &ReportOptions::seriesFile),
         FileOption("--html", "a self-contained web page of the table and charts",

@@ -9,6 +9,7 @@
 
 #include "common/Clock.h"
 #include "common/Scenario.h"
+#include "report/study/Criteria.h"
 
 namespace elevator {
 
@@ -31,6 +32,8 @@ struct ReportOptions {
     int framesPerSecond = MaxFramesPerSecond;
     unsigned jobs = DefaultJobs();
     std::int64_t employees = DefaultScenario().employees;
+    // What the morning up-peak must meet.
+    Criteria criteria{};
     // Where the day per five minutes (CSV) and the web page go; none: not written.
     std::optional<std::string> seriesFile;
     std::optional<std::string> htmlFile;

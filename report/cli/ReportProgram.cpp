@@ -75,6 +75,7 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
 
     CarCountStudy::Plan plan{options.cars, options.days, options.seed, options.framesPerSecond};
     plan.scenario.employees = options.employees;
+    plan.criteria = options.criteria;
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,

@@ -1,5 +1,6 @@
 #include "report/output/Column.h"
 
+#include <optional>
 #include <vector>
 
 #include "report/output/ReportFormat.h"
@@ -9,21 +10,49 @@ namespace elevator {
 namespace {
 
 using Unit = Column::Unit;
+using Part = Column::Part;
+using Take = std::function<StudyRow::Averaged(const StudyRow&)>;
 
-std::function<StudyRow::Averaged(const StudyRow&)> Figure(DayFigure figure) {
+Take Figure(DayFigure figure) {
     return [figure](const StudyRow& row) { return row[figure]; };
 }
 
-std::function<StudyRow::Averaged(const StudyRow&)> Whole(std::int64_t StudyRow::*member) {
-    return [member](const StudyRow& row) {
-        return StudyRow::Averaged{static_cast<double>(row.*member), std::nullopt};
+Take Value(std::function<std::optional<double>(const StudyRow&)> value) {
+    return [value = std::move(value)](const StudyRow& row) {
+        return StudyRow::Averaged{value(row), std::nullopt};
     };
 }
 
-std::function<StudyRow::Averaged(const StudyRow&)> Days() {
-    return [](const StudyRow& row) {
-        return StudyRow::Averaged{static_cast<double>(row.days), std::nullopt};
-    };
+// A figure in % of the employees.
+Take OfEmployees(std::function<std::optional<double>(const StudyRow&)> people) {
+    return Value([people = std::move(people)](const StudyRow& row) -> std::optional<double> {
+        const auto count = people(row);
+        if (!count || row.employees <= 0) {
+            return std::nullopt;
+        }
+        return 100.0 * *count / static_cast<double>(row.employees);
+    });
+}
+
+std::optional<double> Flag(bool set) { return set ? 1.0 : 0.0; }
+
+bool AnyoneLeft(const StudyRow& row) {
+    return row.Mean(DayFigure::LeftInSystem).value_or(0.0) > 0.0;
+}
+
+// Where a row has no rush to clear, its cell stays blank rather than saying it never cleared.
+std::string RushClearedWords(const StudyRow& row) {
+    if (row.employees <= 0) {
+        return "";
+    }
+    return ReportFormat::ClockTime(row.Mean(DayFigure::RushCleared), "not cleared");
+}
+
+// The share of those who needed a ride that had one, marked when anyone was left.
+std::string ServedWords(const StudyRow& row) {
+    const auto served = row.Mean(DayFigure::ServedPercent);
+    return (served ? ReportFormat::Fixed(*served) : std::string("-")) +
+           (AnyoneLeft(row) ? "*" : " ");
 }
 
 std::vector<Column> MakeSummary() {
@@ -32,14 +61,34 @@ std::vector<Column> MakeSummary() {
     add({.csvName = "cars",
          .heading = "Cars",
          .pageHeading = "Cars",
+         .part = Part::Key,
          .decimals = 0,
-         .take = Whole(&StudyRow::cars),
+         .take = Value([](const StudyRow& row) {
+             return std::optional<double>(static_cast<double>(row.cars));
+         }),
          .narrowWidth = 5,
          .wideWidth = 5});
-    add({.csvName = "days", .decimals = 0, .take = Days(), .onPage = false});
-    add({.csvName = "employees",
+    add({.csvName = "days",
+         .heading = "Days",
+         .pageHeading = "Days",
+         .part = Part::Key,
          .decimals = 0,
-         .take = Whole(&StudyRow::employees),
+         .take = Value([](const StudyRow& row) { return std::optional<double>(row.days); })});
+    add({.csvName = "employees",
+         .part = Part::Key,
+         .decimals = 0,
+         .take = Value([](const StudyRow& row) {
+             return std::optional<double>(static_cast<double>(row.employees));
+         }),
+         .onPage = false});
+    add({.csvName = "employees_came",
+         .part = Part::Key,
+         .take = Figure(DayFigure::EmployeesCame),
+         .onPage = false});
+    add({.csvName = "stopped",
+         .part = Part::Key,
+         .decimals = 0,
+         .take = Value([](const StudyRow& row) { return Flag(row.days < row.daysAsked); }),
          .onPage = false});
     add({.csvName = "trips",
          .heading = "Trips",
@@ -74,7 +123,6 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Worst 5 min",
          .unit = Unit::Seconds,
          .take = Figure(DayFigure::WorstWindowWait),
-         .narrowWidth = 12,
          .wideWidth = 12});
     add({.csvName = "average_ride",
          .heading = "Avg ride",
@@ -88,27 +136,139 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "To destination",
          .unit = Unit::Seconds,
          .take = Figure(DayFigure::AverageTimeToDestination),
-         .narrowWidth = 10,
-         .wideWidth = 11});
-    add({.csvName = "busiest_5min_deliveries",
-         .heading = "Peak 5min",
-         .pageHeading = "Peak 5 min",
-         .unit = Unit::People,
-         .take = Figure(DayFigure::BusiestWindowDeliveries),
          .wideWidth = 11});
     add({.csvName = "rush_cleared",
          .heading = "Rush clear",
          .pageHeading = "Rush cleared",
+         .part = Part::Rush,
          .unit = Unit::TimeOfDay,
          .take = Figure(DayFigure::RushCleared),
-         .narrowWidth = 12,
-         .wideWidth = 13,
+         .words = RushClearedWords,
+         .narrowWidth = 11,
+         .wideWidth = 12,
          .missing = "not cleared"});
     add({.csvName = "left_in_system",
          .heading = "Left",
          .pageHeading = "Left",
+         .unit = Unit::People,
          .take = Figure(DayFigure::LeftInSystem),
+         .wideWidth = 9});
+    add({.csvName = "rush_average_wait",
+         .spreadCsvName = "rush_average_wait_ci95",
+         .heading = "Rush wait",
+         .pageHeading = "Average wait",
+         .part = Part::Rush,
+         .unit = Unit::Seconds,
+         .take = Figure(DayFigure::RushAverageWait),
+         .narrowWidth = 10,
+         .wideWidth = 11});
+    add({.csvName = "rush_average_time_to_destination",
+         .spreadCsvName = "rush_average_time_to_destination_ci95",
+         .heading = "Rush dest",
+         .pageHeading = "Time to destination",
+         .part = Part::Rush,
+         .unit = Unit::Seconds,
+         .take = Figure(DayFigure::RushAverageTimeToDestination),
+         .narrowWidth = 10,
+         .wideWidth = 11});
+    add({.csvName = "rush_waits_over_60s_percent",
+         .heading = "Rush >60s",
+         .pageHeading = "Waits over 60 s",
+         .part = Part::Rush,
+         .unit = Unit::Percent,
+         .take = Figure(DayFigure::RushWaitsOverAMinutePercent),
+         .wideWidth = 10});
+    add({.csvName = "served_percent",
+         .heading = "Served",
+         .pageHeading = "Served",
+         .unit = Unit::Percent,
+         .take = Figure(DayFigure::ServedPercent),
+         .words = ServedWords,
+         .narrowWidth = 8,
+         .wideWidth = 8});
+    add({.csvName = "anyone_left",
+         .part = Part::Key,
+         .decimals = 0,
+         .take = Value([](const StudyRow& row) { return Flag(AnyoneLeft(row)); }),
+         .onPage = false});
+    add({.csvName = "rtt_s",
+         .heading = "RTT",
+         .pageHeading = "Round trip",
+         .part = Part::Calculation,
+         .unit = Unit::Seconds,
+         .take = Value([](const StudyRow& row) {
+             return row.upPeak ? std::optional<double>(row.upPeak->roundTripSeconds) : std::nullopt;
+         }),
+         .wideWidth = 8});
+    add({.csvName = "interval_s",
+         .heading = "Interval",
+         .pageHeading = "Interval",
+         .part = Part::Calculation,
+         .unit = Unit::Seconds,
+         .take = Value([](const StudyRow& row) {
+             return row.upPeak ? std::optional<double>(row.upPeak->intervalSeconds) : std::nullopt;
+         }),
+         .wideWidth = 9});
+    add({.csvName = "hc5_people",
+         .heading = "HC5",
+         .pageHeading = "HC5",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Value([](const StudyRow& row) {
+             return row.upPeak ? std::optional<double>(row.upPeak->fiveMinuteCapacity)
+                               : std::nullopt;
+         }),
          .wideWidth = 7});
+    add({.csvName = "hc5_percent",
+         .heading = "HC5 %",
+         .pageHeading = "HC5",
+         .part = Part::Calculation,
+         .unit = Unit::Percent,
+         .take = Value([](const StudyRow& row) {
+             return row.upPeak ? row.upPeak->fiveMinuteCapacityPercent : std::nullopt;
+         }),
+         .wideWidth = 7});
+    add({.csvName = "sustained_5min",
+         .heading = "Sustained",
+         .pageHeading = "Sustained 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Figure(DayFigure::SustainedFiveMinutes),
+         .wideWidth = 10});
+    add({.csvName = "demand_5min",
+         .heading = "Demand",
+         .pageHeading = "Busiest 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Figure(DayFigure::BusiestFiveMinutesArrivals),
+         .wideWidth = 8});
+    add({.csvName = "demand_5min_percent",
+         .heading = "Demand %",
+         .pageHeading = "Busiest 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::Percent,
+         .take = OfEmployees(
+             [](const StudyRow& row) { return row.Mean(DayFigure::BusiestFiveMinutesArrivals); }),
+         .wideWidth = 9});
+    add({.csvName = "meets_criteria",
+         .heading = "Meets",
+         .pageHeading = "Meets the criteria",
+         .part = Part::Rush,
+         .decimals = 0,
+         .take = Value(
+             [](const StudyRow& row) { return row.meets ? Flag(row.meets->All()) : std::nullopt; }),
+         .words = [](const StudyRow& row) -> std::string {
+             return row.meets ? (row.meets->All() ? "yes" : "no") : "-";
+         },
+         .wideWidth = 6});
+    add({.csvName = "wait_saved_by_next_car",
+         .spreadCsvName = "wait_saved_by_next_car_ci95",
+         .heading = "Next car",
+         .pageHeading = "One more car saves",
+         .part = Part::Rush,
+         .unit = Unit::Seconds,
+         .take = [](const StudyRow& row) { return row.waitSavedByNextCar; },
+         .wideWidth = 10});
     return columns;
 }
 
@@ -123,6 +283,14 @@ std::string Column::CsvSpread(const StudyRow& row) const {
 }
 
 std::string Column::Text(const StudyRow& row, bool wide) const {
+    // Without employees there is no rush, and no rush figure.
+    if (part == Part::Rush && row.employees <= 0) {
+        return "";
+    }
+    if (words) {
+        const std::string said = words(row);
+        return !wide && said == missing ? "-" : said;
+    }
     const std::optional<double> value = take(row).mean;
     if (!value) {
         return wide ? missing : "-";
@@ -135,6 +303,12 @@ std::string Column::Text(const StudyRow& row, bool wide) const {
 }
 
 std::string Column::PageText(const StudyRow& row) const {
+    if (part == Part::Rush && row.employees <= 0) {
+        return "";
+    }
+    if (words) {
+        return words(row);
+    }
     const StudyRow::Averaged figure = take(row);
     if (!figure.mean) {
         return missing;
@@ -155,6 +329,8 @@ std::string Column::PageHeading() const {
             return pageHeading + " (s)";
         case Unit::People:
             return pageHeading + " (people)";
+        case Unit::Percent:
+            return pageHeading + " (%)";
         default:
             return pageHeading;
     }

@@ -19,9 +19,23 @@ struct Column {
         Seconds,
         // People: the page's heading says "(people)".
         People,
+        // A share: the page's heading says "(%)".
+        Percent,
         // A time of day, given in seconds since midnight: on the clock in the tables and the
         // page, in seconds in the CSV.
         TimeOfDay,
+    };
+
+    // Which of the page's tables shows the column.
+    enum class Part {
+        // What the row is for: the car count and its days.
+        Key,
+        // Everyone who came over the whole day.
+        WholeDay,
+        // The morning up-peak: the employees and the criteria.
+        Rush,
+        // The round-trip calculation beside what the cars kept up.
+        Calculation,
     };
 
     // The CSV's header, and the header of the half-width of the figure's 95 % confidence
@@ -31,11 +45,16 @@ struct Column {
     // The tables' heading and the page's, which adds the unit.
     std::string heading{};
     std::string pageHeading{};
+    Part part = Part::WholeDay;
     Unit unit = Unit::Number;
     int decimals = 1;
     // How the figure is taken from a row.
     std::function<StudyRow::Averaged(const StudyRow&)> take{};
-    // Its width in the 80-column table and the wide one; 0: not shown there.
+    // How it reads in the tables and on the page where the plain number would not do ("yes");
+    // none: the number.
+    std::function<std::string(const StudyRow&)> words{};
+    // Its width in the 80-column table and the wide one, the blank before it included; 0: not
+    // shown there.
     std::size_t narrowWidth = 0;
     std::size_t wideWidth = 0;
     // Whether the 80-column table gives the spread beside the figure.

@@ -34,9 +34,13 @@ std::string ReportFormat::NumberList(std::span<const std::int64_t> numbers) {
         while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) {
             ++last;
         }
-        list += (list.empty() ? "" : ",") + std::to_string(numbers[first]);
+        if (!list.empty()) {
+            list += ',';
+        }
+        list += std::to_string(numbers[first]);
         if (last > first) {
-            list += "-" + std::to_string(numbers[last]);
+            list += '-';
+            list += std::to_string(numbers[last]);
         }
         first = last + 1;
     }

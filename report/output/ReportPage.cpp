@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
+#include "common/FrameSchedule.h"
 #include "report/output/Column.h"
 #include "report/output/ReportFormat.h"
 #include "report/output/ReportTable.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr std::size_t MostLines = 8;
 constexpr double Minute = 60.0;
 constexpr double HalfHour = 1800.0;
+// Office design practice assumes about this share of the population arrives in the busiest
+// five minutes of the morning.
+constexpr double DesignPracticeShare = 12.0;
 
 const char* const Style = R"(
 body { font-family: system-ui, "Segoe UI", Helvetica, Arial, sans-serif; color: #1a1a1a;
@@ -23,9 +28,13 @@ h1 { font-size: 1.6em; margin-bottom: 0.2em; }
 h2 { font-size: 1.2em; margin: 1.6em 0 0.4em; }
 .plan { color: #444; margin-top: 0; }
 code { font-size: 0.9em; }
+.option { white-space: nowrap; }
 .glance { border-left: 4px solid #0072B2; background: #f2f7fb; padding: 0.6em 1em; }
-.glance li { margin: 0.2em 0; }
-table { border-collapse: collapse; font-size: 0.85em; }
+.glance li, .assumptions li { margin: 0.2em 0; }
+.assumptions { border-left: 4px solid #999; background: #f6f6f6; padding: 0.6em 1em;
+               font-size: 0.9em; }
+.formula { font-family: Georgia, "Times New Roman", serif; white-space: nowrap; }
+table { border-collapse: collapse; font-size: 0.85em; margin-bottom: 0.8em; }
 th, td { border-bottom: 1px solid #ccc; padding: 0.25em 0.5em; text-align: right; }
 td { white-space: nowrap; }
 th { border-bottom: 2px solid #444; }
@@ -47,22 +56,35 @@ std::string Escape(const std::string& text) { return SvgChart::Escape(text); }
 
 std::string Cell(const std::string& text) { return "<td>" + Escape(text) + "</td>"; }
 
+std::string Number(double value) { return ReportFormat::Fixed(value); }
+
 std::string WithSpread(const StudyRow::Averaged& figure) {
     if (!figure.mean) {
         return "-";
     }
-    return ReportFormat::Fixed(*figure.mean) +
-           (figure.halfWidth95 ? " \u00b1 " + ReportFormat::Fixed(*figure.halfWidth95)
-                               : std::string());
+    return Number(*figure.mean) +
+           (figure.halfWidth95 ? " \u00b1 " + Number(*figure.halfWidth95) : std::string());
 }
 
-// A figure's average, or infinity when there is none, so that it meets no upper bound.
-double Mean(const StudyRow& row, DayFigure figure) {
-    return row[figure].mean.value_or(std::numeric_limits<double>::infinity());
+std::string Cars(std::int64_t count) { return ReportFormat::Count(count, "car", "cars"); }
+
+const StudyRow* RowOf(std::span<const StudyRow> rows, std::optional<std::int64_t> cars) {
+    if (!cars) {
+        return nullptr;
+    }
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [cars](const StudyRow& row) { return row.cars == *cars; });
+    return found == rows.end() ? nullptr : &*found;
 }
 
-std::string Cars(std::int64_t count) {
-    return std::to_string(count) + (count == 1 ? " car" : " cars");
+// "<strong>10 cars</strong>", or that none of the car counts studied does.
+std::string Answer(std::optional<std::int64_t> cars) {
+    return cars ? "<strong>" + Cars(*cars) + "</strong>" : "none of the car counts studied";
+}
+
+// The same where a verb follows: none of the car counts studied "meets", 10 cars "meet".
+std::string Verb(std::optional<std::int64_t> cars, const char* many, const char* none) {
+    return cars ? many : none;
 }
 
 SvgChart::Axis TimeOfDay(double start, double end) {
@@ -86,6 +108,45 @@ double Largest(std::span<const StudyRow> rows, double least,
     return largest;
 }
 
+// The power of ten at or below `value`, and at or above it.
+double DecadeBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
+double DecadeAbove(double value) { return std::pow(10.0, std::ceil(std::log10(value))); }
+
+// The car counts the answers name, which the charts with a line per car count must show.
+std::vector<std::int64_t> Named(const Answers& answers) {
+    std::vector<std::int64_t> named;
+    for (const auto& cars :
+         {answers.all, answers.calculated, answers.rushByDeadline, answers.withinAMinute}) {
+        if (cars) {
+            named.push_back(*cars);
+        }
+    }
+    return named;
+}
+
+// What share of the days each car count around the answer brought every employee in by the
+// deadline: "3 cars on 0 of 10 days, 4 cars on 7 of 10 days".
+std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64_t> answer) {
+    std::size_t at = 0;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (answer ? rows[index].cars == *answer
+                   : rows[index].Mean(DayFigure::RushClearedInTime) >
+                         rows[at].Mean(DayFigure::RushClearedInTime)) {
+            at = index;
+        }
+    }
+    std::string text;
+    for (std::size_t index = at == 0 ? 0 : at - 1; index <= at + 1 && index < rows.size();
+         ++index) {
+        const StudyRow& row = rows[index];
+        const auto share = row.Mean(DayFigure::RushClearedInTime).value_or(0.0);
+        text += (text.empty() ? "" : ", ") + Cars(row.cars) + " on " +
+                std::to_string(std::lround(share * row.days)) + " of " +
+                ReportFormat::Count(row.days, "day", "days");
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
@@ -95,55 +156,169 @@ std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
            std::to_string(plan.framesPerSecond);
 }
 
-std::vector<StudyRow> ReportPage::ShownRows(std::span<const StudyRow> rows) {
+std::vector<StudyRow> ReportPage::ShownRows(std::span<const StudyRow> rows,
+                                            std::span<const std::int64_t> named) {
     if (rows.size() <= MostLines) {
         return {rows.begin(), rows.end()};
     }
+    std::set<std::size_t> chosen;
+    for (const std::int64_t cars : named) {
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (rows[index].cars == cars && chosen.size() < MostLines) {
+                chosen.insert(index);
+            }
+        }
+    }
+    // The rest spread over all of them, the first and the last among them.
+    for (std::size_t line = 0; chosen.size() < MostLines && line < MostLines; ++line) {
+        chosen.insert(line * (rows.size() - 1) / (MostLines - 1));
+    }
+    for (std::size_t index = 0; chosen.size() < MostLines && index < rows.size(); ++index) {
+        chosen.insert(index);
+    }
     std::vector<StudyRow> shown;
-    for (std::size_t line = 0; line < MostLines; ++line) {
-        shown.push_back(rows[line * (rows.size() - 1) / (MostLines - 1)]);
+    for (const std::size_t index : chosen) {
+        shown.push_back(rows[index]);
     }
     return shown;
 }
 
-std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const auto fewest = [rows](const std::function<bool(const StudyRow&)>& meets) {
-        const auto found = std::find_if(rows.begin(), rows.end(), meets);
-        return found == rows.end() ? nullptr : &*found;
-    };
+std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                                  const Answers& answers) {
     std::string html = "<section class=\"glance\"><h2>At a glance</h2><ul>";
-    const StudyRow* minute =
-        fewest([](const StudyRow& row) { return Mean(row, DayFigure::AverageWait) <= Minute; });
-    html += "<li>";
-    html += minute != nullptr
-                ? "Fewest cars that keep the average wait within a minute: <strong>" +
-                      Cars(minute->cars) + "</strong> (" +
-                      WithSpread((*minute)[DayFigure::AverageWait]) + " s)."
-                : std::string(
-                      "None of the car counts studied keeps the average wait within a "
-                      "minute.");
-    html += "</li>";
-    // Five minutes after the last of the rush has come in.
-    const double rushEnd = plan.scenario.RushEnd() + 5.0 * Minute;
-    const std::string by = ReportFormat::HoursAndMinutes(rushEnd);
-    const StudyRow* rush = fewest(
-        [rushEnd](const StudyRow& row) { return Mean(row, DayFigure::RushCleared) <= rushEnd; });
-    html += "<li>";
-    html += rush != nullptr
-                ? "Fewest cars that bring all " + std::to_string(plan.scenario.employees) +
-                      " employees to their floor by " + by + ": <strong>" + Cars(rush->cars) +
-                      "</strong> (the last arrives at " +
-                      ReportFormat::ClockTime((*rush)[DayFigure::RushCleared].mean, "") + ")."
-                : "None of the car counts studied brings all the employees to their floor by " +
-                      by + ".";
-    html += "</li></ul></section>";
-    return html;
+    const Criteria& criteria = plan.criteria;
+    if (plan.scenario.employees <= 0) {
+        html +=
+            "<li>With no employees there is no morning rush: no rush figure, criterion or "
+            "calculation is given.</li>";
+    } else {
+        html +=
+            "<li>The morning up-peak, judged on the employees' rides against the office "
+            "criteria (average wait at most " +
+            Number(criteria.averageWait) + " s, time to destination at most " +
+            Number(criteria.timeToDestination) + " s, five-minute handling at least " +
+            Number(criteria.handlingPercent) + " % of the " +
+            std::to_string(plan.scenario.employees) + " employees): " + Answer(answers.all) +
+            Verb(answers.all, " meet", " meets") + " all three on the simulation";
+        if (const StudyRow* row = RowOf(rows, answers.all)) {
+            html += " (average wait " + WithSpread((*row)[DayFigure::RushAverageWait]) +
+                    " s, time to destination " +
+                    WithSpread((*row)[DayFigure::RushAverageTimeToDestination]) + " s)";
+        }
+        html += ". Each on its own: the wait " + Answer(answers.wait) +
+                ", the time to destination " + Answer(answers.timeToDestination) +
+                ", the handling " + Answer(answers.handling) + ".</li>";
+        html +=
+            "<li>By the round-trip calculation of design practice: " + Answer(answers.calculated) +
+            Verb(answers.calculated, " carry", " carries") + " the busiest five minutes' arrivals";
+        if (const StudyRow* row = RowOf(rows, answers.calculated)) {
+            html += " (" + Number(row->Mean(DayFigure::BusiestFiveMinutesArrivals).value_or(0.0)) +
+                    " people; five-minute handling capacity " +
+                    Number(row->upPeak->fiveMinuteCapacity) + ")";
+        }
+        html += ", and " + Answer(answers.calculatedHandling) +
+                Verb(answers.calculatedHandling, " reach", " reaches") + " the " +
+                Number(criteria.handlingPercent) + " % handling target.</li>";
+        const double deadline = plan.scenario.RushEnd() + 5.0 * Minute;
+        const int days = rows.front().days;
+        html += "<li>Every employee at their floor by " + ReportFormat::HoursAndMinutes(deadline) +
+                (days == 1 ? " on the day" : " on all " + std::to_string(days) + " days") + ": " +
+                Answer(answers.rushByDeadline) + " (" + ShareOfDays(rows, answers.rushByDeadline) +
+                ").</li>";
+    }
+    html += "<li>Over the whole day, customers included: " + Answer(answers.withinAMinute) +
+            Verb(answers.withinAMinute, " keep", " keeps") + " the average wait within a minute";
+    if (const StudyRow* row = RowOf(rows, answers.withinAMinute)) {
+        html += " (" + WithSpread((*row)[DayFigure::AverageWait]) + " s)";
+    }
+    html += ".</li>";
+    std::vector<std::int64_t> leaving;
+    for (const StudyRow& row : rows) {
+        if (row.Mean(DayFigure::LeftInSystem).value_or(0.0) > 0.0) {
+            leaving.push_back(row.cars);
+        }
+    }
+    if (!leaving.empty()) {
+        html += "<li>Marked * below: " + ReportFormat::NumberList(leaving) +
+                " cars left people waiting or riding at the end of the day, whom no average "
+                "includes.</li>";
+    }
+    return html + "</ul></section>\n";
 }
 
-std::string ReportPage::SummaryTable(std::span<const StudyRow> rows) {
+std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& plan,
+                                                    std::span<const StudyRow> rows,
+                                                    const Answers& answers) {
+    if (plan.scenario.employees <= 0) {
+        return "";
+    }
+    const Scenario& scenario = plan.scenario;
+    const double transfer = static_cast<double>(SimSecondsPerRealSecond) / plan.framesPerSecond;
+    std::string html =
+        "<h2>The calculation beside the simulation</h2>\n<p>Design practice sizes "
+        "lifts with the round-trip calculation before any simulation: <span "
+        "class=\"formula\">RTT = 2&#183;H&#183;t<sub>v</sub> + "
+        "(S+1)&#183;t<sub>s</sub> + 2&#183;P&#183;t<sub>p</sub></span>, here with "
+        "H = " +
+        std::to_string(scenario.TopFloor() - GroundFloorNumber) +
+        " floors from the ground floor to the top, t<sub>v</sub> = " +
+        Number(scenario.floorTravelTime) +
+        " s a floor, S = 1 stop (everyone works on the top floor), t<sub>s</sub> "
+        "= 0 s (no door or start-stop time), P = " +
+        std::to_string(scenario.carCapacity) +
+        " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
+        "= " +
+        ReportFormat::Fixed(transfer, 2) + " s a passenger (one frame at " +
+        std::to_string(plan.framesPerSecond) +
+        " frames/s). The cars leave one interval, RTT / cars, apart and carry "
+        "<span class=\"formula\">HC5 = 300&#183;P / interval</span> people in "
+        "five minutes.</p>\n";
+    const StudyRow& first = rows.front();
+    if (const auto demand = first.Mean(DayFigure::BusiestFiveMinutesArrivals)) {
+        const double share = 100.0 * *demand / static_cast<double>(scenario.employees);
+        html +=
+            "<p>The demand: the busiest five minutes of arrivals (from a whole minute), on "
+            "average over the days, bring " +
+            Number(*demand) + " people, " + Number(share) +
+            " % of the employees. Office design practice assumes about " +
+            Number(DesignPracticeShare) +
+            " % of the population in five minutes (15 % in some guides); this rush brings " +
+            (share > DesignPracticeShare ? "far more, so it asks for more cars than a "
+                                           "design to those figures would give."
+                                         : "no more than that.") +
+            " The fewest cars whose HC5 covers it: " + Answer(answers.calculated) + ".</p>\n";
+    }
+    RunningMean kept;
+    for (const StudyRow& row : rows) {
+        const auto sustained = row.Mean(DayFigure::SustainedFiveMinutes);
+        if (sustained && row.upPeak) {
+            kept.Add(*sustained / row.upPeak->fiveMinuteCapacity);
+        }
+    }
+    if (const auto share = kept.Result().mean) {
+        html +=
+            "<p>Measured while a queue stood on the ground floor, from the round trips of cars "
+            "that left it full, the cars sustained " +
+            Number(100.0 * *share) +
+            " % of HC5 on average. The simulation moves in frames: a floor takes " +
+            Number(scenario.floorTravelTime) +
+            " s and the part of a frame in which the timer runs out, and a round trip has "
+            "about five frames of changes of state (arriving, turning idle, being sent, "
+            "starting to load, setting off), so it carries a few per cent less than the "
+            "calculation at " +
+            std::to_string(plan.framesPerSecond) + " frames/s.</p>\n";
+    }
+    return html + SummaryTable(rows, static_cast<int>(Column::Part::Calculation));
+}
+
+std::string ReportPage::SummaryTable(std::span<const StudyRow> rows, int part) {
+    const auto shows = [part](const Column& column) {
+        return column.onPage &&
+               (column.part == Column::Part::Key || static_cast<int>(column.part) == part);
+    };
     std::string html = "<table><thead><tr>";
     for (const Column& column : Column::Summary()) {
-        if (column.onPage) {
+        if (shows(column)) {
             html += "<th>" + Escape(column.PageHeading()) + "</th>";
         }
     }
@@ -151,16 +326,52 @@ std::string ReportPage::SummaryTable(std::span<const StudyRow> rows) {
     for (const StudyRow& row : rows) {
         html += "<tr>";
         for (const Column& column : Column::Summary()) {
-            if (column.onPage) {
+            if (shows(column)) {
                 html += Cell(column.PageText(row));
             }
         }
         html += "</tr>";
     }
-    return html + "</tbody></table>";
+    return html + "</tbody></table>\n";
 }
 
-SvgChart ReportPage::WaitByCars(std::span<const StudyRow> rows) {
+std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan) {
+    const Scenario& scenario = plan.scenario;
+    const double transfer = static_cast<double>(SimSecondsPerRealSecond) / plan.framesPerSecond;
+    return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
+           "<li>" +
+           std::to_string(scenario.floors) + " floors; cars of " +
+           std::to_string(scenario.carCapacity) + " passengers, " +
+           Number(scenario.floorTravelTime) +
+           " s from one floor to the next; no door, acceleration or start-stop times.</li>"
+           "<li>Each passenger takes one frame to get in or out: " +
+           ReportFormat::Fixed(transfer, 2) + " simulated s at " +
+           std::to_string(plan.framesPerSecond) +
+           " frames a real second, 20 simulated seconds to the real one. The frame rate "
+           "therefore changes the figures.</li>"
+           "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
+           "cars at or beyond it, or, with no idle car, to the cars already moving toward "
+           "it.</li>"
+           "<li>The morning rush: " +
+           std::to_string(scenario.employees) +
+           " employees bound for the top floor in a Poisson-shaped half hour from " +
+           ReportFormat::HoursAndMinutes(scenario.rushStart) +
+           ", peaking about a quarter of an hour in.</li>"
+           "<li>Customers: one every " +
+           Number(scenario.customerInterval) + " s from " +
+           ReportFormat::HoursAndMinutes(scenario.customerWindowStart) + " to " +
+           ReportFormat::HoursAndMinutes(scenario.customerWindowEnd) +
+           ", bound for any floor; they stay on the floor they rode to and never leave.</li>"
+           "</ul></section>\n";
+}
+
+std::optional<SvgChart> ReportPage::WaitByCars(std::span<const StudyRow> rows) {
+    const bool anyWait = std::any_of(rows.begin(), rows.end(), [](const StudyRow& row) {
+        return row.Mean(DayFigure::AverageWait).has_value();
+    });
+    if (!anyWait) {
+        return std::nullopt;
+    }
     const double first = static_cast<double>(rows.front().cars);
     const double last = static_cast<double>(rows.back().cars);
     // Waits run from seconds to hours: a logarithmic axis shows them all, a minute included.
@@ -170,18 +381,17 @@ SvgChart ReportPage::WaitByCars(std::span<const StudyRow> rows) {
     });
     double bottom = Minute;
     for (const StudyRow& row : rows) {
-        const StudyRow::Averaged& average = row[DayFigure::AverageWait];
-        if (average.mean) {
-            bottom = std::min(bottom, std::max(*average.mean - average.halfWidth95.value_or(0.0),
-                                               *average.mean / 2.0));
+        if (const auto average = row.Mean(DayFigure::AverageWait)) {
+            bottom = std::min(bottom, *average / 2.0);
         }
     }
-    bottom = std::max(0.1, std::pow(10.0, std::floor(std::log10(bottom))));
+    bottom = std::max(0.1, DecadeBelow(bottom));
     SvgChart chart(
         "Average and 95th-percentile wait in seconds against the number of cars",
-        {"Number of cars", first == last ? first - 1 : first, first == last ? last + 1 : last},
-        SvgChart::Axis::Logarithmic("Wait (seconds, logarithmic scale)", bottom,
-                                    std::pow(10.0, std::ceil(std::log10(top)))));
+        SvgChart::Axis::WholeNumbers("Number of cars",
+                                     first == last ? std::max(0.0, first - 1) : first,
+                                     first == last ? last + 1 : last),
+        SvgChart::Axis::Logarithmic("Wait (seconds, logarithmic scale)", bottom, DecadeAbove(top)));
     SvgChart::Line average{"Average wait, \u00b1 95 % confidence", {}};
     SvgChart::Line percentile{"95th-percentile wait, \u00b1 95 % confidence", {}};
     for (const StudyRow& row : rows) {
@@ -221,8 +431,10 @@ double ReportPage::MorningEnd(std::span<const StudyRow> shown) {
 
 SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
                                        const std::string& description, const std::string& yLabel,
-                                       double leastTop, const WindowFigure& figure) {
-    const double top = Largest(shown, leastTop, [&figure](const StudyRow& row) {
+                                       double floor, const WindowFigure& figure) {
+    // One car's waits and queue run to hundreds of times those of many: a logarithmic axis
+    // keeps every line apart.
+    const double top = Largest(shown, 10.0 * floor, [&figure](const StudyRow& row) {
         double largest = 0.0;
         for (const StudyRow::Window& window : row.windows) {
             largest = std::max(largest, figure(window).value_or(0.0));
@@ -232,7 +444,8 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
     const double dayStart = shown.empty() || shown.front().windows.empty()
                                 ? morningEnd
                                 : shown.front().windows.front().start;
-    SvgChart chart(description, TimeOfDay(dayStart, morningEnd), {yLabel, 0.0, 1.05 * top});
+    SvgChart chart(description, TimeOfDay(dayStart, morningEnd),
+                   SvgChart::Axis::Logarithmic(yLabel, floor, DecadeAbove(top)));
     for (const StudyRow& row : shown) {
         SvgChart::Line line{Cars(row.cars), {}};
         for (const StudyRow::Window& window : row.windows) {
@@ -249,7 +462,7 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
 SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
     // Up to where the slowest car count's 95 % have boarded, in whole five minutes, 5 to 30.
     const double slowest = Largest(shown, 0.0, [](const StudyRow& row) {
-        return row[DayFigure::Percentile95Wait].mean.value_or(0.0);
+        return row.Mean(DayFigure::Percentile95Wait).value_or(0.0);
     });
     const double minutes = std::clamp(std::ceil(slowest / Minute / 5.0) * 5.0, 5.0, 30.0);
     SvgChart chart(
@@ -266,8 +479,7 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
         std::uint64_t atMost = 0;
         for (std::size_t bin = 0; bin < row.waitCounts.size(); ++bin) {
             atMost += row.waitCounts[bin];
-            const double upTo =
-                static_cast<double>((bin + 1) * DayFigures::WaitBinSeconds) / Minute;
+            const double upTo = static_cast<double>((bin + 1) * StudyRow::WaitBinSeconds) / Minute;
             if (upTo > minutes) {
                 break;
             }
@@ -286,28 +498,41 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
 
 std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
                                      std::span<const StudyRow> rows) {
+    const std::string title = ReportTable::Title(plan, rows);
+    // Each option stays whole on its line.
+    std::string command;
+    const std::string line = CommandLine(plan);
+    for (std::size_t start = 0; start < line.size();) {
+        std::size_t next = line.find(" --", start + 1);
+        if (next == std::string::npos) {
+            next = line.size();
+        }
+        command += "<span class=\"option\">" + Escape(line.substr(start, next - start)) + "</span>";
+        start = next;
+    }
     std::string html =
         "<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
         "lang=\"en\">\n<head><meta charset=\"utf-8\"/><title>How many cars does "
         "the building need? " +
-        Escape(ReportTable::Title(plan)) + "</title><style>" + Style +
+        Escape(title) + "</title><style>" + Style +
         "</style></head>\n<body>\n<h1>How many cars does the building need?</h1>"
         "\n<p class=\"plan\">" +
-        Escape(ReportTable::Title(plan)) + ". Made by <code>" + Escape(CommandLine(plan)) +
-        "</code>.";
+        Escape(title) + ". Made by <code>" + command + "</code>.";
     if (const auto stopped = ReportTable::StoppedNote(plan, rows)) {
         html += " " + Escape(*stopped);
     }
+    html += " " + Escape(ReportTable::FrameRateNote(plan));
     return html + "</p>\n";
 }
 
-std::string ReportPage::Figures(std::span<const StudyRow> rows) {
-    const std::vector<StudyRow> shown = ShownRows(rows);
-    const std::string lines = shown.size() < rows.size()
-                                  ? " Shown: " + std::to_string(shown.size()) + " of the " +
-                                        std::to_string(rows.size()) +
-                                        " car counts, spread over them."
-                                  : std::string();
+std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& answers) {
+    const std::vector<std::int64_t> named = Named(answers);
+    const std::vector<StudyRow> shown = ShownRows(rows, named);
+    const std::string lines =
+        shown.size() < rows.size()
+            ? " Shown: " + std::to_string(shown.size()) + " of the " + std::to_string(rows.size()) +
+                  " car counts, those the answers name and others spread over the rest."
+            : std::string();
     const double morningEnd = MorningEnd(shown);
     std::string html;
     const auto figure = [&html](const char* title, const SvgChart& chart,
@@ -315,27 +540,36 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows) {
         html += std::string("<figure><h2>") + title + "</h2>" + chart.Svg() + "<figcaption>" +
                 Escape(caption) + "</figcaption></figure>\n";
     };
-    figure("Waiting time by number of cars", WaitByCars(rows),
-           "Averages over the days; the bars give the 95 % confidence interval.");
+    if (const auto waits = WaitByCars(rows)) {
+        figure("Waiting time by number of cars", *waits,
+               "Of everyone who rode over the whole day: the average over the days and the 95th "
+               "percentile of all their trips together; the bars give the 95 % confidence "
+               "interval over the days, an open end one that runs past the axis.");
+    } else {
+        html +=
+            "<h2>Waiting time by number of cars</h2><p>Nobody rode: there is no wait to "
+            "chart.</p>\n";
+    }
     figure("Average wait through the morning",
            ThroughTheMorning(shown, morningEnd,
                              "Average wait in seconds of the people who called a car in each "
                              "five-minute window, one line per number of cars",
-                             "Average wait (seconds)", Minute,
+                             "Average wait (seconds, logarithmic scale)", 1.0,
                              [](const StudyRow::Window& window) { return window.averageWait; }),
            "The average wait of the people who called a car in each five-minute window, from "
            "07:25 to " +
-               ReportFormat::HoursAndMinutes(morningEnd) + "; gaps where nobody called." + lines);
+               ReportFormat::HoursAndMinutes(morningEnd) +
+               "; gaps where nobody called, waits under a second on the bottom line." + lines);
     figure("People waiting on the ground floor",
            ThroughTheMorning(shown, morningEnd,
                              "The most people waiting on the ground floor in each five-minute "
                              "window, one line per number of cars",
-                             "People waiting on the ground floor", 1.0,
+                             "People waiting (logarithmic scale)", 1.0,
                              [](const StudyRow::Window& window) {
                                  return std::optional<double>(window.longestGroundQueue);
                              }),
            "The most people seen waiting on the ground floor in each five-minute window, "
-           "averaged over the days." +
+           "averaged over the days; fewer than one on the bottom line." +
                lines);
     figure("How long people waited", WaitDistribution(shown),
            "Of everyone who rode, on all the days: the share who waited at most so long." + lines);
@@ -347,10 +581,24 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
     if (rows.empty()) {
         return html + "<p>No car count finished.</p>\n</body>\n</html>\n";
     }
-    return html + AtAGlance(plan, rows) + "\n<h2>Summary</h2>\n" + SummaryTable(rows) +
-           "\n<p class=\"plan\">Times in seconds, averaged over the days; \u00b1 gives the 95 % "
-           "confidence interval (Student's t over the days).</p>\n" +
-           Figures(rows) + "</body>\n</html>\n";
+    const Answers answers = Answers::Of(plan, rows);
+    const bool oneDay =
+        std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
+    const std::string spread =
+        oneDay ? "One day gives no spread between days, so no confidence interval is shown."
+               : "\u00b1 gives the 95 % confidence interval (Student's t over the days).";
+    return html + AtAGlance(plan, rows, answers) +
+           CalculationBesideSimulation(plan, rows, answers) +
+           "<h2>The morning up-peak</h2>\n<p class=\"plan\">The employees' rides, averaged over "
+           "the days. " +
+           Escape(spread) + "</p>\n" + SummaryTable(rows, static_cast<int>(Column::Part::Rush)) +
+           "<h2>The whole day</h2>\n<p class=\"plan\">Times in seconds of everyone who rode, "
+           "averaged over the days; the 95 % wait is that of all the days' trips together. " +
+           Escape(spread) +
+           " Served: of those who needed a ride, the share who had one; * marks a car count that "
+           "left people waiting or riding at the end of the day, whom no average includes.</p>\n" +
+           SummaryTable(rows, static_cast<int>(Column::Part::WholeDay)) + Assumptions(plan) +
+           Figures(rows, answers) + "</body>\n</html>\n";
 }
 
 }  // namespace elevator

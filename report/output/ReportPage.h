@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "report/output/SvgChart.h"
+#include "report/study/Answers.h"
 #include "report/study/CarCountStudy.h"
 #include "report/study/StudyRow.h"
 
@@ -14,33 +16,45 @@ namespace elevator {
 
 // The study as one self-contained web page, XHTML that any browser opens and prints: no
 // script, no other file, nothing fetched; the charts are inline SVG. It says what was run and
-// for which population, answers at a glance how many cars the building needs, and shows the
-// summary table, the waits against the number of cars with their spread, the morning's waits
-// and ground-floor queue per five minutes, and how long people waited.
+// for which population, answers at a glance how many cars the building needs (on the morning
+// up-peak's criteria, by the simulation and by the round-trip calculation, and over the whole
+// day), sets the calculation beside the simulation, shows the summary tables, the waits against
+// the number of cars with their spread, the morning's waits and ground-floor queue per five
+// minutes, how long people waited, and what the model assumes.
 class ReportPage {
   public:
-    // Fewer rows than the plan has car counts mean the run was stopped.
+    // Fewer rows than the plan has car counts, or rows with fewer days, mean the run was
+    // stopped.
     static std::string Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
 
     // The command line that asks for this plan.
     static std::string CommandLine(const CarCountStudy::Plan& plan);
 
-    // At most eight rows, spread over all of them, for the charts with a line per car count.
-    static std::vector<StudyRow> ShownRows(std::span<const StudyRow> rows);
+    // At most eight rows for the charts with a line per car count: those the answers name,
+    // and others spread over the rest.
+    static std::vector<StudyRow> ShownRows(std::span<const StudyRow> rows,
+                                           std::span<const std::int64_t> named = {});
 
   private:
     // The page's head, title and what was run.
     static std::string Introduction(const CarCountStudy::Plan& plan,
                                     std::span<const StudyRow> rows);
-    static std::string Figures(std::span<const StudyRow> rows);
-    static std::string AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
-    static std::string SummaryTable(std::span<const StudyRow> rows);
-    static SvgChart WaitByCars(std::span<const StudyRow> rows);
-    // One figure of each five-minute window through the morning; none leaves a gap.
+    static std::string AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                                 const Answers& answers);
+    static std::string CalculationBesideSimulation(const CarCountStudy::Plan& plan,
+                                                   std::span<const StudyRow> rows,
+                                                   const Answers& answers);
+    // One table of the summary's columns of `part`, after the car counts and their days.
+    static std::string SummaryTable(std::span<const StudyRow> rows, int part);
+    static std::string Assumptions(const CarCountStudy::Plan& plan);
+    static std::string Figures(std::span<const StudyRow> rows, const Answers& answers);
+    static std::optional<SvgChart> WaitByCars(std::span<const StudyRow> rows);
+    // One figure of each five-minute window through the morning; none leaves a gap. On a
+    // logarithmic axis from `floor` when `logarithmic`.
     using WindowFigure = std::function<std::optional<double>(const StudyRow::Window&)>;
     static SvgChart ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
                                       const std::string& description, const std::string& yLabel,
-                                      double leastTop, const WindowFigure& figure);
+                                      double floor, const WindowFigure& figure);
     static SvgChart WaitDistribution(std::span<const StudyRow> shown);
     // When the charts of the morning end: once nobody is left waiting long on the ground floor.
     static double MorningEnd(std::span<const StudyRow> shown);

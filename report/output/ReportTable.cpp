@@ -6,17 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "common/FrameSchedule.h"
 #include "report/output/Column.h"
 #include "report/output/ReportFormat.h"
+#include "report/study/Answers.h"
 
 namespace elevator {
 
 namespace {
 
-constexpr std::size_t NarrowBarWidth = 9;
 constexpr std::size_t WideBarWidth = 24;
 // " ± " and the spread beside a figure of the 80-column table.
 constexpr std::size_t SpreadWidth = 10;
+// Every cell of a table is set off from the one before it by at least this.
+constexpr const char* Blank = " ";
 
 double AverageWait(const StudyRow& row) { return row[DayFigure::AverageWait].mean.value_or(0.0); }
 
@@ -36,6 +39,11 @@ std::size_t WidthIn(const Column& column, bool wide) {
     return wide ? column.wideWidth : column.narrowWidth;
 }
 
+// A cell right-aligned in its width, and never run into the one before it.
+std::string Cell(const std::string& text, std::size_t width) {
+    return text.size() < width ? ReportFormat::Right(text, width) : Blank + text;
+}
+
 // " ± 52.1   " beside a figure, blank when it has no spread.
 std::string Spread(const Column& column, const StudyRow& row) {
     const auto spread = column.take(row).halfWidth95;
@@ -44,6 +52,16 @@ std::string Spread(const Column& column, const StudyRow& row) {
     }
     return " \u00b1 " +
            ReportFormat::Left(ReportFormat::Fixed(*spread, column.decimals), SpreadWidth - 3);
+}
+
+// The 80-column table's bar takes what its columns leave.
+std::size_t NarrowBarWidth() {
+    std::size_t used = 2;
+    for (const Column& column : Column::Summary()) {
+        used +=
+            column.narrowWidth + (column.narrowWidth > 0 && column.narrowSpread ? SpreadWidth : 0);
+    }
+    return ReportTable::NarrowWidth - std::min(used, ReportTable::NarrowWidth);
 }
 
 // The fields of one CSV line, comma-separated.
@@ -58,13 +76,79 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
+// The fewest cars that do something, or that more than the most studied are needed.
+std::string Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows) {
+    if (count) {
+        return std::to_string(*count);
+    }
+    return rows.empty() ? "none studied" : "more than " + std::to_string(rows.back().cars);
+}
+
 }  // namespace
 
-std::string ReportTable::Title(const CarCountStudy::Plan& plan) {
-    return std::to_string(plan.scenario.employees) + " employees, " + std::to_string(plan.days) +
-           (plan.days == 1 ? " day" : " days") + " per car count from seed " +
-           std::to_string(plan.firstSeed) + ", " + std::to_string(plan.framesPerSecond) +
-           " frames/s";
+std::string ReportTable::Title(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
+    std::string title = ReportFormat::Count(plan.scenario.employees, "employee", "employees");
+    // The schedule drops a draw past the rush, so a large population brings a few fewer.
+    const auto came = rows.empty() ? std::nullopt : rows.front().Mean(DayFigure::EmployeesCame);
+    if (came && *came != static_cast<double>(plan.scenario.employees)) {
+        title += " (" + ReportFormat::Fixed(*came) + " came on average)";
+    }
+    return title + ", " + ReportFormat::Count(plan.days, "day", "days") +
+           " per car count from seed " + std::to_string(plan.firstSeed) + ", " +
+           std::to_string(plan.framesPerSecond) + " frames/s";
+}
+
+std::vector<std::string> ReportTable::Introduction(const CarCountStudy::Plan& plan,
+                                                   std::span<const StudyRow> rows) {
+    std::vector<std::string> lines = {Title(plan, rows)};
+    if (const auto stopped = StoppedNote(plan, rows)) {
+        lines.push_back(*stopped);
+    }
+    const bool oneDay =
+        std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
+    lines.push_back(oneDay ? "Times in seconds. One day gives no spread between days, so no "
+                             "confidence interval is shown."
+                           : "Times in seconds; \u00b1 gives the 95 % confidence interval over "
+                             "the days.");
+    lines.push_back(FrameRateNote(plan));
+    return lines;
+}
+
+std::string ReportTable::FrameRateNote(const CarCountStudy::Plan& plan) {
+    return "Each person takes one frame (" +
+           ReportFormat::Fixed(SimSecondsPerRealSecond / plan.framesPerSecond, 2) +
+           " simulated s) to get in or out, so the frame rate changes the figures.";
+}
+
+std::vector<std::string> ReportTable::Conclusion(const CarCountStudy::Plan& plan,
+                                                 std::span<const StudyRow> rows) {
+    std::vector<std::string> lines = {
+        "Averages are of everyone who rode, over the whole day; the rush columns of the "
+        "employees' rides. Served: of those who needed a ride, the share who had one; * marks "
+        "a car count that left people waiting or riding at the end of the day, whom no average "
+        "includes."};
+    if (plan.scenario.employees <= 0) {
+        lines.push_back("With no employees there is no morning rush to judge.");
+        return lines;
+    }
+    const Answers answers = Answers::Of(plan, rows);
+    const Criteria& criteria = plan.criteria;
+    lines.push_back("Morning up-peak criteria: average wait at most " +
+                    ReportFormat::Fixed(criteria.averageWait) + " s, time to destination at most " +
+                    ReportFormat::Fixed(criteria.timeToDestination) +
+                    " s, 5-minute handling at least " +
+                    ReportFormat::Fixed(criteria.handlingPercent) + " % of the employees.");
+    lines.push_back("Fewest cars meeting them, simulated: all three " + Fewest(answers.all, rows) +
+                    "; the wait " + Fewest(answers.wait, rows) + ", the time to destination " +
+                    Fewest(answers.timeToDestination, rows) + ", the handling " +
+                    Fewest(answers.handling, rows) + ".");
+    lines.push_back(
+        "Fewest cars by the round-trip calculation: " + Fewest(answers.calculated, rows) +
+        " to carry the busiest five minutes' arrivals, " +
+        Fewest(answers.calculatedHandling, rows) + " to reach the handling target.");
+    lines.push_back("Over the whole day: " + Fewest(answers.withinAMinute, rows) +
+                    " to keep the average wait within a minute.");
+    return lines;
 }
 
 std::optional<std::string> ReportTable::StoppedNote(const CarCountStudy::Plan& plan,
@@ -125,46 +209,48 @@ void ReportTable::WriteRows(std::ostream& out, std::span<const StudyRow> rows, b
     std::string header;
     for (const Column& column : Column::Summary()) {
         if (const std::size_t width = WidthIn(column, wide); width > 0) {
-            header += ReportFormat::Right(column.heading, width);
+            header += Cell(column.heading, width);
             if (!wide && column.narrowSpread) {
                 header += std::string(SpreadWidth, ' ');
             }
         }
     }
     out << header << (wide ? "  Average wait\n" : "  Wait\n");
+    const std::size_t barWidth = wide ? WideBarWidth : NarrowBarWidth();
     for (const StudyRow& row : rows) {
         std::string line;
         for (const Column& column : Column::Summary()) {
             if (const std::size_t width = WidthIn(column, wide); width > 0) {
-                line += ReportFormat::Right(column.Text(row, wide), width);
+                line += Cell(column.Text(row, wide), width);
                 if (!wide && column.narrowSpread) {
                     line += Spread(column, row);
                 }
             }
         }
-        out << line << "  "
-            << std::string(BarLength(row, rows, wide ? WideBarWidth : NarrowBarWidth), '#') << '\n';
+        out << line << "  " << std::string(BarLength(row, rows, barWidth), '#') << '\n';
+    }
+}
+
+void ReportTable::Write(std::ostream& out, const CarCountStudy::Plan& plan,
+                        std::span<const StudyRow> rows, bool wide) {
+    for (const std::string& line : Introduction(plan, rows)) {
+        out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
+    }
+    WriteRows(out, rows, wide);
+    for (const std::string& line : Conclusion(plan, rows)) {
+        out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
     }
     out << std::flush;
 }
 
 void ReportTable::WriteTable(std::ostream& out, const CarCountStudy::Plan& plan,
                              std::span<const StudyRow> rows) {
-    out << Title(plan) << '\n';
-    if (const auto stopped = StoppedNote(plan, rows)) {
-        out << ReportFormat::Wrapped(*stopped, NarrowWidth) << '\n';
-    }
-    out << "Times in seconds; \u00b1 gives the 95 % confidence interval of the average wait.\n";
-    WriteRows(out, rows, false);
+    Write(out, plan, rows, false);
 }
 
 void ReportTable::WriteWideTable(std::ostream& out, const CarCountStudy::Plan& plan,
                                  std::span<const StudyRow> rows) {
-    out << Title(plan) << '\n';
-    if (const auto stopped = StoppedNote(plan, rows)) {
-        out << *stopped << '\n';
-    }
-    WriteRows(out, rows, true);
+    Write(out, plan, rows, true);
 }
 
 }  // namespace elevator

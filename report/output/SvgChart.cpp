@@ -112,6 +112,12 @@ SvgChart::SvgChart(std::string description, Axis x, Axis y)
     }
 }
 
+SvgChart::Axis SvgChart::Axis::WholeNumbers(std::string axisLabel, double lowest, double highest) {
+    Axis axis(std::move(axisLabel), lowest, highest);
+    axis.tickStep = std::max(1.0, std::ceil(RoundStep(std::max(highest - lowest, 1.0), 8)));
+    return axis;
+}
+
 void SvgChart::AddLine(Line line) { lines.push_back(std::move(line)); }
 
 void SvgChart::AddReference(double y, std::string label) {
@@ -241,16 +247,28 @@ void SvgChart::DrawLine(std::string& svg, const Line& line, std::size_t index) c
             continue;
         }
         if (point.low && point.high) {
-            const double x = ToX(point.x);
-            svg += "<path class=\"error\" d=\"M" + Number(x) + "," + Number(ToY(*point.low)) + "V" +
-                   Number(ToY(*point.high)) + "M" + Number(x - 4) + "," + Number(ToY(*point.low)) +
-                   "h8M" + Number(x - 4) + "," + Number(ToY(*point.high)) + "h8\"/>";
+            svg += ErrorBar(ToX(point.x), *point.low, *point.high);
         }
         if (i % every == 0) {
             svg += Marker(style, ToX(point.x), ToY(*point.y));
         }
     }
     svg += "</g>";
+}
+
+std::string SvgChart::ErrorBar(double x, double low, double high) const {
+    // An end beyond the axis is not cut off as if it ended there: the bar runs to the edge of
+    // the plot and ends in an open arrowhead.
+    const auto end = [this, x](double value, bool beyond, double pointing) {
+        const double y = ToY(value);
+        return beyond ? "M" + Number(x - 4) + "," + Number(y - 5 * pointing) + "L" + Number(x) +
+                            "," + Number(y) + "L" + Number(x + 4) + "," + Number(y - 5 * pointing)
+                      : "M" + Number(x - 4) + "," + Number(y) + "h8";
+    };
+    const bool belowAxis = low < yAxis.min;
+    const bool aboveAxis = high > yAxis.max;
+    return "<path class=\"error\" d=\"M" + Number(x) + "," + Number(ToY(low)) + "V" +
+           Number(ToY(high)) + end(low, belowAxis, 1.0) + end(high, aboveAxis, -1.0) + "\"/>";
 }
 
 std::size_t SvgChart::LegendColumns() const {

@@ -43,6 +43,9 @@ class SvgChart {
         // each power of ten.
         static Axis Logarithmic(std::string axisLabel, double lowest, double highest);
 
+        // An axis of things counted whole (cars), ticked only at whole numbers.
+        static Axis WholeNumbers(std::string axisLabel, double lowest, double highest);
+
         std::string label;
         double min;
         double max;
@@ -79,6 +82,7 @@ class SvgChart {
     std::vector<double> YTicks() const;
     void DrawAxes(std::string& svg) const;
     void DrawLine(std::string& svg, const Line& line, std::size_t style) const;
+    std::string ErrorBar(double x, double low, double high) const;
     void DrawLegend(std::string& svg) const;
     std::size_t LegendColumns() const;
 

@@ -4,6 +4,7 @@
 #include "report/study/DayPool.h"
 #include "report/study/ScheduleCache.h"
 #include "sim/HeadlessDay.h"
+#include "statistics/RunningMean.h"
 
 namespace elevator {
 
@@ -56,9 +57,67 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     for (const DayAverages& count : counts) {
         if (count.Days() > 0) {
             rows.push_back(count.Row());
+            rows.back().daysAsked = plan.days;
         }
     }
+    Judge(plan, rows);
     return rows;
+}
+
+namespace {
+
+bool AtMost(const std::optional<double>& value, double limit) { return value && *value <= limit; }
+
+// The five-minute capacity kept up in the rush, in % of the employees: the capacity sustained
+// while a queue stood, or, where none stood long enough to measure it, at least the busiest
+// five minutes' arrivals, which the cars then kept up with.
+std::optional<double> HandlingPercent(const StudyRow& row) {
+    if (row.employees <= 0) {
+        return std::nullopt;
+    }
+    const auto kept = row.Mean(DayFigure::SustainedFiveMinutes)
+                          ? row.Mean(DayFigure::SustainedFiveMinutes)
+                          : row.Mean(DayFigure::BusiestFiveMinutesArrivals);
+    if (!kept) {
+        return std::nullopt;
+    }
+    return 100.0 * *kept / static_cast<double>(row.employees);
+}
+
+// The mean and the paired 95 % interval of what the rush's average wait falls by, day by day.
+StudyRow::Averaged Saved(const StudyRow& fewer, const StudyRow& more) {
+    RunningMean saved;
+    for (std::size_t day = 0; day < fewer.dailyRushWaits.size() && day < more.dailyRushWaits.size();
+         ++day) {
+        if (fewer.dailyRushWaits[day] && more.dailyRushWaits[day]) {
+            saved.Add(*fewer.dailyRushWaits[day] - *more.dailyRushWaits[day]);
+        }
+    }
+    return saved.Result();
+}
+
+}  // namespace
+
+void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        StudyRow& row = rows[index];
+        Scenario scenario = plan.scenario;
+        scenario.cars = row.cars;
+        row.upPeak = UpPeak::For(scenario, row.cars, plan.framesPerSecond);
+        if (row.employees > 0) {
+            const bool everyoneArrived = row.Mean(DayFigure::RushCleared).has_value();
+            const auto handling = HandlingPercent(row);
+            row.meets = StudyRow::Judgement{
+                everyoneArrived &&
+                    AtMost(row.Mean(DayFigure::RushAverageWait), plan.criteria.averageWait),
+                everyoneArrived && AtMost(row.Mean(DayFigure::RushAverageTimeToDestination),
+                                          plan.criteria.timeToDestination),
+                everyoneArrived && handling && *handling >= plan.criteria.handlingPercent};
+        }
+        if (index + 1 < rows.size() && rows[index + 1].cars == row.cars + 1) {
+            row.waitSavedByNextCar = Saved(row, rows[index + 1]);
+        }
+    }
 }
 
 }  // namespace elevator

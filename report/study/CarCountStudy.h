@@ -7,6 +7,7 @@
 
 #include "common/Clock.h"
 #include "common/Scenario.h"
+#include "report/study/Criteria.h"
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
 
@@ -26,6 +27,7 @@ class CarCountStudy {
         std::uint32_t firstSeed = 1;
         int framesPerSecond = MaxFramesPerSecond;
         Scenario scenario = DefaultScenario();
+        Criteria criteria{};
     };
 
     // Days done and days in all, after each day.
@@ -38,12 +40,17 @@ class CarCountStudy {
     static DayFigures RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
                              const ArrivalSchedule* arrivals = nullptr);
 
-    // Every day of the plan on `threads` worker threads. The days of each car count are
-    // averaged in day order, so the rows are the same whatever the number of threads. After a
-    // stop, only the car counts whose days had all finished have a row.
+    // Every day of the plan on `threads` worker threads, one row per car count in the plan's
+    // order, each judged (see Judge). The days of each car count are averaged in day order, so
+    // the rows are the same whatever the number of threads. After a stop, every car count that
+    // ran a day has a row with the days it ran.
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {});
+
+    // What each row says of itself and of its neighbour: its round-trip calculation, whether
+    // it meets the plan's criteria, and what one more car saves on the same days.
+    static void Judge(const Plan& plan, std::vector<StudyRow>& rows);
 };
 
 }  // namespace elevator

@@ -1,37 +1,15 @@
 #include "report/study/DayAverages.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "statistics/StudentT.h"
-
 namespace elevator {
-
-void DayAverages::Figure::Add(double value) {
-    sum += value;
-    ++count;
-    const double deviation = value - runningMean;
-    runningMean += deviation / count;
-    squaredDeviations += deviation * (value - runningMean);
-}
-
-StudyRow::Averaged DayAverages::Figure::Averaged() const {
-    StudyRow::Averaged averaged;
-    if (count > 0) {
-        averaged.mean = sum / count;
-    }
-    if (count >= 2) {
-        averaged.halfWidth95 =
-            StudentT::HalfWidth95(count, std::sqrt(squaredDeviations / (count - 1)));
-    }
-    return averaged;
-}
 
 DayAverages::DayAverages(std::int64_t cars, const Scenario& scenario)
     : carCount(cars),
       employeeCount(scenario.employees),
       windows(scenario.dayStart, scenario.dayEnd),
-      series(windows.Count()),
-      waitCounts(DayFigures::WaitBins, 0) {
+      series(windows.Count()) {
     everyDayHad.fill(true);
 }
 
@@ -45,8 +23,26 @@ void DayAverages::Add(const DayFigures& day) {
         }
     }
     series.Add(day.series);
-    for (std::size_t bin = 0; bin < day.waitCounts.size() && bin < waitCounts.size(); ++bin) {
-        waitCounts[bin] += day.waitCounts[bin];
+    waits.insert(waits.end(), day.waits.begin(), day.waits.end());
+    dailyRushWaits.push_back(day[DayFigure::RushAverageWait]);
+}
+
+void DayAverages::TakeWaits(StudyRow& row) const {
+    if (waits.empty()) {
+        row[DayFigure::Percentile95Wait].mean.reset();
+        return;
+    }
+    // Nearest rank, as each day's trip file has it.
+    std::vector<double> ranked = waits;
+    const auto at =
+        ranked.begin() + static_cast<std::ptrdiff_t>((95 * ranked.size() + 99) / 100 - 1);
+    std::nth_element(ranked.begin(), at, ranked.end());
+    row[DayFigure::Percentile95Wait].mean = *at;
+    const double longest = *std::max_element(waits.begin(), waits.end());
+    row.waitCounts.assign(
+        static_cast<std::size_t>(std::max(longest, 0.0) / StudyRow::WaitBinSeconds) + 1, 0);
+    for (const double wait : waits) {
+        ++row.waitCounts[static_cast<std::size_t>(std::max(wait, 0.0) / StudyRow::WaitBinSeconds)];
     }
 }
 
@@ -81,11 +77,12 @@ StudyRow DayAverages::Row() const {
             AveragingOf(static_cast<DayFigure>(figure)) != OverDays::EveryDayOrNone ||
             everyDayHad[figure];
         if (averaged) {
-            row.averages[figure] = figures[figure].Averaged();
+            row.averages[figure] = figures[figure].Result();
         }
     }
+    TakeWaits(row);
     row.windows = Windows();
-    row.waitCounts = waitCounts;
+    row.dailyRushWaits = dailyRushWaits;
     return row;
 }
 

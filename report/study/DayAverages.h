@@ -9,6 +9,7 @@
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
 #include "statistics/DayWindows.h"
+#include "statistics/RunningMean.h"
 
 namespace elevator {
 
@@ -27,32 +28,24 @@ class DayAverages {
     int Days() const { return days; }
 
   private:
-    // One figure over the days that had it, with its spread.
-    class Figure {
-      public:
-        void Add(double value);
-        StudyRow::Averaged Averaged() const;
-
-      private:
-        double sum = 0.0;
-        int count = 0;
-        // Welford's running mean and sum of squared deviations, for the spread.
-        double runningMean = 0.0;
-        double squaredDeviations = 0.0;
-    };
-
     std::vector<StudyRow::Window> Windows() const;
+    // The 95th-percentile wait of all the days' trips together, and how many waited 0 to 9 s,
+    // 10 to 19 s, ...
+    void TakeWaits(StudyRow& row) const;
 
     std::int64_t carCount;
     std::int64_t employeeCount;
     DayWindows windows;
     int days = 0;
-    std::array<Figure, DayFigureCount> figures{};
+    // Each figure over the days that had it.
+    std::array<RunningMean, DayFigureCount> figures{};
     // Whether every day so far had each figure.
     std::array<bool, DayFigureCount> everyDayHad{};
     // The days' series, summed window by window.
     DaySeries series;
-    std::vector<std::uint64_t> waitCounts;
+    // Every trip's wait of all the days, and each day's average rush wait.
+    std::vector<double> waits;
+    std::vector<std::optional<double>> dailyRushWaits;
 };
 
 }  // namespace elevator

@@ -6,6 +6,7 @@ namespace elevator {
 
 // The figures a day gives one number each of, which the study averages over the days.
 enum class DayFigure : std::size_t {
+    // Of everyone who rode.
     Trips,
     AverageWait,
     Percentile95Wait,
@@ -13,14 +14,29 @@ enum class DayFigure : std::size_t {
     WorstWindowWait,
     AverageRide,
     AverageTimeToDestination,
-    BusiestWindowDeliveries,
-    // When the last employee reached its floor.
+    // Of the employees' rides, the morning up-peak.
+    RushAverageWait,
+    RushAverageTimeToDestination,
+    RushWaitsOverAMinutePercent,
+    // When the last employee reached its floor; none without employees.
     RushCleared,
-    // People still waiting or riding when the day ended.
+    // 1 if the rush cleared by its deadline (five minutes after the last minute of arrivals),
+    // 0 if not: averaged, the share of the days on which it did.
+    RushClearedInTime,
+    // People still waiting or riding when the day ended, and the share of those who needed a
+    // ride that had one.
     LeftInSystem,
+    ServedPercent,
+    // The employees who came (the schedule may drop some of those asked for).
+    EmployeesCame,
+    // The most people who came in five minutes running from a whole minute.
+    BusiestFiveMinutesArrivals,
+    // The people the cars carried per five minutes while a queue stood on the ground floor,
+    // from the round trips of cars that left it full; none if no car did so twice in a row.
+    SustainedFiveMinutes,
 };
 
-constexpr std::size_t DayFigureCount = 10;
+constexpr std::size_t DayFigureCount = 17;
 
 // How a figure is averaged over the days: over those that had it (a day without trips has no
 // wait), or only if every day had it (a rush that did not clear on one day did not clear).

@@ -1,6 +1,8 @@
 #include "report/study/DayFigures.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "statistics/DayWindows.h"
 #include "statistics/TripStatistics.h"
@@ -9,27 +11,79 @@ namespace elevator {
 
 namespace {
 
+constexpr double FiveMinutes = 300.0;
+constexpr std::size_t MinutesInFive = 5;
+
+const DayResult::Person& RiderOf(const DayResult& day, std::size_t trip) {
+    return day.people[static_cast<std::size_t>(day.riders[trip] - 1)];
+}
+
 // An employee rides once: the rush has cleared when every employee's ride has ended at its
-// floor, at the last of those rides.
-std::optional<SimTime> RushClearedAt(const DayResult& day) {
+// floor, at the last of those rides. None without employees, or while one has not arrived.
+std::optional<SimTime> RushClearedAt(const DayResult& day, std::size_t employees) {
     std::size_t arrived = 0;
     SimTime lastArrival = 0.0F;
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
-        const DayResult::Person& rider = day.people[static_cast<std::size_t>(day.riders[trip] - 1)];
+        const DayResult::Person& rider = RiderOf(day, trip);
         if (rider.employee && day.trips[trip].arrivalFloor == rider.destination) {
             ++arrived;
             lastArrival = std::max(lastArrival, day.trips[trip].arrivalTime);
         }
     }
-    const auto employees = static_cast<std::size_t>(
-        std::count_if(day.people.begin(), day.people.end(),
-                      [](const DayResult::Person& person) { return person.employee; }));
-    return arrived == employees ? std::optional<SimTime>(lastArrival) : std::nullopt;
+    if (employees == 0 || arrived < employees) {
+        return std::nullopt;
+    }
+    return lastArrival;
+}
+
+// The most people who came in five minutes running from the start of a whole minute.
+double BusiestFiveMinutes(const DayResult& day) {
+    std::map<std::int64_t, std::size_t> perMinute;
+    for (const DayResult::Person& person : day.people) {
+        ++perMinute[static_cast<std::int64_t>(std::floor(person.entered / 60.0))];
+    }
+    std::size_t busiest = 0;
+    for (auto first = perMinute.begin(); first != perMinute.end(); ++first) {
+        std::size_t within = 0;
+        for (auto minute = first;
+             minute != perMinute.end() &&
+             minute->first < first->first + static_cast<std::int64_t>(MinutesInFive);
+             ++minute) {
+            within += minute->second;
+        }
+        busiest = std::max(busiest, within);
+    }
+    return static_cast<double>(busiest);
+}
+
+// People carried per five minutes by all the cars, from the round trips in which a car left the
+// ground floor full, came back and left full again while a queue stood there all the time.
+std::optional<double> SustainedFiveMinutes(const DayResult& day, const Scenario& scenario) {
+    const auto full = static_cast<std::size_t>(std::max<std::int64_t>(scenario.carCapacity, 1));
+    std::map<std::int64_t, const DayResult::Departure*> lastFullOf;
+    double carried = 0.0;
+    double seconds = 0.0;
+    for (const DayResult::Departure& departure : day.groundDepartures) {
+        const DayResult::Departure*& last = lastFullOf[departure.car];
+        if (departure.riders < full) {
+            last = nullptr;
+            continue;
+        }
+        if (last != nullptr && departure.groundFloorLastEmpty < last->time) {
+            carried += static_cast<double>(last->riders);
+            seconds += static_cast<double>(departure.time) - last->time;
+        }
+        last = &departure;
+    }
+    if (seconds <= 0.0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(scenario.cars) * FiveMinutes * carried / seconds;
 }
 
 void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& figures) {
-    figures.waitCounts.assign(DayFigures::WaitBins, 0);
     DaySeries& series = figures.series;
+    figures.waits.reserve(day.trips.size());
     for (const TripRecord& trip : day.trips) {
         const double wait = TripStatistics::WaitOf(trip);
         const std::size_t requested = windows.Of(trip.requestTime);
@@ -37,16 +91,11 @@ void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& fig
         series.waitSum[requested] += wait;
         series.toDestinationSum[requested] += TripStatistics::TimeToDestinationOf(trip);
         ++series.delivered[windows.Of(trip.arrivalTime)];
-        const auto bin = static_cast<std::size_t>(std::max(wait, 0.0) / DayFigures::WaitBinSeconds);
-        ++figures.waitCounts[std::min(bin, DayFigures::WaitBins - 1)];
+        figures.waits.push_back(wait);
     }
 }
 
-}  // namespace
-
-DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
-    const DayWindows windows(scenario.dayStart, scenario.dayEnd);
-    DayFigures figures;
+void TakeTripFigures(const DayResult& day, DayFigures& figures) {
     const TripStatistics trips = TripStatistics::Compute(day.trips);
     figures[DayFigure::Trips] = static_cast<double>(trips.trips);
     if (trips.trips > 0) {
@@ -57,12 +106,48 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
         figures[DayFigure::AverageRide] = trips.averageRide;
         figures[DayFigure::AverageTimeToDestination] = trips.averageTimeToDestination;
     }
-    figures[DayFigure::BusiestWindowDeliveries] =
-        static_cast<double>(trips.busiestWindowDeliveries);
-    if (const auto cleared = RushClearedAt(day)) {
+    std::vector<TripRecord> rush;
+    for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
+        if (RiderOf(day, trip).employee) {
+            rush.push_back(day.trips[trip]);
+        }
+    }
+    if (!rush.empty()) {
+        const TripStatistics employees = TripStatistics::Compute(rush);
+        figures[DayFigure::RushAverageWait] = employees.averageWait;
+        figures[DayFigure::RushAverageTimeToDestination] = employees.averageTimeToDestination;
+        figures[DayFigure::RushWaitsOverAMinutePercent] = employees.percentWaitsOverLongWait;
+    }
+}
+
+}  // namespace
+
+DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
+    const DayWindows windows(scenario.dayStart, scenario.dayEnd);
+    DayFigures figures;
+    TakeTripFigures(day, figures);
+    const auto employees = static_cast<std::size_t>(
+        std::count_if(day.people.begin(), day.people.end(),
+                      [](const DayResult::Person& person) { return person.employee; }));
+    figures[DayFigure::EmployeesCame] = static_cast<double>(employees);
+    const auto cleared = RushClearedAt(day, employees);
+    if (cleared) {
         figures[DayFigure::RushCleared] = *cleared;
     }
+    if (employees > 0) {
+        const double deadline = static_cast<double>(scenario.RushEnd()) + FiveMinutes;
+        figures[DayFigure::RushClearedInTime] = cleared && *cleared <= deadline ? 1.0 : 0.0;
+    }
     figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
+    const auto needingARide = static_cast<std::size_t>(std::count_if(
+        day.people.begin(), day.people.end(),
+        [](const DayResult::Person& person) { return person.destination != GroundFloorNumber; }));
+    if (needingARide > 0) {
+        figures[DayFigure::ServedPercent] =
+            100.0 * static_cast<double>(day.trips.size()) / static_cast<double>(needingARide);
+    }
+    figures[DayFigure::BusiestFiveMinutesArrivals] = BusiestFiveMinutes(day);
+    figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
     figures.people = day.people.size();
     figures.series = DaySeries(windows.Count());
     // Everyone counts in the window of the moment they came in.

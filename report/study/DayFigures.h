@@ -15,11 +15,6 @@ namespace elevator {
 
 // The figures of one whole day, taken from what the day gave.
 struct DayFigures {
-    // The waits of the finished trips are counted in bins this wide; the last bin also holds
-    // every longer wait (no wait within one day reaches it).
-    static constexpr int WaitBinSeconds = 10;
-    static constexpr std::size_t WaitBins = 3700;
-
     static DayFigures Of(const DayResult& day, const Scenario& scenario);
 
     std::optional<double>& operator[](DayFigure figure) {
@@ -34,8 +29,8 @@ struct DayFigures {
     // Everyone who came into the building.
     std::size_t people = 0;
     DaySeries series;
-    // How many finished trips waited 0 to 9 s, 10 to 19 s, ...
-    std::vector<std::uint32_t> waitCounts;
+    // The wait of every finished trip, in the order the riders stepped out.
+    std::vector<double> waits;
 };
 
 }  // namespace elevator

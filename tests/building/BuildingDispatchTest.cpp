@@ -161,10 +161,8 @@ class ForgetfulDispatch final : public DayObserver {
   public:
     std::vector<TripRecord> trips;
 
-    void PersonEntered(ActorId, bool, FloorNumber, SimTime) override {}
     void TripEnded(ActorId, const TripRecord& trip) override { trips.push_back(trip); }
     void FrameEnded(SimTime) override { BuildingTestPeer::ForgetDispatch(Building::GetInstance()); }
-    void QuietFramesPassed(SimTime, SimTime) override {}
 };
 
 // The dispatch runs only when what it reads has changed, and otherwise takes it that it would

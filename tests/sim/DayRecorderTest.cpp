@@ -29,8 +29,6 @@ class EveryFrameQueue final : public DayObserver {
   public:
     std::array<std::uint32_t, DefaultDayWindows> longest{};
 
-    void PersonEntered(ActorId, bool, FloorNumber, SimTime) override {}
-    void TripEnded(ActorId, const TripRecord&) override {}
     void FrameEnded(SimTime time) override {
         const Floor& ground = *Building::GetInstance().GetFloor(1);
         auto& inWindow = longest[windows.Of(time)];

@@ -38,6 +38,22 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     EXPECT_EQ(parsed.options->framesPerSecond, 2);
     EXPECT_TRUE(parsed.options->csv);
     EXPECT_TRUE(Parse({"--help"}).options->help);
+    // Car counts in any order and with repeats come out ascending, each once.
+    for (const auto& [list, cars] :
+         std::vector<std::pair<std::string_view, std::vector<std::int64_t>>>{
+             {"6,5,4", {4, 5, 6}},
+             {"10,8,12", {8, 10, 12}},
+             {"8,1-7", {1, 2, 3, 4, 5, 6, 7, 8}},
+             {"3,3", {3}},
+             {"4-6,5,1", {1, 4, 5, 6}}}) {
+        EXPECT_EQ(Parse({"--cars", list}).options->cars, cars) << list;
+    }
+    const auto targets = Parse(
+        {"--target-wait", "30", "--target-time-to-destination=120.5", "--target-handling", "15"});
+    ASSERT_TRUE(targets.options) << targets.error;
+    EXPECT_EQ(targets.options->criteria.averageWait, 30.0);
+    EXPECT_EQ(targets.options->criteria.timeToDestination, 120.5);
+    EXPECT_EQ(targets.options->criteria.handlingPercent, 15.0);
     // Given twice, the last counts.
     EXPECT_EQ(Parse({"--days", "2", "--days=5"}).options->days, 5);
 
@@ -83,6 +99,8 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         {{"--csv", "--wide"}, "--csv excludes --wide"},
         {{"--wide", "--csv"}, "--csv excludes --wide"},
         {{"--days", "3", "extra"}, "unknown option 'extra'"},
+        {{"--target-handling", "101"}, "--target-handling needs a number 0 to 100, not '101'"},
+        {{"--target-wait", "-5"}, "--target-wait needs a number 0 to 36000, not '-5'"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);

@@ -30,15 +30,20 @@ check() {
     fi
 }
 for text in "How many cars does the building need?" "400 employees, 3 days per car count" \
-    "At a glance" "Summary" "Waiting time by number of cars" "Number of cars" \
+    "At a glance" "The calculation beside the simulation" "The morning up-peak" \
+    "The whole day" "What the model assumes" "Waiting time by number of cars" "Number of cars" \
     "Wait (seconds, logarithmic scale)" "Average wait through the morning" \
-    "Average wait (seconds)" "Time of day (window start, hh:mm)" \
+    "Average wait (seconds, logarithmic scale)" "Time of day (window start, hh:mm)" \
     "People waiting on the ground floor" "How long people waited" "Wait (minutes)" \
     "People who waited at most that long (%)" "1 car" "4 cars"; do
     check "$text"
 done
-# Every row's average wait and its spread, as the CSV of the same run gives them.
-for figures in $(tail -n +2 "$dir/rows.csv" | cut -d, -f5,6); do
-    check "${figures%,*} $(printf '\302\261') ${figures#*,}"
+# Every row's average wait and rush wait with their spreads, as the CSV of the same run gives
+# them.
+for name in average_wait rush_average_wait; do
+    for figures in $(awk -F, -v name="$name" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == name) f = i }
+                                              NR > 1 { print $f "," $(f + 1) }' "$dir/rows.csv"); do
+        check "${figures%,*} $(printf '\302\261') ${figures#*,}"
+    done
 done
 exit $failures

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "report/output/ReportPage.h"
+#include "report/study/UpPeak.h"
 #include "support/StudyRows.h"
 
 namespace elevator {
@@ -17,37 +19,50 @@ std::size_t Count(const std::string& text, const std::string& what) {
     return count;
 }
 
-// Rows as a study of 1, 2, 3, 5 and 8 cars might give them: waits that fall with more cars and
-// a rush that clears later with fewer.
+bool Has(const std::string& text, const std::string& what) {
+    return text.find(what) != std::string::npos;
+}
+
+// A row as a study of `cars` cars might give it over three days: waits that fall with more
+// cars, a rush that clears later with fewer.
+StudyRow Row(std::int64_t cars, double wait, double rushCleared, double clearedInTime) {
+    StudyRow row = MadeRow(cars, 3);
+    row.daysAsked = 3;
+    Set(row, DayFigure::Trips, 500.0);
+    Set(row, DayFigure::AverageWait, wait, wait / 20.0);
+    Set(row, DayFigure::Percentile95Wait, 2.5 * wait, wait / 10.0);
+    Set(row, DayFigure::RushAverageWait, 1.2 * wait, wait / 20.0);
+    Set(row, DayFigure::RushAverageTimeToDestination, 1.2 * wait + 60.0, wait / 20.0);
+    Set(row, DayFigure::RushCleared, rushCleared);
+    Set(row, DayFigure::RushClearedInTime, clearedInTime);
+    Set(row, DayFigure::ServedPercent, 100.0);
+    Set(row, DayFigure::LeftInSystem, 0.0);
+    Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
+    Set(row, DayFigure::SustainedFiveMinutes, 18.0 * static_cast<double>(cars));
+    Scenario scenario = DefaultScenario();
+    scenario.cars = cars;
+    row.upPeak = UpPeak::For(scenario, cars, 60);
+    const bool quick = wait < 30.0;
+    row.meets = StudyRow::Judgement{quick, quick, true};
+    for (StudyRow::Window& window : row.windows) {
+        window.arrivals = 10.0;
+        window.averageWait = wait;
+        window.longestGroundQueue =
+            window.start < 29000.0 ? 100.0 / static_cast<double>(cars) : 1.0;
+    }
+    row.waitCounts.assign(100, 5);
+    return row;
+}
+
 class ReportPageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const struct {
-            std::int64_t cars;
-            double wait;
-            double rushCleared;
-        } made[] = {{1, 2300.0, 34000.0},
-                    {2, 960.0, 30800.0},
-                    {3, 520.0, 29700.0},
-                    {5, 200.0, 28900.0},
-                    {8, 51.0, 28740.0}};
-        for (const auto& m : made) {
-            StudyRow row = MadeRow(m.cars, 3);
-            Set(row, DayFigure::Trips, 500.0);
-            Set(row, DayFigure::AverageWait, m.wait, m.wait / 20.0);
-            Set(row, DayFigure::Percentile95Wait, 2.5 * m.wait, m.wait / 10.0);
-            Set(row, DayFigure::RushCleared, m.rushCleared);
-            for (StudyRow::Window& window : row.windows) {
-                window.arrivals = 10.0;
-                window.averageWait = m.wait;
-                window.longestGroundQueue = window.start < 29000.0 ? 100.0 / m.cars : 1.0;
-            }
-            row.waitCounts.assign(100, 5);
-            rows.push_back(row);
-        }
+        rows = {Row(1, 2300.0, 34000.0, 0.0), Row(2, 960.0, 30800.0, 0.0),
+                Row(3, 520.0, 29700.0, 0.0),  Row(5, 200.0, 29000.0, 2.0 / 3.0),
+                Row(8, 51.0, 28740.0, 1.0),   Row(11, 20.0, 28740.0, 1.0)};
     }
 
-    const CarCountStudy::Plan plan{{1, 2, 3, 5, 8}, 3, 21, 60};
+    const CarCountStudy::Plan plan{{1, 2, 3, 5, 8, 11}, 3, 21, 60};
     std::vector<StudyRow> rows;
 };
 
@@ -64,44 +79,49 @@ TEST_F(ReportPageTest, RefersToNothingOutsideItself) {
 
 TEST_F(ReportPageTest, SaysWhatWasRunAndAnswersAtAGlance) {
     const std::string html = ReportPage::Html(plan, rows);
-    EXPECT_NE(html.find("400 employees, 3 days per car count from seed 21, 60 frames/s"),
-              std::string::npos);
-    EXPECT_NE(html.find("elevator-report --cars 1-3,5,8 --days 3 --seed 21 --employees 400 "
-                        "--fps 60"),
-              std::string::npos);
-    EXPECT_NE(html.find("Fewest cars that keep the average wait within a minute: <strong>8 cars"),
-              std::string::npos);
-    EXPECT_NE(html.find("Fewest cars that bring all 400 employees to their floor by 08:05: "
-                        "<strong>5 cars</strong> (the last arrives at 08:01:40)."),
-              std::string::npos);
-    EXPECT_NE(html.find("<td>2</td>"), std::string::npos);
-    EXPECT_EQ(Count(html, "<tr>"), 1 + rows.size());
+    EXPECT_TRUE(Has(html, "400 employees, 3 days per car count from seed 21, 60 frames/s"));
+    EXPECT_TRUE(Has(html, "so the frame rate changes the figures"));
+    EXPECT_TRUE(Has(html, "meet all three on the simulation")) << html;
+    EXPECT_TRUE(Has(html,
+                    "criteria (average wait at most 25.0 s, time to destination at most "
+                    "90.0 s, five-minute handling at least 12.0 % of the 400 employees): "
+                    "<strong>11 cars</strong> meet all three on the simulation"));
+    // Of the car counts studied, the first whose five-minute capacity covers 188 people.
+    EXPECT_TRUE(Has(html,
+                    "By the round-trip calculation of design practice: <strong>11 "
+                    "cars</strong> carry the busiest five minutes' arrivals (188.0 people; "
+                    "five-minute handling capacity 210.6)"));
+    EXPECT_TRUE(Has(html,
+                    "Every employee at their floor by 08:05 on all 3 days: <strong>8 "
+                    "cars</strong> (5 cars on 2 of 3 days, 8 cars on 3 of 3 days, 11 cars "
+                    "on 3 of 3 days)."));
+    EXPECT_TRUE(Has(html,
+                    "Over the whole day, customers included: <strong>8 cars</strong> keep "
+                    "the average wait within a minute (51.0 \u00b1 2.5 s)."));
+    EXPECT_TRUE(Has(html, "<td>2</td>"));
     EXPECT_EQ(html.find("Stopped early"), std::string::npos) << "the run was not stopped";
 }
 
-// An answer holds at its very threshold and not a tenth of a second past it.
+// An answer holds at its very threshold and not past it, and the rush's only on every day.
 TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
     const struct {
         double wait;
-        double rushCleared;
+        double clearedInTime;
         bool withinAMinute;
-        bool clearedInTime;
+        bool onEveryDay;
     } cases[] = {
-        {59.95, 29099.95, true, true},
-        {60.0, 29100.0, true, true},
-        // Past it, though the clock would still show 08:05:00.
-        {60.05, 29100.05, false, false},
+        {59.95, 1.0, true, true},
+        {60.0, 1.0, true, true},
+        {60.05, 2.0 / 3.0, false, false},
     };
     for (const auto& c : cases) {
-        StudyRow row = MadeRow(4, 3);
-        Set(row, DayFigure::AverageWait, c.wait);
-        Set(row, DayFigure::RushCleared, c.rushCleared);
+        StudyRow row = Row(4, c.wait, 29000.0, c.clearedInTime);
         const std::string html = ReportPage::Html({{4}, 3, 1, 60}, std::vector<StudyRow>{row});
-        EXPECT_EQ(html.find("within a minute: <strong>4 cars") != std::string::npos,
+        EXPECT_EQ(Has(html, "<strong>4 cars</strong> keep the average wait within a minute"),
                   c.withinAMinute)
             << c.wait;
-        EXPECT_EQ(html.find("by 08:05: <strong>4 cars") != std::string::npos, c.clearedInTime)
-            << c.rushCleared;
+        EXPECT_EQ(Has(html, "by 08:05 on all 3 days: <strong>4 cars"), c.onEveryDay)
+            << c.clearedInTime;
     }
 }
 
@@ -110,8 +130,22 @@ TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
     CarCountStudy::Plan later = plan;
     later.scenario.rushStart = 28800.0F;  // 08:00 to 08:30
     const std::string html = ReportPage::Html(later, rows);
-    EXPECT_NE(html.find("to their floor by 08:35: <strong>2 cars</strong>"), std::string::npos);
+    EXPECT_TRUE(Has(html, "Every employee at their floor by 08:35 on all 3 days"));
     EXPECT_EQ(html.find("08:05"), std::string::npos);
+}
+
+TEST_F(ReportPageTest, WithoutEmployeesThereIsNoRushToJudge) {
+    CarCountStudy::Plan nobody = plan;
+    nobody.scenario.employees = 0;
+    for (StudyRow& row : rows) {
+        row.employees = 0;
+        row[DayFigure::RushCleared] = {};
+        row.meets.reset();
+    }
+    const std::string html = ReportPage::Html(nobody, rows);
+    EXPECT_TRUE(Has(html, "With no employees there is no morning rush"));
+    EXPECT_FALSE(Has(html, "not cleared"));
+    EXPECT_FALSE(Has(html, "The calculation beside the simulation"));
 }
 
 // A stopped run has every car count with the days it ran; the page says how many of those asked
@@ -121,31 +155,66 @@ TEST_F(ReportPageTest, AStoppedRunSaysWhichCarCountsHaveFewerDays) {
     for (StudyRow& row : stopped) {
         row.days = row.cars <= 2 ? 2 : 1;
     }
-    EXPECT_NE(ReportPage::Html(plan, stopped)
-                  .find("Stopped early: the car counts 1-2 have 2 of the 3 days asked for, the "
-                        "others 1."),
-              std::string::npos);
+    EXPECT_TRUE(Has(ReportPage::Html(plan, stopped),
+                    "Stopped early: the car counts 1-2 have 2 of the 3 days asked for, the "
+                    "others 1."));
     for (StudyRow& row : stopped) {
         row.days = 2;
     }
-    EXPECT_NE(ReportPage::Html(plan, stopped)
-                  .find("Stopped early: every car count has 2 of the 3 days asked for."),
-              std::string::npos);
+    EXPECT_TRUE(Has(ReportPage::Html(plan, stopped),
+                    "Stopped early: every car count has 2 of the 3 days asked for."));
     const std::string none = ReportPage::Html(plan, {});
-    EXPECT_NE(none.find("Stopped before any day finished."), std::string::npos);
-    EXPECT_NE(none.find("No car count finished."), std::string::npos);
+    EXPECT_TRUE(Has(none, "Stopped before any day finished."));
+    EXPECT_TRUE(Has(none, "No car count finished."));
 }
 
-TEST_F(ReportPageTest, ChartsWithALinePerCarCountShowAtMostEightSpreadOverAll) {
+// Charts with a line per car count show at most eight: every count the answers name, and others
+// spread over the rest.
+TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
     std::vector<StudyRow> many;
     for (std::int64_t cars = 1; cars <= 20; ++cars) {
         many.push_back(MadeRow(cars));
     }
-    std::vector<std::int64_t> shown;
-    for (const StudyRow& row : ReportPage::ShownRows(many)) {
-        shown.push_back(row.cars);
-    }
-    EXPECT_EQ(shown, (std::vector<std::int64_t>{1, 3, 6, 9, 11, 14, 17, 20}));
+    const auto shownOf = [&many](std::vector<std::int64_t> named) {
+        std::vector<std::int64_t> shown;
+        for (const StudyRow& row : ReportPage::ShownRows(many, named)) {
+            shown.push_back(row.cars);
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownOf({}), (std::vector<std::int64_t>{1, 3, 6, 9, 11, 14, 17, 20}));
+    EXPECT_EQ(shownOf({12, 4}), (std::vector<std::int64_t>{1, 3, 4, 6, 9, 11, 12, 14}));
+}
+
+// The faults of the charts: no axis from -1 for car count 0 alone, no fractional car counts,
+// error bars that run past a logarithmic axis left open rather than cut at it, and a command
+// line that keeps each option whole.
+TEST_F(ReportPageTest, ChartsAndCommandLineStayReadableAtTheirEdges) {
+    StudyRow none = MadeRow(0, 3);
+    none.daysAsked = 3;
+    const std::string onlyNoCars = ReportPage::Html({{0}, 3, 1, 60}, std::vector<StudyRow>{none});
+    EXPECT_TRUE(Has(onlyNoCars, "Nobody rode: there is no wait to chart."));
+    EXPECT_FALSE(Has(onlyNoCars, ">-1<"));
+
+    const std::vector<StudyRow> two = {Row(1, 2300.0, 34000.0, 0.0), Row(2, 960.0, 30800.0, 0.0)};
+    const std::string html = ReportPage::Html({{1, 2}, 3, 1, 60}, two);
+    EXPECT_FALSE(Has(html, ">1.5<")) << "a car count is whole";
+    EXPECT_TRUE(Has(html, "<span class=\"option\"> --employees 400</span>"));
+
+    StudyRow unsure = Row(3, 10.0, 29000.0, 1.0);
+    Set(unsure, DayFigure::AverageWait, 10.0, 30.0);
+    const std::string open =
+        ReportPage::Html({{1, 2, 3}, 3, 1, 60}, std::vector<StudyRow>{two[0], two[1], unsure});
+    EXPECT_TRUE(std::regex_search(open, std::regex("class=\"error\" d=\"[^\"]*L[^\"]*\"")))
+        << "an open arrowhead where the bar runs below the axis";
+}
+
+TEST_F(ReportPageTest, MarksTheCarCountsThatLeftPeople) {
+    rows[0][DayFigure::LeftInSystem] = {3.0, std::nullopt};
+    rows[1][DayFigure::LeftInSystem] = {0.5, std::nullopt};
+    const std::string html = ReportPage::Html(plan, rows);
+    EXPECT_TRUE(Has(html, "Marked * below: 1-2 cars left people waiting or riding"));
+    EXPECT_TRUE(Has(html, "<td>100.0*</td>"));
 }
 
 }  // namespace

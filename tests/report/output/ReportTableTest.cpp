@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "report/output/Column.h"
 #include "report/output/ReportTable.h"
 #include "support/StudyRows.h"
 #include "support/Text.h"
 
 namespace elevator {
 namespace {
-
-const CarCountStudy::Plan Plan{{1, 2}, 10, 1, 60};
 
 // The plan that asked for these rows, all of whose days ran.
 CarCountStudy::Plan PlanOf(std::span<const StudyRow> rows) {
@@ -21,6 +20,45 @@ CarCountStudy::Plan PlanOf(std::span<const StudyRow> rows) {
         plan.cars.push_back(row.cars);
     }
     return plan;
+}
+
+// The lines of a table: what stands before its heading, the heading, its rows (one per study
+// row) and what follows.
+struct Table {
+    std::vector<std::string> before;
+    std::string heading;
+    std::vector<std::string> rows;
+    std::vector<std::string> after;
+};
+
+Table Write(std::span<const StudyRow> rows, bool wide,
+            std::optional<CarCountStudy::Plan> plan = std::nullopt) {
+    std::ostringstream out;
+    const CarCountStudy::Plan asked = plan ? *plan : PlanOf(rows);
+    wide ? ReportTable::WriteWideTable(out, asked, rows)
+         : ReportTable::WriteTable(out, asked, rows);
+    const auto lines = Lines(out.str());
+    Table table;
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with(" Cars ");
+    });
+    EXPECT_NE(heading, lines.end()) << out.str();
+    if (heading == lines.end() || lines.end() - heading <= static_cast<long>(rows.size())) {
+        return table;
+    }
+    table.before.assign(lines.begin(), heading);
+    table.heading = *heading;
+    table.rows.assign(heading + 1, heading + 1 + static_cast<long>(rows.size()));
+    table.after.assign(heading + 1 + static_cast<long>(rows.size()), lines.end());
+    return table;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + " ";
+    }
+    return text;
 }
 
 std::size_t BarLength(const std::string& line) {
@@ -37,13 +75,18 @@ std::size_t Columns(const std::string& line) {
     return columns;
 }
 
+// A row with every figure as wide as a day can make it.
 StudyRow WidestRow(std::int64_t cars) {
     StudyRow row = MadeRow(cars, 2);
-    Set(row, DayFigure::AverageWait, 36599.9, 99999.9);
-    Set(row, DayFigure::Percentile95Wait, 36599.9);
-    Set(row, DayFigure::WorstWindowWait, 36599.9);
-    Set(row, DayFigure::AverageTimeToDestination, 36599.9);
+    for (std::size_t figure = 0; figure < DayFigureCount; ++figure) {
+        Set(row, static_cast<DayFigure>(figure), 36599.9, 99999.9);
+    }
     Set(row, DayFigure::RushCleared, 63299.0);
+    Set(row, DayFigure::ServedPercent, 100.0);
+    Set(row, DayFigure::LeftInSystem, 10082.0);
+    row.upPeak = UpPeak{99999.9, 99999.9, 99999.9, 99999.9};
+    row.meets = StudyRow::Judgement{true, true, true};
+    row.waitSavedByNextCar = {-36599.9, 99999.9};
     return row;
 }
 
@@ -56,18 +99,16 @@ TEST(ReportTableTest, TheWideTableScalesTheWaitBarsAndMarksMissingFigures) {
     quick.cars = 2;
     Set(quick, DayFigure::AverageWait, 250.0);
     const std::vector<StudyRow> rows = {none, slow, quick};
-    std::ostringstream out;
-    ReportTable::WriteWideTable(out, PlanOf(rows), rows);
-
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 5U);
-    EXPECT_EQ(lines[0], "400 employees, 10 days per car count from seed 1, 60 frames/s");
-    EXPECT_NE(lines[2].find("not cleared"), std::string::npos);
-    EXPECT_NE(lines[2].find(" - "), std::string::npos);
-    EXPECT_EQ(BarLength(lines[2]), 0U);
-    EXPECT_NE(lines[3].find("1000.0 s"), std::string::npos);
-    EXPECT_NE(lines[3].find("09:30:00"), std::string::npos);
-    EXPECT_EQ(BarLength(lines[3]), 4 * BarLength(lines[4]));
+    const Table table = Write(rows, true);
+    ASSERT_EQ(table.rows.size(), 3U);
+    EXPECT_EQ(table.before.front(),
+              "400 employees, 10 days per car count from seed 1, 60 frames/s");
+    EXPECT_NE(table.rows[0].find(" not cleared"), std::string::npos);
+    EXPECT_NE(table.rows[0].find(" - "), std::string::npos);
+    EXPECT_EQ(BarLength(table.rows[0]), 0U);
+    EXPECT_NE(table.rows[1].find("1000.0 s"), std::string::npos);
+    EXPECT_NE(table.rows[1].find("09:30:00"), std::string::npos);
+    EXPECT_EQ(BarLength(table.rows[1]), 4 * BarLength(table.rows[2]));
 }
 
 // The bars are the average waits to scale, the longest the full width, and any wait at all
@@ -77,50 +118,69 @@ TEST(ReportTableTest, TheBarsAreProportionalAndATinyWaitStillShows) {
         double wait;
         std::size_t narrow;
         std::size_t wide;
-    } cases[] = {{900.0, 9, 24}, {450.0, 5, 12}, {300.0, 3, 8},
+    } cases[] = {{900.0, 4, 24}, {450.0, 2, 12}, {300.0, 1, 8},
                  {100.0, 1, 3},  {0.5, 1, 1},    {0.0, 0, 0}};
     std::vector<StudyRow> rows;
     for (const auto& c : cases) {
         rows.push_back(MadeRow(static_cast<std::int64_t>(rows.size() + 1)));
         Set(rows.back(), DayFigure::AverageWait, c.wait);
     }
-    std::ostringstream narrow;
-    std::ostringstream wide;
-    ReportTable::WriteTable(narrow, PlanOf(rows), rows);
-    ReportTable::WriteWideTable(wide, PlanOf(rows), rows);
-    const auto narrowLines = Lines(narrow.str());
-    const auto wideLines = Lines(wide.str());
+    const Table narrow = Write(rows, false);
+    const Table wide = Write(rows, true);
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        EXPECT_EQ(BarLength(narrowLines[3 + row]), cases[row].narrow) << cases[row].wait;
-        EXPECT_EQ(BarLength(wideLines[2 + row]), cases[row].wide) << cases[row].wait;
+        EXPECT_EQ(BarLength(narrow.rows[row]), cases[row].narrow) << cases[row].wait;
+        EXPECT_EQ(BarLength(wide.rows[row]), cases[row].wide) << cases[row].wait;
     }
 }
 
-TEST(ReportTableTest, TheTitleCountsOneDayAsOne) {
-    EXPECT_EQ(ReportTable::Title({{1}, 1, 7, 30}),
+TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
+    EXPECT_EQ(ReportTable::Title({{1}, 1, 7, 30}, {}),
               "400 employees, 1 day per car count from seed 7, 30 frames/s");
-    EXPECT_EQ(ReportTable::Title({{1}, 2, 7, 30}),
+    StudyRow row = MadeRow(1, 2);
+    Set(row, DayFigure::EmployeesCame, 400.0);
+    EXPECT_EQ(ReportTable::Title({{1}, 2, 7, 30}, std::vector<StudyRow>{row}),
               "400 employees, 2 days per car count from seed 7, 30 frames/s");
+    // The schedule drops the draws past the rush: a large population brings a few fewer.
+    CarCountStudy::Plan crowd{{1}, 2, 7, 30};
+    crowd.scenario.employees = 10000;
+    Set(row, DayFigure::EmployeesCame, 9988.5);
+    EXPECT_EQ(ReportTable::Title(crowd, std::vector<StudyRow>{row}),
+              "10000 employees (9988.5 came on average), 2 days per car count from seed 7, 30 "
+              "frames/s");
 }
 
-TEST(ReportTableTest, TheTableFitsEightyColumnsForOneToAThousandCars) {
+// Every line of the 80-column table fits a standard terminal, and in both tables every cell
+// keeps a blank before it however wide its figure, so no two run together.
+TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
     std::vector<StudyRow> rows;
     for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
         rows.push_back(WidestRow(cars));
     }
-    rows.push_back(MadeRow(1000, 2));
-    Scenario crowd = DefaultScenario();
-    crowd.employees = 10000;
     CarCountStudy::Plan plan = PlanOf(rows);
     plan.days = 10000;
     plan.firstSeed = 4294967295U;
-    plan.scenario = crowd;
+    plan.scenario.employees = 10000;
     std::ostringstream out;
     ReportTable::WriteTable(out, plan, rows);
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 4 + rows.size()) << "with the note that it was stopped";
-    for (const std::string& line : lines) {
+    for (const std::string& line : Lines(out.str())) {
         EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+    }
+    for (const bool wide : {false, true}) {
+        const Table table = Write(rows, wide, plan);
+        std::size_t shown = 0;
+        for (const Column& column : Column::Summary()) {
+            shown += (wide ? column.wideWidth : column.narrowWidth) > 0 ? 1 : 0;
+        }
+        for (const std::string& line : table.rows) {
+            // The figures, the spread's sign and number in the narrow table, and the bar; the
+            // wide table's seconds are followed by their unit.
+            std::istringstream words(line);
+            std::size_t count = 0;
+            for (std::string word; words >> word;) {
+                count += word == "s" ? 0 : 1;
+            }
+            EXPECT_EQ(count, shown + (wide ? 0 : 2) + 1) << line;
+        }
     }
 }
 
@@ -128,27 +188,120 @@ TEST(ReportTableTest, TheTableGivesTheAverageWaitWithItsSpread) {
     StudyRow known = MadeRow(4);
     Set(known, DayFigure::AverageWait, 323.2, 12.35);
     Set(known, DayFigure::Percentile95Wait, 732.8);
-    Set(known, DayFigure::WorstWindowWait, 723.3);
-    Set(known, DayFigure::AverageTimeToDestination, 384.4);
     Set(known, DayFigure::RushCleared, 29238.0);
-    StudyRow oneDay = known;
-    oneDay.cars = 5;
-    Set(oneDay, DayFigure::AverageWait, 323.2);
-    std::ostringstream out;
-    ReportTable::WriteTable(out, Plan, std::vector<StudyRow>{known, oneDay});
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 5U);
-    EXPECT_EQ(
-        lines[3],
-        "    4     323.2 \u00b1 12.3        732.8       723.3     384.4    08:07:18  #########");
-    EXPECT_EQ(lines[4].find("\u00b1"), std::string::npos) << "no spread for one day";
+    Set(known, DayFigure::RushAverageWait, 389.4);
+    Set(known, DayFigure::RushAverageTimeToDestination, 455.0);
+    Set(known, DayFigure::ServedPercent, 100.0);
+    StudyRow noSpread = known;
+    noSpread.cars = 5;
+    Set(noSpread, DayFigure::AverageWait, 323.2);
+    const Table table = Write(std::vector<StudyRow>{known, noSpread}, false);
+    ASSERT_EQ(table.rows.size(), 2U);
+    EXPECT_EQ(table.rows[0],
+              "    4     323.2 \u00b1 12.3        732.8   08:07:18     389.4     455.0  100.0   "
+              "####");
+    EXPECT_EQ(table.rows[1].find("\u00b1"), std::string::npos) << "no spread given, none shown";
 }
 
-TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndThePopulation) {
+// One day gives no spread between days: no ±, and the table says why.
+TEST(ReportTableTest, OneDayShowsNoIntervalAndSaysWhy) {
+    StudyRow row = MadeRow(3, 1);
+    Set(row, DayFigure::AverageWait, 500.0);
+    const Table table = Write(std::vector<StudyRow>{row}, false);
+    const std::string before = Joined(table.before);
+    EXPECT_NE(before.find("One day gives no spread between days, so no confidence interval is "
+                          "shown."),
+              std::string::npos)
+        << before;
+    EXPECT_EQ(before.find("\u00b1"), std::string::npos);
+}
+
+// Without employees there is no rush: its cells are blank, not "-" or "not cleared", and the
+// table says there is nothing to judge.
+TEST(ReportTableTest, WithoutEmployeesTheRushCellsAreBlank) {
+    StudyRow row = MadeRow(2);
+    row.employees = 0;
+    Set(row, DayFigure::AverageWait, 30.0);
+    CarCountStudy::Plan plan = PlanOf(std::vector<StudyRow>{row});
+    plan.scenario.employees = 0;
+    for (const bool wide : {false, true}) {
+        const Table table = Write(std::vector<StudyRow>{row}, wide, plan);
+        ASSERT_EQ(table.rows.size(), 1U);
+        EXPECT_EQ(table.rows[0].find("not cleared"), std::string::npos) << table.rows[0];
+        EXPECT_NE(Joined(table.after).find("With no employees there is no morning rush to judge."),
+                  std::string::npos);
+    }
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, std::vector<StudyRow>{row});
+    const auto names = Fields(Lines(csv.str())[0], ',');
+    const auto values = Fields(Lines(csv.str())[1], ',');
+    const auto at = std::find(names.begin(), names.end(), "rush_cleared") - names.begin();
+    EXPECT_EQ(values[static_cast<std::size_t>(at)], "");
+}
+
+// Anyone still waiting or riding at the end of the day is in no average: such a row is
+// marked, and the table says what the averages cover.
+TEST(ReportTableTest, ARowThatLeftPeopleIsMarked) {
+    StudyRow everyone = MadeRow(3);
+    Set(everyone, DayFigure::ServedPercent, 100.0);
+    Set(everyone, DayFigure::LeftInSystem, 0.0);
+    StudyRow leaving = MadeRow(1);
+    Set(leaving, DayFigure::ServedPercent, 99.96);
+    Set(leaving, DayFigure::LeftInSystem, 0.2);
+    const Table table = Write(std::vector<StudyRow>{leaving, everyone}, false);
+    EXPECT_NE(table.rows[0].find("100.0*"), std::string::npos) << table.rows[0];
+    EXPECT_EQ(table.rows[1].find('*'), std::string::npos) << table.rows[1];
+    EXPECT_NE(Joined(table.after).find("* marks a car count that left people waiting or riding"),
+              std::string::npos);
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, std::vector<StudyRow>{leaving, everyone});
+    const auto lines = Lines(csv.str());
+    const auto names = Fields(lines[0], ',');
+    const auto at = static_cast<std::size_t>(std::find(names.begin(), names.end(), "anyone_left") -
+                                             names.begin());
+    EXPECT_EQ(Fields(lines[1], ',')[at], "1");
+    EXPECT_EQ(Fields(lines[2], ',')[at], "0");
+}
+
+// After the table stand the study's answers: the fewest cars meeting the morning criteria on the
+// simulation, by the calculation, and over the whole day; more than the most studied where none
+// of them does.
+TEST(ReportTableTest, TheFooterGivesTheAnswers) {
+    std::vector<StudyRow> rows;
+    for (const std::int64_t cars : {9, 10, 11}) {
+        StudyRow row = MadeRow(cars);
+        Set(row, DayFigure::AverageWait, 80.0 - 25.0 * static_cast<double>(cars - 9));
+        Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
+        Scenario scenario = DefaultScenario();
+        row.upPeak = UpPeak::For(scenario, cars, 60);
+        row.meets = StudyRow::Judgement{cars >= 10, cars >= 11, true};
+        rows.push_back(row);
+    }
+    const std::string after = Joined(Write(rows, false).after);
+    EXPECT_NE(after.find("simulated: all three 11; the wait 10, the time to destination 11, the "
+                         "handling 9."),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("calculation: 10 to carry the busiest five minutes' arrivals, 9 to "
+                         "reach the handling target."),
+              std::string::npos)
+        << after;
+    EXPECT_NE(after.find("Over the whole day: 10 to keep the average wait within a minute."),
+              std::string::npos)
+        << after;
+    for (StudyRow& row : rows) {
+        row.meets = StudyRow::Judgement{};
+    }
+    EXPECT_NE(Joined(Write(rows, false).after).find("all three more than 11"), std::string::npos);
+}
+
+TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) {
     StudyRow row = WidestRow(3);
     row.employees = 250;
     Set(row, DayFigure::AverageWait, 10.0, 1.25);
     Set(row, DayFigure::Percentile95Wait, 36599.9, 2.0);
+    Set(row, DayFigure::AverageTimeToDestination, 70.0);
+    row.daysAsked = 10;
     std::ostringstream out;
     ReportTable::WriteCsv(out, std::vector<StudyRow>{row});
     const auto lines = Lines(out.str());
@@ -158,17 +311,30 @@ TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndThePopulation) {
     const auto values = Fields(lines[1], ',');
     ASSERT_EQ(names.size(), values.size());
     const auto value = [&](const char* name) {
-        return values[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) -
-                                               names.begin())];
+        const auto at = std::find(names.begin(), names.end(), name);
+        EXPECT_NE(at, names.end()) << name;
+        return at == names.end() ? std::string("missing")
+                                 : values[static_cast<std::size_t>(at - names.begin())];
     };
     EXPECT_EQ(value("cars"), "3");
     EXPECT_EQ(value("days"), "2");
+    EXPECT_EQ(value("stopped"), "1") << "2 of the 10 days asked for";
     EXPECT_EQ(value("employees"), "250");
     EXPECT_EQ(value("average_wait"), "10.0");
     EXPECT_EQ(value("average_wait_ci95"), "1.2");
     EXPECT_EQ(value("p95_wait_ci95"), "2.0");
     EXPECT_EQ(value("average_time_to_destination_ci95"), "");
     EXPECT_EQ(value("rush_cleared"), "63299.0");
+    EXPECT_EQ(value("meets_criteria"), "1");
+    EXPECT_EQ(value("wait_saved_by_next_car"), "-36599.9");
+    for (const char* name :
+         {"rush_average_wait", "rush_average_wait_ci95", "rush_average_time_to_destination",
+          "rush_average_time_to_destination_ci95", "rush_waits_over_60s_percent", "served_percent",
+          "sustained_5min", "rtt_s", "interval_s", "hc5_people", "hc5_percent", "demand_5min",
+          "demand_5min_percent", "wait_saved_by_next_car_ci95"}) {
+        EXPECT_NE(value(name), "") << name;
+    }
+    EXPECT_EQ(std::find(names.begin(), names.end(), "busiest_5min_deliveries"), names.end());
 }
 
 }  // namespace

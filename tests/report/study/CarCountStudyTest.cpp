@@ -83,7 +83,11 @@ TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
     const auto csv = CsvRow(row);
     EXPECT_EQ(csv.at("average_wait"), "");
     EXPECT_EQ(csv.at("rush_cleared"), "");
-    EXPECT_EQ(csv.at("busiest_5min_deliveries"), "0.0");
+    EXPECT_EQ(csv.at("served_percent"), "0.0");
+    EXPECT_EQ(csv.at("anyone_left"), "1");
+    EXPECT_EQ(csv.at("sustained_5min"), "") << "no car ever left";
+    EXPECT_EQ(csv.at("rtt_s"), "") << "no round trip without cars";
+    EXPECT_EQ(csv.at("meets_criteria"), "0");
 }
 
 TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {

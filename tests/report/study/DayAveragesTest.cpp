@@ -114,5 +114,32 @@ TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
     EXPECT_FALSE(row.windows[4].averageWait) << "nobody called in it";
 }
 
+// The 95th-percentile wait is that of all the days' trips together (nearest rank), not the mean
+// of each day's: its interval comes from the days' own.
+TEST(DayAveragesTest, TheNinetyFifthPercentileIsThatOfAllTheTripsTogether) {
+    DayAverages days(2, DefaultScenario());
+    for (const std::vector<double>& waits :
+         {std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+          std::vector<double>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}}) {
+        DayFigures day;
+        day[DayFigure::Trips] = static_cast<double>(waits.size());
+        day.waits = waits;
+        // Each day's own nearest-rank 95th percentile is its last.
+        day[DayFigure::Percentile95Wait] = waits.back();
+        days.Add(day);
+    }
+    const StudyRow row = days.Row();
+    // Rank ceil(0.95 * 20) = 19 of the 20 waits: 900; the mean of the days' would be 505.
+    EXPECT_EQ(row[DayFigure::Percentile95Wait].mean, 900.0);
+    // The days' 10 and 1000 spread as 990 / sqrt(2); t(1) = 12.706 to the table's three decimals.
+    const double halfWidth = 12.706 * (990.0 / std::sqrt(2.0)) / std::sqrt(2.0);
+    EXPECT_NEAR(*row[DayFigure::Percentile95Wait].halfWidth95, halfWidth, 1e-4 * halfWidth);
+    // The waits' distribution counts every trip, in ten-second bins.
+    ASSERT_EQ(row.waitCounts.size(), 101U);
+    EXPECT_EQ(row.waitCounts[0], 9U);
+    EXPECT_EQ(row.waitCounts[1], 1U);
+    EXPECT_EQ(row.waitCounts[100], 1U);
+}
+
 }  // namespace
 }  // namespace elevator

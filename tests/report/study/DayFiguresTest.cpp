@@ -77,5 +77,87 @@ TEST_F(DayFiguresTest, AWindowsFiguresAgreeWithTheTripRecordsOfTheSameDay) {
     EXPECT_EQ(arrivals, static_cast<double>(events.size() - 3)) << "one event per person";
 }
 
+// A day made by hand: who came when and where to, and which of them rode how.
+struct MadeDay {
+    DayResult result;
+
+    MadeDay& Came(SimTime time, bool employee, FloorNumber destination = 5) {
+        result.people.push_back({time, destination, employee});
+        return *this;
+    }
+    // The last to come rides: waits `wait`, rides 60 s.
+    MadeDay& Rode(SimTime wait) {
+        const SimTime requested = result.people.back().entered;
+        result.trips.push_back({requested, requested + wait, requested + wait + 60.0F, 1,
+                                result.people.back().destination});
+        result.riders.push_back(static_cast<ActorId>(result.people.size()));
+        return *this;
+    }
+};
+
+// The rush is the employees' rides alone; the served share counts everyone who needed a ride;
+// a rush of nobody has no figure at all.
+TEST(DayFiguresOfTest, TheRushIsTheEmployeesAndTheServedShareEveryoneWhoNeededARide) {
+    MadeDay day;
+    day.Came(27000.0F, true).Rode(10.0F);
+    day.Came(27060.0F, true).Rode(30.0F);
+    day.Came(27120.0F, true);  // never rode
+    day.Came(29000.0F, false).Rode(200.0F);
+    day.Came(29300.0F, false, 1);  // bound for the ground floor: needs no ride
+    const DayFigures figures = DayFigures::Of(day.result, DefaultScenario());
+    EXPECT_EQ(figures[DayFigure::RushAverageWait], 20.0);
+    EXPECT_EQ(figures[DayFigure::RushAverageTimeToDestination], 80.0);
+    EXPECT_EQ(figures[DayFigure::AverageWait], 80.0);
+    EXPECT_EQ(figures[DayFigure::ServedPercent], 75.0);
+    EXPECT_EQ(figures[DayFigure::EmployeesCame], 3.0);
+    EXPECT_FALSE(figures[DayFigure::RushCleared]) << "one employee never arrived";
+    EXPECT_EQ(figures[DayFigure::RushClearedInTime], 0.0);
+
+    MadeDay customersOnly;
+    customersOnly.Came(29000.0F, false).Rode(5.0F);
+    const DayFigures noRush = DayFigures::Of(customersOnly.result, DefaultScenario());
+    EXPECT_FALSE(noRush[DayFigure::RushCleared]);
+    EXPECT_FALSE(noRush[DayFigure::RushClearedInTime]);
+    EXPECT_FALSE(noRush[DayFigure::RushAverageWait]);
+}
+
+// The rush clears in time when the last employee arrives by five minutes after the last minute
+// of arrivals (08:05 in the program's day), to the second.
+TEST(DayFiguresOfTest, TheRushClearsInTimeUpToItsDeadline) {
+    for (const auto& [wait, inTime] :
+         std::vector<std::pair<SimTime, double>>{{40.0F, 1.0}, {41.0F, 0.0}}) {
+        MadeDay day;
+        day.Came(29000.0F, true).Rode(wait);  // arrives at 29000 + wait + 60
+        const DayFigures figures = DayFigures::Of(day.result, DefaultScenario());
+        EXPECT_EQ(figures[DayFigure::RushCleared], 29000.0 + wait + 60.0);
+        EXPECT_EQ(figures[DayFigure::RushClearedInTime], inTime) << wait;
+    }
+}
+
+// The demand is the most who came in five minutes running from the start of a whole minute.
+TEST(DayFiguresOfTest, TheBusiestFiveMinutesRunFromWholeMinutes) {
+    const struct {
+        std::vector<SimTime> arrivals;
+        double busiest;
+    } cases[] = {
+        {{}, 0.0},
+        {{27000.0F}, 1.0},
+        // 07:30:00 to 07:34:59 holds the first three; 07:35:00 is the next five minutes'.
+        {{27000.0F, 27100.0F, 27299.9F, 27300.0F}, 3.0},
+        // From 07:31 the five minutes hold the last four.
+        {{27000.0F, 27060.0F, 27100.0F, 27299.9F, 27300.0F, 27350.0F}, 5.0},
+    };
+    for (const auto& c : cases) {
+        MadeDay day;
+        for (const SimTime time : c.arrivals) {
+            day.Came(time, true);
+        }
+        EXPECT_EQ(
+            DayFigures::Of(day.result, DefaultScenario())[DayFigure::BusiestFiveMinutesArrivals],
+            c.busiest)
+            << c.arrivals.size();
+    }
+}
+
 }  // namespace
 }  // namespace elevator

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "common/FrameSchedule.h"
+#include "report/study/CarCountStudy.h"
+#include "report/study/UpPeak.h"
+#include "support/FreshDay.h"
+#include "support/Scenarios.h"
+
+namespace elevator {
+namespace {
+
+// Worked by hand: RTT = 2 H t_v + (S + 1) t_s + 2 P t_p with H = 4 floors, t_v = 15 s, S = 1,
+// t_s = 0, P = 8 and t_p = one frame of 20/fps s; interval = RTT / cars; HC5 = 300 P / interval.
+TEST(UpPeakTest, TheRoundTripCalculationAsWorkedByHand) {
+    const struct {
+        std::int64_t cars;
+        int framesPerSecond;
+        std::int64_t employees;
+        double roundTrip;
+        double interval;
+        double capacity;
+        double percent;
+    } cases[] = {
+        // 120 + 16/3 = 125.33 s; 2400 / 125.33 = 19.15 people.
+        {1, 60, 400, 376.0 / 3.0, 376.0 / 3.0, 7200.0 / 376.0, 7200.0 / 376.0 / 4.0},
+        {4, 60, 400, 376.0 / 3.0, 94.0 / 3.0, 28800.0 / 376.0, 28800.0 / 376.0 / 4.0},
+        {8, 60, 1000, 376.0 / 3.0, 47.0 / 3.0, 57600.0 / 376.0, 57600.0 / 376.0 / 10.0},
+        // At one frame a second each passenger takes 20 s: 120 + 320 = 440 s.
+        {2, 1, 400, 440.0, 220.0, 2400.0 / 220.0, 2400.0 / 220.0 / 4.0},
+    };
+    for (const auto& c : cases) {
+        Scenario scenario = WithCars(c.cars);
+        scenario.employees = c.employees;
+        const auto upPeak = UpPeak::For(scenario, c.cars, c.framesPerSecond);
+        ASSERT_TRUE(upPeak) << c.cars;
+        EXPECT_NEAR(upPeak->roundTripSeconds, c.roundTrip, 1e-9) << c.cars;
+        EXPECT_NEAR(upPeak->intervalSeconds, c.interval, 1e-9) << c.cars;
+        EXPECT_NEAR(upPeak->fiveMinuteCapacity, c.capacity, 1e-9) << c.cars;
+        ASSERT_TRUE(upPeak->fiveMinuteCapacityPercent);
+        EXPECT_NEAR(*upPeak->fiveMinuteCapacityPercent, c.percent, 1e-9) << c.cars;
+    }
+    EXPECT_FALSE(UpPeak::For(WithCars(0), 0, 60)) << "no round trip without cars";
+    Scenario nobody = WithCars(3);
+    nobody.employees = 0;
+    EXPECT_FALSE(UpPeak::For(nobody, 3, 60)->fiveMinuteCapacityPercent);
+}
+
+using SustainedCapacityTest = FreshDay<>;
+
+// One car in the program's rush has a queue standing from the first minutes to past nine: every
+// round trip leaves full. With no customers to stop it elsewhere, what it sustains is its
+// capacity over the round trip the frames give: eight floors of the frames the timer takes to
+// run out plus the one that moves the car, the eight boardings and eight alightings, and the
+// five frames of state changes.
+TEST_F(SustainedCapacityTest, OneCarSustainsItsLoadOverTheRoundTripTheFramesGive) {
+    const float step = ToSimSeconds(CountsPerFrame(1'000'000'000, 60), 1.0F / 1e9F);
+    std::int64_t framesPerFloor = 1;
+    for (float timer = 15.0F; timer > 0.0F; timer -= step) {
+        ++framesPerFloor;
+    }
+    const auto roundTripFrames = 8 * framesPerFloor + 16 + 5;
+    const double roundTrip = static_cast<double>(roundTripFrames) * step;
+    EXPECT_NEAR(roundTrip, 132.33, 0.01);
+    Scenario onlyTheRush = WithCars(1);
+    onlyTheRush.customerWindowEnd = onlyTheRush.customerWindowStart;
+    const DayFigures figures = CarCountStudy::RunDay(onlyTheRush, 5, 60);
+    ASSERT_TRUE(figures[DayFigure::SustainedFiveMinutes]);
+    // The times of day are single-precision, to a few thousandths of a second.
+    EXPECT_NEAR(*figures[DayFigure::SustainedFiveMinutes], 300.0 * 8.0 / roundTrip, 2e-4);
+    // The calculation leaves the state changes and the frames' share of each floor out.
+    const auto upPeak = UpPeak::For(WithCars(1), 1, 60);
+    EXPECT_GT(upPeak->fiveMinuteCapacity, *figures[DayFigure::SustainedFiveMinutes]);
+    EXPECT_LT(upPeak->fiveMinuteCapacity, 1.07 * *figures[DayFigure::SustainedFiveMinutes]);
+}
+
+// Where no queue stands long enough for a car to leave full twice, nothing is measured.
+TEST_F(SustainedCapacityTest, NothingIsMeasuredWithoutAStandingQueue) {
+    Scenario few = WithCars(8);
+    few.employees = 20;
+    EXPECT_FALSE(CarCountStudy::RunDay(few, 5, 60)[DayFigure::SustainedFiveMinutes]);
+}
+
+}  // namespace
+}  // namespace elevator
