@@ -110,8 +110,8 @@ class Building {
     // kept only for their capacity.
     std::vector<std::pair<const Floor::Queue*, std::int64_t>> loadingQueues;
 
-    // The travel timers' path for the step of the frames being passed.
-    std::optional<CountdownTable> travelTable;
+    // The cars' timers' paths for the step of the frames being passed.
+    std::optional<CountdownTables> timers;
 };
 
 }  // namespace elevator

@@ -26,20 +26,18 @@ void Building::Update(float dt) {
 std::uint64_t Building::DispatchInputs() const { return dispatchChanges.Total(); }
 
 Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
-    // Every car of a day travels at the same speed.
-    if (!elevators.empty() && (!travelTable || travelTable->Step() != dt)) {
-        travelTable.emplace(elevators.front()->GetFloorTravelTime(), dt);
+    if (!timers || timers->Step() != dt) {
+        timers.emplace(dt);
     }
     bool transfers = false;
     // The queues the loading cars take from, and how many take from each: cars loading from
     // one queue each take the next of it in every frame, in car order.
     loadingQueues.clear();
     for (const auto& car : elevators) {
-        const ElevatorState state = car->GetState();
-        if (state == ElevatorState::Loading || state == ElevatorState::Unloading) {
-            const Floor* here = GetFloor(car->GetCurrentFloor());
+        const Floor* here = GetFloor(car->GetCurrentFloor());
+        if (car->TransfersByTheFrame()) {
             limit = std::min(limit, car->TransferFrames(here));
-            if (limit > 0 && state == ElevatorState::Loading) {
+            if (limit > 0 && car->GetState() == ElevatorState::Loading) {
                 const Floor::Queue* queue = car->GetDirection() == Direction::Up
                                                 ? &here->GetUpQueue()
                                                 : &here->GetDownQueue();
@@ -54,7 +52,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
             }
             transfers = true;
         } else {
-            limit = std::min(limit, car->QuietFrames(*travelTable));
+            limit = std::min(limit, car->QuietFrames(*timers, here));
         }
         if (limit <= 0) {
             return {0, transfers};
@@ -81,7 +79,7 @@ void Building::TransferOne() {
 
 void Building::PassQuietFrames(std::int64_t frames) {
     for (const auto& car : elevators) {
-        car->PassQuietFrames(frames, *travelTable);
+        car->PassQuietFrames(frames, *timers);
     }
 }
 

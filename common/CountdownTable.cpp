@@ -17,7 +17,8 @@ CountdownTable::CountdownTable(float start, float step) : stepSize(step) {
 std::int64_t CountdownTable::IndexOf(const Countdown& countdown) const {
     const std::int64_t index = countdown.taken;
     const bool sameSteps = index == 0 || (index > 0 && countdown.stepTaken == stepSize);
-    if (!sameSteps || index >= static_cast<std::int64_t>(path.size()) ||
+    if (!sameSteps || countdown.start != path.front() ||
+        index >= static_cast<std::int64_t>(path.size()) ||
         path[static_cast<std::size_t>(index)] != countdown.value) {
         return -1;
     }
@@ -52,6 +53,23 @@ void CountdownTable::Pass(Countdown& countdown, std::int64_t steps) const {
     for (; steps > 0; --steps) {
         countdown.Subtract(stepSize);
     }
+}
+
+const CountdownTable& CountdownTables::For(const Countdown& countdown) const {
+    for (const CountdownTable& table : tables) {
+        if (table.path.front() == countdown.start) {
+            return table;
+        }
+    }
+    return tables.emplace_back(countdown.start, stepSize);
+}
+
+std::int64_t CountdownTables::StepsToZero(const Countdown& countdown) const {
+    return For(countdown).StepsToZero(countdown);
+}
+
+void CountdownTables::Pass(Countdown& countdown, std::int64_t steps) const {
+    For(countdown).Pass(countdown, steps);
 }
 
 }  // namespace elevator

@@ -10,12 +10,13 @@ namespace elevator {
 // every step is the same, it stands at that index of the path a CountdownTable keeps.
 class Countdown {
   public:
-    explicit Countdown(float start) : value(start) {}
+    explicit Countdown(float from) : value(from) {}
 
     float Value() const { return value; }
 
-    void Set(float start) {
-        value = start;
+    void Set(float from) {
+        value = from;
+        start = from;
         taken = 0;
     }
 
@@ -29,11 +30,20 @@ class Countdown {
         }
     }
 
+    // Lets `more` be counted down as well, which takes the countdown off its path.
+    void Add(float more) {
+        value += more;
+        taken = OffThePath;
+    }
+
   private:
     friend class CountdownTable;
+    friend class CountdownTables;
     static constexpr std::int64_t OffThePath = -1;
 
     float value;
+    // What it was last set to.
+    float start = value;
     // The steps taken since the countdown was set, all of `stepTaken`; OffThePath once they
     // differed.
     std::int64_t taken = 0;
@@ -57,12 +67,32 @@ class CountdownTable {
     void Pass(Countdown& countdown, std::int64_t steps) const;
 
   private:
+    friend class CountdownTables;
     // Where the countdown stands on the path, or -1.
     std::int64_t IndexOf(const Countdown& countdown) const;
 
     float stepSize;
     // The start, each value after one more subtraction, down to the first at or below zero.
     std::vector<float> path;
+};
+
+// The tables of one step for every start that the countdowns passed with it are set to (a car
+// sets its travel timer to a floor's time, or to that and its doors' closing).
+class CountdownTables {
+  public:
+    explicit CountdownTables(float step) : stepSize(step) {}
+
+    float Step() const { return stepSize; }
+
+    std::int64_t StepsToZero(const Countdown& countdown) const;
+    void Pass(Countdown& countdown, std::int64_t steps) const;
+
+  private:
+    const CountdownTable& For(const Countdown& countdown) const;
+
+    float stepSize;
+    // Made on first use; a day sets its countdowns to a few starts only.
+    mutable std::vector<CountdownTable> tables;
 };
 
 }  // namespace elevator

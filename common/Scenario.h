@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/SimTypes.h"
 
@@ -21,20 +22,30 @@ struct Scenario {
     std::int64_t carCapacity = 8;
     // Simulated seconds a car takes from one floor to the next.
     float floorTravelTime = 15.0F;
+    // Simulated seconds the doors take at each stop, half opening before the first person
+    // moves and half closing before the car sets off; none in the program's day.
+    float doorTime = 0.0F;
+    // Simulated seconds a person takes to get in or out; none: one frame each, as in the
+    // program's day, whatever the frame's length.
+    std::optional<float> transferTime;
 
     // The hours of the day: the clock starts at `dayStart` and the day ends after the first frame
     // past `dayEnd`.
     SimTime dayStart = 26700.0F;  // 07:25:00
     SimTime dayEnd = 63200.0F;    // 17:33:20
 
-    // The morning rush: `employees` people bound for the top floor. One more Poisson draw than
-    // there are employees, each of mean `rushMinuteMean`, picks the minute of the rush in which
-    // one comes (a draw of `rushMinutes` or more is dropped), and only ids up to `employees` are
-    // employees.
+    // The morning rush: `employees` people bound for the top floor, from `rushStart` on.
+    // Peaked, the program's: one more Poisson draw than there are employees, each of mean
+    // `rushMinuteMean`, picks the minute of the rush in which one comes (a draw of `rushMinutes`
+    // or more is dropped), and no more than `employees` come. Steady: `steadyPercent` % of the
+    // employees every five minutes, an equal share each minute, until all have come.
+    enum class Rush : std::uint8_t { Peaked, Steady };
     std::int64_t employees = 400;
     SimTime rushStart = 27000.0F;  // 07:30:00
+    Rush rush = Rush::Peaked;
     std::int64_t rushMinutes = 30;
     double rushMinuteMean = 16.0;
+    double steadyPercent = 12.0;
 
     // The customers: one every `customerInterval` simulated seconds of the window, bound for a
     // floor drawn from all of them, each drawn a visit of `shortestVisit` to `longestVisit`
@@ -48,9 +59,33 @@ struct Scenario {
     // The floor the employees work on.
     constexpr FloorNumber TopFloor() const { return floors; }
 
-    // When the minute slots of the rush are over.
+    // The minutes in which the rush's employees may come.
+    constexpr std::int64_t ArrivalMinutes() const {
+        if (rush == Rush::Peaked) {
+            return rushMinutes;
+        }
+        // Every minute brings steadyPercent / 5 % of them, the last what is left.
+        if (steadyPercent <= 0.0) {
+            return 0;
+        }
+        std::int64_t minutes = 0;
+        while (SteadyArrivedBy(minutes) < employees) {
+            ++minutes;
+        }
+        return minutes;
+    }
+
+    // How many of a steady rush have come by the end of minute `minutes` of it.
+    constexpr std::int64_t SteadyArrivedBy(std::int64_t minutes) const {
+        const double share = steadyPercent / 100.0 / 5.0 * static_cast<double>(minutes);
+        const auto arrived =
+            static_cast<std::int64_t>(share * static_cast<double>(employees) + 0.5);
+        return arrived < employees ? arrived : employees;
+    }
+
+    // When the minutes of the rush are over.
     constexpr SimTime RushEnd() const {
-        return rushStart + static_cast<SimTime>(rushMinutes * SecondsPerMinute);
+        return rushStart + static_cast<SimTime>(ArrivalMinutes() * SecondsPerMinute);
     }
 
     static constexpr std::int64_t SecondsPerMinute = 60;

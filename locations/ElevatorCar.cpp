@@ -39,6 +39,8 @@ ElevatorCar::ElevatorCar(std::int64_t carId) : id(carId) {
     const Scenario& scenario = Simulation::GetInstance().GetScenario();
     capacity = scenario.carCapacity;
     floorTravelTime = scenario.floorTravelTime;
+    doorHalfTime = scenario.doorTime / 2.0F;
+    transferTime = scenario.transferTime;
     topFloor = scenario.TopFloor();
     travelTimer.Set(floorTravelTime);
     passengers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(capacity, 0)));
@@ -126,10 +128,19 @@ void ElevatorCar::UpdateState(float dt) {
             UpdateMoving(dt);
             break;
         case ElevatorState::Unloading:
-            UpdateUnloading();
-            break;
         case ElevatorState::Loading:
-            UpdateLoading();
+            if (doorTimer.Value() > 0.0F) {
+                doorTimer.Subtract(dt);
+                break;
+            }
+            if (transferTime) {
+                transferTimer.Subtract(dt);
+            }
+            if (state == ElevatorState::Unloading) {
+                UpdateUnloading();
+            } else {
+                UpdateLoading();
+            }
             break;
     }
 }
@@ -143,11 +154,14 @@ void ElevatorCar::UpdateIdle() {
     if (lowestStop < currentFloor) {
         direction = Direction::Down;
         state = ElevatorState::Moving;
+        Depart();
     } else if (lowestStop > currentFloor) {
         direction = Direction::Up;
         state = ElevatorState::Moving;
+        Depart();
     } else {
         state = ElevatorState::Loading;
+        BeginStop();
     }
 }
 
@@ -167,6 +181,7 @@ void ElevatorCar::UpdateMoving(float dt) {
     }
     if (HasStop(currentFloor)) {
         state = ElevatorState::Unloading;
+        BeginStop();
     }
     // Whatever the timer went below zero is dropped.
     travelTimer.Set(floorTravelTime);
@@ -178,13 +193,41 @@ void ElevatorCar::UpdateUnloading() {
         state = ElevatorState::Idle;
         return;
     }
-    if (!LetOneOut()) {
+    if (!transferTime) {
+        if (!LetOneOut()) {
+            state = ElevatorState::Loading;
+        }
+        return;
+    }
+    if (PeopleToMove(nullptr) == 0) {
         state = ElevatorState::Loading;
+        return;
+    }
+    while (transferTimer.Value() <= 0.0F && LetOneOut()) {
+        transferTimer.Add(*transferTime);
+    }
+}
+
+void ElevatorCar::BeginStop() {
+    if (!doorsOpen && doorHalfTime > 0.0F) {
+        doorsOpen = true;
+        doorTimer.Set(doorHalfTime);
+    }
+    if (transferTime) {
+        transferTimer.Set(*transferTime);
+    }
+}
+
+void ElevatorCar::Depart() {
+    if (doorsOpen) {
+        doorsOpen = false;
+        travelTimer.Set(floorTravelTime + doorHalfTime);
     }
 }
 
 void ElevatorCar::SetOff() {
     state = ElevatorState::Moving;
+    Depart();
     if (currentFloor == BottomFloor) {
         const Simulation& simulation = Simulation::GetInstance();
         if (DayObserver* observer = simulation.GetEnvironment().observer) {
@@ -217,7 +260,7 @@ void ElevatorCar::UpdateLoading() {
     const bool waitingDown = floor->HasDownCalls();
     const bool canBoard = direction == Direction::Up ? waitingUp : waitingDown;
     if (canBoard) {
-        floor->BoardNextWaiting(this);
+        Board(*floor);
         return;
     }
     // Nobody here goes our way. Only this floor's stop is served; a stop elsewhere may be a
@@ -237,12 +280,23 @@ void ElevatorCar::UpdateLoading() {
     }
 }
 
+void ElevatorCar::Board(Floor& floor) {
+    if (!transferTime) {
+        floor.BoardNextWaiting(this);
+        return;
+    }
+    while (transferTimer.Value() <= 0.0F && PeopleToMove(&floor) > 0) {
+        floor.BoardNextWaiting(this);
+        transferTimer.Add(*transferTime);
+    }
+}
+
 bool ElevatorCar::TurnsAtItsEnd() const {
     return (currentFloor == topFloor && direction != Direction::Down) ||
            (currentFloor == BottomFloor && direction != Direction::Up);
 }
 
-std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
+std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here) const {
     if (TurnsAtItsEnd()) {
         return 0;
     }
@@ -250,19 +304,32 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTable& travel) const {
         case ElevatorState::Idle:
             return stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
         case ElevatorState::Moving:
-            return travel.StepsToZero(travelTimer);
-        default:
+            return timers.StepsToZero(travelTimer);
+        case ElevatorState::Loading:
+        case ElevatorState::Unloading:
+            if (doorTimer.Value() > 0.0F) {
+                return timers.StepsToZero(doorTimer);
+            }
+            // The frame that takes the transfer timer to zero moves somebody.
+            if (transferTime && PeopleToMove(here) > 0) {
+                return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
+            }
             return 0;
     }
+    return 0;
 }
 
-std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
-    if (TurnsAtItsEnd() || here == nullptr) {
-        return 0;
-    }
+bool ElevatorCar::TransfersByTheFrame() const {
+    return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
+           !transferTime && doorTimer.Value() <= 0.0F;
+}
+
+std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     switch (state) {
         case ElevatorState::Loading: {
-            // One boards each frame while there is room and someone waits to go our way.
+            if (here == nullptr) {
+                return 0;
+            }
             const auto room = capacity - static_cast<std::int64_t>(passengers.size());
             const auto& queue =
                 direction == Direction::Up ? here->GetUpQueue() : here->GetDownQueue();
@@ -270,7 +337,6 @@ std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
                                           std::min(room, static_cast<std::int64_t>(queue.size())));
         }
         case ElevatorState::Unloading:
-            // One steps out each frame while a rider is bound for this floor.
             return std::count_if(passengers.begin(), passengers.end(), [this](const Actor* rider) {
                 return rider->GetDestination() == currentFloor;
             });
@@ -279,19 +345,42 @@ std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
     }
 }
 
+std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
+    // One moves each frame while anyone is there to move.
+    if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
+        return 0;
+    }
+    return PeopleToMove(here);
+}
+
 void ElevatorCar::TransferOne() {
+    if (!TransfersByTheFrame()) {
+        return;
+    }
     if (state == ElevatorState::Loading) {
         if (Floor* floor = Building::GetInstance().GetFloor(currentFloor)) {
             floor->BoardNextWaiting(this);
         }
-    } else if (state == ElevatorState::Unloading) {
+    } else {
         LetOneOut();
     }
 }
 
-void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTable& travel) {
-    if (state == ElevatorState::Moving) {
-        travel.Pass(travelTimer, frames);
+void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& timers) {
+    switch (state) {
+        case ElevatorState::Moving:
+            timers.Pass(travelTimer, frames);
+            break;
+        case ElevatorState::Loading:
+        case ElevatorState::Unloading:
+            if (doorTimer.Value() > 0.0F) {
+                timers.Pass(doorTimer, frames);
+            } else if (transferTime) {
+                timers.Pass(transferTimer, frames);
+            }
+            break;
+        case ElevatorState::Idle:
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <vector>
 
 #include "common/CountdownTable.h"
@@ -48,21 +49,27 @@ class ElevatorCar : public Location {
     // Whether `floor` is one of the stops.
     bool HasStop(FloorNumber floor) const;
 
-    // How many of the coming frames only count this car's travel timer down by the table's
-    // step (or leave an idle car without stops as it is): none if the next frame changes its
-    // state, direction, floor or lists.
-    std::int64_t QuietFrames(const CountdownTable& travel) const;
+    // How many of the coming frames only count one of this car's timers down by the tables'
+    // step: its travel, its doors opening, or the time until the next person may get on or off
+    // while somebody waits to (or leave an idle car without stops as it is). None if the next
+    // frame changes its state, direction, floor or lists, or moves a person; `here` is its
+    // floor.
+    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here) const;
 
-    // Passes `frames` such frames.
-    void PassQuietFrames(std::int64_t frames, const CountdownTable& travel);
+    // Passes `frames` such frames, or frames in which the car moved people by the frame.
+    void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
 
-    // How many of the coming frames do nothing for this car but let one person on or off: a
+    // Whether the car stands with its doors open and lets one person on or off each frame, as
+    // a car without a transfer time does.
+    bool TransfersByTheFrame() const;
+
+    // How many of the coming frames do nothing for such a car but let one person on or off: a
     // loading car with room and somebody on `here`, its floor, waiting to go its way, or an
     // unloading car with riders for this floor. None for any other car, or if the next frame
     // turns it at its end.
     std::int64_t TransferFrames(const Floor* here) const;
 
-    // One such frame: the next person on or off.
+    // One such frame: the next person on or off (nothing for a car that is not transferring).
     void TransferOne();
 
     // Counts the frames in which what the dispatch reads of the car changed: its state,
@@ -89,8 +96,19 @@ class ElevatorCar : public Location {
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
     void UpdateLoading();
+    // Boards the next of `floor` going its way, or with a transfer time as many as the time
+    // since the last one allows (none if it does not yet).
+    void Board(Floor& floor);
     // Leaves the floor it loaded at, with whoever boarded.
     void SetOff();
+    // Stops at its floor to let people on or off: the doors open, if they are shut, and with a
+    // transfer time the first person moves once it has passed.
+    void BeginStop();
+    // Sets off from its floor, its doors closing first if they are open.
+    void Depart();
+    // How many could get on at `here` or off as the car stands, if time allowed (riders for
+    // its floor when unloading, whatever `here` is).
+    std::int64_t PeopleToMove(const Floor* here) const;
 
     ElevatorState state = ElevatorState::Idle;
     Direction direction = Direction::Up;
@@ -99,10 +117,20 @@ class ElevatorCar : public Location {
     FloorNumber currentFloor = BottomFloor;
     std::int64_t capacity;
     float floorTravelTime;
+    // Half the time the doors take at a stop: opening before anyone moves, closing before the
+    // car sets off.
+    float doorHalfTime;
+    // Seconds one person takes to get on or off; none: one each frame.
+    std::optional<float> transferTime;
     FloorNumber topFloor;
     std::uint64_t dispatchVersion = 0;
     DispatchChanges* dispatchChanges = nullptr;
     Countdown travelTimer{0.0F};
+    bool doorsOpen = false;
+    // Counts the doors' opening down; they are open once it is not above zero.
+    Countdown doorTimer{0.0F};
+    // Counts down to the next person getting on or off, with a transfer time.
+    Countdown transferTimer{0.0F};
     std::int64_t id;
 };
 

@@ -23,6 +23,8 @@ ActorSpawner::ActorSpawner()
     ArrivalSchedule schedule =
         environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
     employeeArrivals = std::move(schedule.employeesPerMinute);
+    rushEnd = scenario.rushStart + static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
+                                                        Scenario::SecondsPerMinute);
     engine = schedule.engine;
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
@@ -56,7 +58,7 @@ void ActorSpawner::Update(float dt) {
         // A minute in which no frame fell (a slow answer at the prompt, a stopped process)
         // still brings its employees, in the first frame after it.
         const std::size_t dueThrough =
-            t < scenario.RushEnd()
+            t < rushEnd
                 ? static_cast<std::size_t>((static_cast<std::int64_t>(t) -
                                             static_cast<std::int64_t>(scenario.rushStart)) /
                                            Scenario::SecondsPerMinute)
@@ -126,9 +128,11 @@ void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t fra
 
 void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
     while (employeeArrivals[minute] > 0) {
-        // Only ids up to the number of employees are employees.
-        if (nextActorId <= scenario.employees) {
+        // No more than the number of employees come. (In the program's rush every employee
+        // comes before the first customer, so they have the ids up to that number.)
+        if (employeesCome < scenario.employees) {
             SpawnEmployee(scenario.TopFloor());
+            ++employeesCome;
         }
         --employeeArrivals[minute];
     }

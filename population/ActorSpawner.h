@@ -71,6 +71,9 @@ class ActorSpawner {
     std::vector<std::int32_t> employeeArrivals;
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
+    std::int64_t employeesCome = 0;
+    // When the minutes of the rush are over.
+    SimTime rushEnd = 0.0F;
     // The first minute of the rush whose employees have not been created yet.
     std::size_t nextRushMinute = 0;
     // The first minute from `busyMinuteFrom` on that has employees (see QuietFrames).

@@ -11,8 +11,17 @@ ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::uint32_t se
 
 ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::mt19937 engine) {
     ArrivalSchedule schedule{
-        std::vector<std::int32_t>(static_cast<std::size_t>(scenario.rushMinutes)),
+        std::vector<std::int32_t>(static_cast<std::size_t>(scenario.ArrivalMinutes())),
         std::move(engine)};
+    if (scenario.rush == Scenario::Rush::Steady) {
+        // An equal share each minute: nothing is drawn.
+        for (std::size_t minute = 0; minute < schedule.employeesPerMinute.size(); ++minute) {
+            const auto through = static_cast<std::int64_t>(minute);
+            schedule.employeesPerMinute[minute] = static_cast<std::int32_t>(
+                scenario.SteadyArrivedBy(through + 1) - scenario.SteadyArrivedBy(through));
+        }
+        return schedule;
+    }
     // The Poisson distribution calls lgamma, which writes the process-wide signgam, so two
     // schedules must not be drawn at the same time. A study draws one per seed and population,
     // not one per day.

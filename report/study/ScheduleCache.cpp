@@ -9,7 +9,8 @@ ScheduleCache::ScheduleCache(std::span<const Scenario> scenarios) {
 }
 
 ScheduleCache::Rush ScheduleCache::RushOf(const Scenario& scenario) {
-    return {scenario.employees, scenario.rushMinutes, scenario.rushMinuteMean};
+    return {scenario.employees, scenario.rush, scenario.rushMinutes, scenario.rushMinuteMean,
+            scenario.steadyPercent};
 }
 
 std::shared_ptr<ScheduleCache::Entry> ScheduleCache::EntryOf(const Key& key) {

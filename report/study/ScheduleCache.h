@@ -29,7 +29,7 @@ class ScheduleCache {
 
   private:
     // What a schedule depends on besides the seed.
-    using Rush = std::tuple<std::int64_t, std::int64_t, double>;
+    using Rush = std::tuple<std::int64_t, Scenario::Rush, std::int64_t, double, double>;
     using Key = std::tuple<std::uint32_t, Rush>;
 
     struct Entry {

@@ -13,8 +13,10 @@ std::optional<UpPeak> UpPeak::For(const Scenario& scenario, std::int64_t cars,
     const auto floorsTravelled = static_cast<double>(scenario.TopFloor() - GroundFloorNumber);
     const double floorTime = scenario.floorTravelTime;
     constexpr double Stops = 1.0;
-    const double doorTime = 0.0;
-    const double transferTime = static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
+    const double doorTime = scenario.doorTime;
+    const double transferTime =
+        scenario.transferTime ? static_cast<double>(*scenario.transferTime)
+                              : static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
     const auto passengers = static_cast<double>(scenario.carCapacity);
 
     UpPeak upPeak;

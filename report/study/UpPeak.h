@@ -18,8 +18,8 @@ namespace elevator {
 // cars leave one interval apart, RTT / cars, and carry HC5 = 300 P / interval people in five
 // minutes.
 struct UpPeak {
-    // For `cars` cars of the scenario's building at `framesPerSecond` (a passenger's transfer
-    // takes one frame); none without cars.
+    // For `cars` cars of the scenario's building at `framesPerSecond` (without a transfer time
+    // a passenger's transfer takes one frame); none without cars.
     static std::optional<UpPeak> For(const Scenario& scenario, std::int64_t cars,
                                      int framesPerSecond);
 

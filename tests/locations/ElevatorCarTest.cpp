@@ -307,7 +307,7 @@ TEST_F(ElevatorCarTest, ACarWithRidersLeavesRatherThanTurning) {
 // any frame that changes more must not be among them.
 TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
     constexpr std::int64_t Forever = std::numeric_limits<std::int64_t>::max();
-    const CountdownTable travel(DefaultScenario().floorTravelTime, 1.0F);
+    const CountdownTables timers(1.0F);
     const struct {
         const char* situation;
         ElevatorState state;
@@ -335,7 +335,7 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
         for (int frame = 0; frame < c.framesMovedBefore; ++frame) {
             car().Update(1.0F);
         }
-        EXPECT_EQ(car().QuietFrames(travel), c.quietFrames) << c.situation;
+        EXPECT_EQ(car().QuietFrames(timers, &FloorAt(c.floor)), c.quietFrames) << c.situation;
     }
 }
 
@@ -396,11 +396,11 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
 // and passing them leaves the timer that updating through them leaves.
 TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
     const float step = 20.0F / 60.0F;
-    const CountdownTable travel(DefaultScenario().floorTravelTime, step);
+    const CountdownTables timers(step);
     Place(ElevatorState::Moving, Direction::Up, 2, {4});
-    const std::int64_t quiet = car().QuietFrames(travel);
+    const std::int64_t quiet = car().QuietFrames(timers, &FloorAt(2));
     ASSERT_GT(quiet, 40);
-    car().PassQuietFrames(quiet, travel);
+    car().PassQuietFrames(quiet, timers);
     const float passed = car().GetTravelTimer();
 
     Building::ResetInstance();
@@ -411,7 +411,7 @@ TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
         ASSERT_EQ(car().GetCurrentFloor(), 2) << frame;
     }
     EXPECT_EQ(car().GetTravelTimer(), passed);
-    EXPECT_EQ(car().QuietFrames(travel), 0);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(2)), 0);
     car().Update(step);
     EXPECT_EQ(car().GetCurrentFloor(), 3);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -127,6 +128,38 @@ std::vector<Case> Days() {
         days.push_back({std::to_string(cars) + "Cars" + std::to_string(employees) + "Employees" +
                             std::to_string(framesPerSecond) + "Fps",
                         crowd, framesPerSecond});
+    }
+    // Other cars and crowds: their size and speed, doors, a transfer time shorter and longer
+    // than a frame, and the steady rush.
+    struct What {
+        const char* name;
+        std::int64_t capacity;
+        float floorTime;
+        float doorTime;
+        std::optional<float> transferTime;
+        Scenario::Rush rush;
+        int framesPerSecond;
+    };
+    for (const What& what : {
+             What{"Capacity1", 1, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 24},
+             What{"Capacity20Floor7_5", 20, 7.5F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 60},
+             What{"Floor1Doors3", 8, 1.0F, 3.0F, std::nullopt, Scenario::Rush::Peaked, 7},
+             What{"Doors4Transfer1_2", 13, 10.0F, 4.0F, 1.2F, Scenario::Rush::Peaked, 60},
+             What{"Transfer0_25", 16, 15.0F, 0.0F, 0.25F, Scenario::Rush::Peaked, 24},
+             What{"Doors5Steady", 8, 15.0F, 5.0F, std::nullopt, Scenario::Rush::Steady, 60},
+             What{"Transfer2Steady", 13, 120.0F, 2.0F, 2.0F, Scenario::Rush::Steady, 1},
+         }) {
+        for (const std::int64_t cars : {1, 4}) {
+            Scenario scenario = WithCars(cars);
+            scenario.carCapacity = what.capacity;
+            scenario.floorTravelTime = what.floorTime;
+            scenario.doorTime = what.doorTime;
+            scenario.transferTime = what.transferTime;
+            scenario.rush = what.rush;
+            scenario.steadyPercent = 13.0;
+            days.push_back({std::string(what.name) + "With" + std::to_string(cars) + "Cars",
+                            scenario, what.framesPerSecond});
+        }
     }
     return days;
 }
