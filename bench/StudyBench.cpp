@@ -57,7 +57,7 @@ void PopulationSweep(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::int64_t employees : {400, 1000, 2000, 5000, 10000}) {
             CarCountStudy::Plan plan{CarsFrom1To(12), 20, 1, 60};
-            plan.scenario.employees = employees;
+            plan.scenarios.front().employees = employees;
             benchmark::DoNotOptimize(CarCountStudy::Run(plan, threads));
         }
     }

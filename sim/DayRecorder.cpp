@@ -20,6 +20,37 @@ DayRecorder::DayRecorder(const Scenario& scenario) : windows(scenario.dayStart, 
     result.riders.reserve(people);
 }
 
+void DayRecorder::TraceUntil(SimTime until) {
+    result.trace.emplace();
+    result.trace->until = until;
+}
+
+void DayRecorder::Trace(SimTime time, std::uint32_t waiting) {
+    DayResult::Trace& trace = *result.trace;
+    const Building& building = Building::GetInstance();
+    if (trace.carFloors.empty()) {
+        trace.carFloors.resize(building.GetCarCount());
+        carsMoving.assign(building.GetCarCount(), false);
+    }
+    for (std::size_t position = 0; position < trace.carFloors.size(); ++position) {
+        const ElevatorCar& car = *building.GetCar(position);
+        const auto floor = static_cast<double>(car.GetCurrentFloor());
+        const bool moving = car.GetState() == ElevatorState::Moving;
+        std::vector<DayResult::TracePoint>& floors = trace.carFloors[position];
+        if (floors.empty() || floors.back().value != floor || carsMoving[position] != moving) {
+            floors.push_back({time, floor});
+            carsMoving[position] = moving;
+        }
+    }
+    const auto queue = static_cast<double>(waiting);
+    if (trace.groundQueue.empty()) {
+        trace.groundQueue.push_back({time, queue});
+    } else if (trace.groundQueue.back().value != queue) {
+        trace.groundQueue.push_back({time, trace.groundQueue.back().value});
+        trace.groundQueue.push_back({time, queue});
+    }
+}
+
 void DayRecorder::PersonEntered(ActorId /*id*/, bool employee, FloorNumber destination,
                                 SimTime time) {
     result.people.push_back({time, destination, employee});
@@ -67,6 +98,9 @@ void DayRecorder::FrameEnded(SimTime time) {
     std::uint32_t& longest = result.longestGroundQueue[WindowOf(time)];
     longest = std::max(longest, waiting);
     SawGroundFloor(time, waiting);
+    if (result.trace && time <= result.trace->until) {
+        Trace(time, waiting);
+    }
 }
 
 void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
@@ -87,6 +121,18 @@ DayResult DayRecorder::Finish(int status) {
         result.stillRiding += car->GetPassengers().size();
     }
     result.status = status;
+    // Whatever was last seen held until the trace's end.
+    if (result.trace) {
+        const SimTime until = result.trace->until;
+        for (std::vector<DayResult::TracePoint>& floors : result.trace->carFloors) {
+            if (!floors.empty()) {
+                floors.push_back({until, floors.back().value});
+            }
+        }
+        if (!result.trace->groundQueue.empty()) {
+            result.trace->groundQueue.push_back({until, result.trace->groundQueue.back().value});
+        }
+    }
     return std::move(result);
 }
 

@@ -14,6 +14,9 @@ class DayRecorder final : public DayObserver {
   public:
     explicit DayRecorder(const Scenario& scenario);
 
+    // Keeps the day's trace up to `until` (see DayResult::Trace).
+    void TraceUntil(SimTime until);
+
     void PersonEntered(ActorId id, bool employee, FloorNumber destination, SimTime time) override;
     void TripEnded(ActorId rider, const TripRecord& trip) override;
     void CarLeftGroundFloor(std::int64_t car, std::size_t riders, SimTime time) override;
@@ -25,6 +28,8 @@ class DayRecorder final : public DayObserver {
 
   private:
     std::uint32_t GroundFloorWaiting();
+    // Adds to the trace what changed by the end of `time`'s frame.
+    void Trace(SimTime time, std::uint32_t waiting);
     // The ground floor's queue as `time`'s frame ended: how long, and whether it was empty.
     void SawGroundFloor(SimTime time, std::uint32_t waiting);
     // The window of a frame's time; the frames of a day come in time order.
@@ -37,6 +42,8 @@ class DayRecorder final : public DayObserver {
     SimTime groundFloorLastEmpty = -1.0F;
     const Floor* groundFloor = nullptr;
     bool groundFloorFound = false;
+    // For the trace: whether each car was moving when last seen.
+    std::vector<bool> carsMoving;
     DayResult result;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/SimTypes.h"
@@ -41,6 +42,21 @@ struct DayResult {
     std::size_t stillRiding = 0;
     // The day's exit status, as elevator-sim would end with it.
     int status = 0;
+
+    // How the day ran up to a time, when asked for (see HeadlessDay::Options::Tracing): each
+    // car's floor whenever it changed or the car set off or stopped, so that a line through
+    // the points climbs as the car does, and the ground floor's queue whenever it changed, at
+    // both its old and its new length, so that the line steps.
+    struct TracePoint {
+        SimTime time = 0.0F;
+        double value = 0.0;
+    };
+    struct Trace {
+        SimTime until = 0.0F;
+        std::vector<std::vector<TracePoint>> carFloors;
+        std::vector<TracePoint> groundQueue;
+    };
+    std::optional<Trace> trace;
 };
 
 }  // namespace elevator

@@ -39,10 +39,18 @@ HeadlessDay::Options& HeadlessDay::Options::WithArrivals(const ArrivalSchedule& 
     return *this;
 }
 
+HeadlessDay::Options& HeadlessDay::Options::Tracing(SimTime until) {
+    traceUntil = until;
+    return *this;
+}
+
 DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const Options& options) {
     VirtualClock clock(VirtualClock::NanosecondsPerSecond,
                        CountsPerFrame(VirtualClock::NanosecondsPerSecond, options.framesPerSecond));
     DayRecorder recorder(scenario);
+    if (options.traceUntil) {
+        recorder.TraceUntil(*options.traceUntil);
+    }
     Environment environment;
     environment.clock = &clock;
     environment.console = options.console;

@@ -33,6 +33,8 @@ class HeadlessDay {
         // The rush as already drawn for this seed and scenario (see ArrivalSchedule), which must
         // outlive the run.
         Options& WithArrivals(const ArrivalSchedule& schedule);
+        // Keeps the day's trace up to `until` (see DayResult::Trace).
+        Options& Tracing(SimTime until);
 
         int framesPerSecond = MaxFramesPerSecond;
         std::optional<std::filesystem::path> filesFolder;
@@ -40,6 +42,7 @@ class HeadlessDay {
         bool frameByFrame = false;
         std::function<void()> inspect;
         const ArrivalSchedule* arrivals = nullptr;
+        std::optional<SimTime> traceUntil;
     };
 
     static DayResult Run(const Scenario& scenario, std::uint32_t seed, const Options& options);

@@ -49,7 +49,7 @@ std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan
                    const std::vector<StudyRow>& rows) {
     std::ostringstream result;
     if (options.csv) {
-        ReportTable::WriteCsv(result, rows);
+        ReportTable::WriteCsv(result, rows, plan.VariesTheDay());
     } else if (options.wide) {
         ReportTable::WriteWideTable(result, plan, rows);
     } else {
@@ -73,9 +73,8 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         return Emit(out, errors, "standard output", ReportOptions::Usage()) ? 0 : 1;
     }
 
-    CarCountStudy::Plan plan{options.cars, options.days, options.seed, options.framesPerSecond};
-    plan.scenario.employees = options.employees;
-    plan.criteria = options.criteria;
+    const CarCountStudy::Plan plan{options.cars, options.days, options.seed,
+                                   options.framesPerSecond, options.Scenarios(), options.criteria};
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,
@@ -86,7 +85,7 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     bool written = Emit(out, errors, "standard output", Result(options, plan, rows));
     if (options.seriesFile) {
         std::ostringstream series;
-        SeriesCsv::Write(series, rows);
+        SeriesCsv::Write(series, rows, plan.VariesTheDay());
         written = WriteFile(*options.seriesFile, errors, series.str()) && written;
     }
     if (options.htmlFile) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "report/output/ReportFormat.h"
+#include "report/output/ScenarioWords.h"
 
 namespace elevator {
 
@@ -27,10 +28,10 @@ Take Value(std::function<std::optional<double>(const StudyRow&)> value) {
 Take OfEmployees(std::function<std::optional<double>(const StudyRow&)> people) {
     return Value([people = std::move(people)](const StudyRow& row) -> std::optional<double> {
         const auto count = people(row);
-        if (!count || row.employees <= 0) {
+        if (!count || row.scenario.employees <= 0) {
             return std::nullopt;
         }
-        return 100.0 * *count / static_cast<double>(row.employees);
+        return 100.0 * *count / static_cast<double>(row.scenario.employees);
     });
 }
 
@@ -42,7 +43,7 @@ bool AnyoneLeft(const StudyRow& row) {
 
 // Where a row has no rush to clear, its cell stays blank rather than saying it never cleared.
 std::string RushClearedWords(const StudyRow& row) {
-    if (row.employees <= 0) {
+    if (row.scenario.employees <= 0) {
         return "";
     }
     return ReportFormat::ClockTime(row.Mean(DayFigure::RushCleared), "not cleared");
@@ -58,6 +59,39 @@ std::string ServedWords(const StudyRow& row) {
 std::vector<Column> MakeSummary() {
     std::vector<Column> columns;
     const auto add = [&columns](Column column) { columns.push_back(std::move(column)); };
+    // The scenario in words, exactly as given: a floor time of 7.25 s is not rounded.
+    add({.csvName = "capacity",
+         .pageHeading = "Capacity",
+         .part = Part::Scenario,
+         .unit = Unit::People,
+         .words = [](const StudyRow& row) { return std::to_string(row.scenario.carCapacity); }});
+    add({.csvName = "floor_time",
+         .pageHeading = "A floor",
+         .part = Part::Scenario,
+         .unit = Unit::Seconds,
+         .words = [](const StudyRow& row) {
+             return ReportFormat::Decimal(row.scenario.floorTravelTime);
+         }});
+    add({.csvName = "door_time",
+         .pageHeading = "Doors",
+         .part = Part::Scenario,
+         .unit = Unit::Seconds,
+         .words = [](const StudyRow& row) { return ReportFormat::Decimal(row.scenario.doorTime); }});
+    // One frame's length where no transfer time was given.
+    add({.csvName = "transfer_time",
+         .pageHeading = "Transfer",
+         .part = Part::Scenario,
+         .unit = Unit::Seconds,
+         .words = [](const StudyRow& row) {
+             return row.scenario.transferTime
+                        ? ReportFormat::Decimal(*row.scenario.transferTime)
+                        : ReportFormat::Fixed(
+                              UpPeak::TransferSeconds(row.scenario, row.framesPerSecond), 3);
+         }});
+    add({.csvName = "rush",
+         .pageHeading = "Rush",
+         .part = Part::Scenario,
+         .words = [](const StudyRow& row) { return ScenarioWords::Rush(row.scenario); }});
     add({.csvName = "cars",
          .heading = "Cars",
          .pageHeading = "Cars",
@@ -75,10 +109,11 @@ std::vector<Column> MakeSummary() {
          .decimals = 0,
          .take = Value([](const StudyRow& row) { return std::optional<double>(row.days); })});
     add({.csvName = "employees",
+         .pageHeading = "Employees",
          .part = Part::Key,
          .decimals = 0,
          .take = Value([](const StudyRow& row) {
-             return std::optional<double>(static_cast<double>(row.employees));
+             return std::optional<double>(static_cast<double>(row.scenario.employees));
          }),
          .onPage = false});
     add({.csvName = "employees_came",
@@ -275,16 +310,22 @@ std::vector<Column> MakeSummary() {
 }  // namespace
 
 std::string Column::Csv(const StudyRow& row) const {
+    if (!take) {
+        return words(row);
+    }
     return ReportFormat::Fixed(take(row).mean, "", decimals);
 }
 
 std::string Column::CsvSpread(const StudyRow& row) const {
+    if (!take) {
+        return "";
+    }
     return ReportFormat::Fixed(take(row).halfWidth95, "", decimals);
 }
 
 std::string Column::Text(const StudyRow& row, bool wide) const {
     // Without employees there is no rush, and no rush figure.
-    if (part == Part::Rush && row.employees <= 0) {
+    if (part == Part::Rush && row.scenario.employees <= 0) {
         return "";
     }
     if (words) {
@@ -303,7 +344,7 @@ std::string Column::Text(const StudyRow& row, bool wide) const {
 }
 
 std::string Column::PageText(const StudyRow& row) const {
-    if (part == Part::Rush && row.employees <= 0) {
+    if (part == Part::Rush && row.scenario.employees <= 0) {
         return "";
     }
     if (words) {

@@ -28,6 +28,9 @@ struct Column {
 
     // Which of the page's tables shows the column.
     enum class Part {
+        // What the days ran with besides the number of cars: stated only where that is not
+        // the program's day (see CarCountStudy::Plan::VariesTheDay).
+        Scenario,
         // What the row is for: the car count and its days.
         Key,
         // Everyone who came over the whole day.
@@ -48,10 +51,10 @@ struct Column {
     Part part = Part::WholeDay;
     Unit unit = Unit::Number;
     int decimals = 1;
-    // How the figure is taken from a row.
+    // How the figure is taken from a row; none for a column of words.
     std::function<StudyRow::Averaged(const StudyRow&)> take{};
-    // How it reads in the tables and on the page where the plain number would not do ("yes");
-    // none: the number.
+    // How it reads in the tables and on the page where the plain number would not do ("yes"),
+    // and in the CSV too for a column of words; none: the number.
     std::function<std::string(const StudyRow&)> words{};
     // Its width in the 80-column table and the wide one, the blank before it included; 0: not
     // shown there.
@@ -63,7 +66,7 @@ struct Column {
     // What the wide table and the page write where there is no figure.
     std::string missing = "-";
 
-    // The figure in the CSV: a plain number, empty when there is none.
+    // The figure in the CSV: a plain number, empty when there is none, or the words.
     std::string Csv(const StudyRow& row) const;
     std::string CsvSpread(const StudyRow& row) const;
     // The figure as people read it: in a table or on the page.

@@ -17,6 +17,8 @@ std::string ReportFormat::Fixed(const std::optional<double>& value, const char* 
     return value ? Fixed(*value, decimals) : none;
 }
 
+std::string ReportFormat::Decimal(float value) { return fmt::format("{}", value); }
+
 std::string ReportFormat::ClockTime(const std::optional<double>& secondsSinceMidnight,
                                     const char* none) {
     return secondsSinceMidnight ? ClockText(static_cast<std::int64_t>(*secondsSinceMidnight))

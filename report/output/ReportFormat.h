@@ -18,6 +18,9 @@ class ReportFormat {
     static std::string Fixed(const std::optional<double>& value, const char* none = "",
                              int decimals = 1);
 
+    // A value given in single precision, with as few decimals as say it ("15", "7.5", "1.2").
+    static std::string Decimal(float value);
+
     // Seconds since midnight as HH:MM:SS, or `none` when there is no time.
     static std::string ClockTime(const std::optional<double>& secondsSinceMidnight,
                                  const char* none);

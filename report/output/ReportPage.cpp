@@ -9,6 +9,7 @@
 #include "report/output/Column.h"
 #include "report/output/ReportFormat.h"
 #include "report/output/ReportTable.h"
+#include "report/output/ScenarioWords.h"
 
 namespace elevator {
 
@@ -57,6 +58,12 @@ std::string Escape(const std::string& text) { return SvgChart::Escape(text); }
 std::string Cell(const std::string& text) { return "<td>" + Escape(text) + "</td>"; }
 
 std::string Number(double value) { return ReportFormat::Fixed(value); }
+
+// Seconds as given: one decimal, or more where the value has them (7.25 s is not 7.2 s).
+std::string Seconds(float value) {
+    const double tenths = static_cast<double>(value) * 10.0;
+    return tenths == std::round(tenths) ? Number(value) : ReportFormat::Decimal(value);
+}
 
 std::string WithSpread(const StudyRow::Averaged& figure) {
     if (!figure.mean) {
@@ -152,7 +159,7 @@ std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64
 std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
     return "elevator-report --cars " + ReportFormat::NumberList(plan.cars) + " --days " +
            std::to_string(plan.days) + " --seed " + std::to_string(plan.firstSeed) +
-           " --employees " + std::to_string(plan.scenario.employees) + " --fps " +
+           ScenarioWords::Options(plan.scenarios, plan.VariesTheDay()) + " --fps " +
            std::to_string(plan.framesPerSecond);
 }
 
@@ -187,7 +194,8 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
                                   const Answers& answers) {
     std::string html = "<section class=\"glance\"><h2>At a glance</h2><ul>";
     const Criteria& criteria = plan.criteria;
-    if (plan.scenario.employees <= 0) {
+    const Scenario& scenario = ReportTable::ScenarioOf(plan, rows);
+    if (scenario.employees <= 0) {
         html +=
             "<li>With no employees there is no morning rush: no rush figure, criterion or "
             "calculation is given.</li>";
@@ -198,7 +206,7 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
             Number(criteria.averageWait) + " s, time to destination at most " +
             Number(criteria.timeToDestination) + " s, five-minute handling at least " +
             Number(criteria.handlingPercent) + " % of the " +
-            std::to_string(plan.scenario.employees) + " employees): " + Answer(answers.all) +
+            std::to_string(scenario.employees) + " employees): " + Answer(answers.all) +
             Verb(answers.all, " meet", " meets") + " all three on the simulation";
         if (const StudyRow* row = RowOf(rows, answers.all)) {
             html += " (average wait " + WithSpread((*row)[DayFigure::RushAverageWait]) +
@@ -219,7 +227,7 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
         html += ", and " + Answer(answers.calculatedHandling) +
                 Verb(answers.calculatedHandling, " reach", " reaches") + " the " +
                 Number(criteria.handlingPercent) + " % handling target.</li>";
-        const double deadline = plan.scenario.RushEnd() + 5.0 * Minute;
+        const double deadline = scenario.RushEnd() + 5.0 * Minute;
         const int days = rows.front().days;
         html += "<li>Every employee at their floor by " + ReportFormat::HoursAndMinutes(deadline) +
                 (days == 1 ? " on the day" : " on all " + std::to_string(days) + " days") + ": " +
@@ -249,11 +257,19 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
 std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& plan,
                                                     std::span<const StudyRow> rows,
                                                     const Answers& answers) {
-    if (plan.scenario.employees <= 0) {
+    const Scenario& scenario = ReportTable::ScenarioOf(plan, rows);
+    if (scenario.employees <= 0) {
         return "";
     }
-    const Scenario& scenario = plan.scenario;
-    const double transfer = static_cast<double>(SimSecondsPerRealSecond) / plan.framesPerSecond;
+    const double transfer = UpPeak::TransferSeconds(scenario, plan.framesPerSecond);
+    const std::string doors =
+        scenario.doorTime > 0.0F
+            ? ReportFormat::Decimal(scenario.doorTime) + " s (the doors, opening and closing)"
+            : "0 s (no door or start-stop time)";
+    const std::string perPassenger =
+        scenario.transferTime
+            ? "the transfer time given"
+            : "one frame at " + std::to_string(plan.framesPerSecond) + " frames/s";
     std::string html =
         "<h2>The calculation beside the simulation</h2>\n<p>Design practice sizes "
         "lifts with the round-trip calculation before any simulation: <span "
@@ -262,15 +278,15 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         "H = " +
         std::to_string(scenario.TopFloor() - GroundFloorNumber) +
         " floors from the ground floor to the top, t<sub>v</sub> = " +
-        Number(scenario.floorTravelTime) +
+        Seconds(scenario.floorTravelTime) +
         " s a floor, S = 1 stop (everyone works on the top floor), t<sub>s</sub> "
-        "= 0 s (no door or start-stop time), P = " +
+        "= " +
+        doors + ", P = " +
         std::to_string(scenario.carCapacity) +
         " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
         "= " +
-        ReportFormat::Fixed(transfer, 2) + " s a passenger (one frame at " +
-        std::to_string(plan.framesPerSecond) +
-        " frames/s). The cars leave one interval, RTT / cars, apart and carry "
+        ReportFormat::Fixed(transfer, 2) + " s a passenger (" + perPassenger +
+        "). The cars leave one interval, RTT / cars, apart and carry "
         "<span class=\"formula\">HC5 = 300&#183;P / interval</span> people in "
         "five minutes.</p>\n";
     const StudyRow& first = rows.front();
@@ -301,7 +317,7 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
             "that left it full, the cars sustained " +
             Number(100.0 * *share) +
             " % of HC5 on average. The simulation moves in frames: a floor takes " +
-            Number(scenario.floorTravelTime) +
+            Seconds(scenario.floorTravelTime) +
             " s and the part of a frame in which the timer runs out, and a round trip has "
             "about five frames of changes of state (arriving, turning idle, being sent, "
             "starting to load, setting off), so it carries a few per cent less than the "
@@ -335,28 +351,46 @@ std::string ReportPage::SummaryTable(std::span<const StudyRow> rows, int part) {
     return html + "</tbody></table>\n";
 }
 
-std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan) {
-    const Scenario& scenario = plan.scenario;
-    const double transfer = static_cast<double>(SimSecondsPerRealSecond) / plan.framesPerSecond;
+std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scenario& scenario) {
+    const double transfer = UpPeak::TransferSeconds(scenario, plan.framesPerSecond);
+    const std::string doors =
+        scenario.doorTime > 0.0F
+            ? "; doors that take " + ReportFormat::Decimal(scenario.doorTime) +
+                  " s at each stop, half opening before anyone moves and half closing before "
+                  "the car sets off; no acceleration or start-stop times.</li>"
+            : "; no door, acceleration or start-stop times.</li>";
+    const std::string transfers =
+        scenario.transferTime
+            ? "<li>Each passenger takes " + ReportFormat::Decimal(*scenario.transferTime) +
+                  " simulated s to get in or out, whatever the frame rate: a car moves the next "
+                  "one each time that much time has passed since the last.</li>"
+            : "<li>Each passenger takes one frame to get in or out: " +
+                  ReportFormat::Fixed(transfer, 2) + " simulated s at " +
+                  std::to_string(plan.framesPerSecond) +
+                  " frames a real second, 20 simulated seconds to the real one. The frame rate "
+                  "therefore changes the figures.</li>";
+    const std::string rush =
+        scenario.rush == Scenario::Rush::Peaked
+            ? " employees bound for the top floor in a Poisson-shaped half hour from " +
+                  ReportFormat::HoursAndMinutes(scenario.rushStart) +
+                  ", peaking about a quarter of an hour in.</li>"
+            : " employees bound for the top floor from " +
+                  ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
+                  ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
+                  " % of them every five minutes, an equal share each minute, until all have "
+                  "come at " +
+                  ReportFormat::HoursAndMinutes(scenario.RushEnd()) + ".</li>";
     return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
            std::to_string(scenario.carCapacity) + " passengers, " +
-           Number(scenario.floorTravelTime) +
-           " s from one floor to the next; no door, acceleration or start-stop times.</li>"
-           "<li>Each passenger takes one frame to get in or out: " +
-           ReportFormat::Fixed(transfer, 2) + " simulated s at " +
-           std::to_string(plan.framesPerSecond) +
-           " frames a real second, 20 simulated seconds to the real one. The frame rate "
-           "therefore changes the figures.</li>"
+           Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors +
+           transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
            "it.</li>"
            "<li>The morning rush: " +
-           std::to_string(scenario.employees) +
-           " employees bound for the top floor in a Poisson-shaped half hour from " +
-           ReportFormat::HoursAndMinutes(scenario.rushStart) +
-           ", peaking about a quarter of an hour in.</li>"
+           std::to_string(scenario.employees) + rush +
            "<li>Customers: one every " +
            Number(scenario.customerInterval) + " s from " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowStart) + " to " +
@@ -497,11 +531,17 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
 }
 
 std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
-                                     std::span<const StudyRow> rows) {
-    const std::string title = ReportTable::Title(plan, rows);
+                                     std::span<const StudyRow> rows,
+                                     const std::optional<DayReplay>& replay) {
+    const std::string title = ReportTable::PlanTitle(plan, rows);
     // Each option stays whole on its line.
     std::string command;
-    const std::string line = CommandLine(plan);
+    std::string line = CommandLine(plan);
+    if (replay) {
+        line += " --replay" +
+                (replay->carsAsked ? " " + std::to_string(replay->scenario.cars)
+                                                      : std::string());
+    }
     for (std::size_t start = 0; start < line.size();) {
         std::size_t next = line.find(" --", start + 1);
         if (next == std::string::npos) {
@@ -576,19 +616,254 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
     return html;
 }
 
-std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    std::string html = Introduction(plan, rows);
-    if (rows.empty()) {
-        return html + "<p>No car count finished.</p>\n</body>\n</html>\n";
+std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
+                                   std::span<const std::span<const StudyRow>> blocks) {
+    std::vector<const Column*> scenarioColumns;
+    for (const Column& column : Column::Summary()) {
+        if (column.part == Column::Part::Scenario || column.csvName == "employees") {
+            scenarioColumns.push_back(&column);
+        }
     }
+    const Criteria& criteria = plan.criteria;
+    std::string html =
+        "<h2>The design grid</h2>\n<p class=\"plan\">For each scenario, the fewest of the car "
+        "counts studied (" +
+        ReportFormat::NumberList(plan.cars) +
+        ") that meet the morning up-peak criteria (average wait at most " +
+        Number(criteria.averageWait) + " s, time to destination at most " +
+        Number(criteria.timeToDestination) + " s, five-minute handling at least " +
+        Number(criteria.handlingPercent) +
+        " %) on the simulation, with their rush figures; and by the round-trip calculation, "
+        "the fewest whose five-minute capacity covers the busiest five minutes' arrivals and "
+        "the fewest that reach the handling target. \"More than\" the most studied: none of "
+        "them does.</p>\n<table><thead><tr>";
+    for (const Column* column : scenarioColumns) {
+        html += "<th>" + Escape(column->PageHeading()) + "</th>";
+    }
+    html +=
+        "<th>Fewest cars, simulated</th><th>Their rush wait (s)</th><th>Their time to "
+        "destination (s)</th><th>Fewest cars, calculated</th><th>Fewest cars, handling "
+        "target</th></tr></thead><tbody>";
+    for (const std::span<const StudyRow> block : blocks) {
+        html += "<tr>";
+        for (const Column* column : scenarioColumns) {
+            html += Cell(column->PageText(block.front()));
+        }
+        if (block.front().scenario.employees <= 0) {
+            html += "<td colspan=\"5\">no rush to judge</td></tr>";
+            continue;
+        }
+        const Answers answers = Answers::Of(plan, block);
+        const StudyRow* meeting = RowOf(block, answers.all);
+        html += Cell(ReportTable::Fewest(answers.all, block)) +
+                Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
+                Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination])
+                             : "-") +
+                Cell(ReportTable::Fewest(answers.calculated, block)) +
+                Cell(ReportTable::Fewest(answers.calculatedHandling, block)) + "</tr>";
+    }
+    return html + "</tbody></table>\n";
+}
+
+namespace {
+
+// One list of the design grid, as the sweeps chart it.
+struct GridList {
+    const char* name;
+    std::string axisLabel;
+    std::function<double(const Scenario&)> value;
+    bool wholeNumbers;
+    // Whether a larger value asks more of the cars (more people, a slower car), or less.
+    bool largerAsksMore;
+    // A value in words, as in "up to 800 employees" or "from a capacity of 13".
+    std::function<std::string(double)> words;
+};
+
+std::vector<GridList> GridLists() {
+    return {
+        {"population", "Employees", [](const Scenario& scenario) { return static_cast<double>(scenario.employees); }, true,
+         true,
+         [](double value) {
+             return "up to " + ReportFormat::Count(std::llround(value), "employee", "employees");
+         }},
+        {"capacity", "Capacity (passengers)",
+         [](const Scenario& scenario) { return static_cast<double>(scenario.carCapacity); }, true, false,
+         [](double value) { return "from a capacity of " + std::to_string(std::llround(value)); }},
+        {"floor time", "Time from one floor to the next (s)",
+         [](const Scenario& scenario) { return static_cast<double>(scenario.floorTravelTime); }, false, true,
+         [](double value) {
+             return "up to " + ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
+         }},
+    };
+}
+
+}  // namespace
+
+std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
+    const Scenario& first = plan.scenarios.front();
+    const std::vector<GridList> lists = GridLists();
+    std::string html;
+    for (const GridList& list : lists) {
+        // The rows of this list's values, the other lists held at the first scenario's.
+        const auto onTheLine = [&](const StudyRow& row) {
+            return std::all_of(lists.begin(), lists.end(), [&](const GridList& other) {
+                return &other == &list || other.value(row.scenario) == other.value(first);
+            });
+        };
+        std::vector<double> values;
+        for (const Scenario& scenario : plan.scenarios) {
+            if (scenario.employees > 0) {
+                values.push_back(list.value(scenario));
+            }
+        }
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        if (values.size() < 2) {
+            continue;
+        }
+        std::vector<const StudyRow*> line;
+        for (const StudyRow& row : rows) {
+            if (onTheLine(row) && row.scenario.employees > 0) {
+                line.push_back(&row);
+            }
+        }
+        const auto at = [&line, &list](std::int64_t cars, double value) -> const StudyRow* {
+            for (const StudyRow* row : line) {
+                if (row->cars == cars && list.value(row->scenario) == value) {
+                    return row;
+                }
+            }
+            return nullptr;
+        };
+        // At most eight car counts, spread over those studied.
+        std::vector<std::int64_t> cars = plan.cars;
+        if (cars.size() > MostLines) {
+            std::vector<std::int64_t> spread;
+            for (std::size_t index = 0; index < MostLines; ++index) {
+                spread.push_back(cars[index * (cars.size() - 1) / (MostLines - 1)]);
+            }
+            cars = spread;
+        }
+        double lowest = 2.0 * Minute;
+        double highest = plan.criteria.averageWait * 2.0;
+        for (const StudyRow* row : line) {
+            if (const auto wait = row->Mean(DayFigure::RushAverageWait)) {
+                lowest = std::min(lowest, *wait / 2.0);
+                highest = std::max(highest, *wait);
+            }
+        }
+        SvgChart::Axis x = list.wholeNumbers
+                               ? SvgChart::Axis::WholeNumbers(list.axisLabel, values.front(),
+                                                              values.back())
+                               : SvgChart::Axis(list.axisLabel, values.front(), values.back());
+        if (list.wholeNumbers && values.back() - values.front() > 20.0) {
+            x.tickStep = SvgChart::RoundStep(values.back() - values.front(), 8);
+        }
+        SvgChart chart("The morning rush's average wait in seconds against the " +
+                           std::string(list.name) + ", one line per number of cars",
+                       x,
+                       SvgChart::Axis::Logarithmic("Rush average wait (seconds, logarithmic)",
+                                                   std::max(0.1, DecadeBelow(lowest)),
+                                                   DecadeAbove(highest)));
+        std::string tipping;
+        for (const std::int64_t count : cars) {
+            SvgChart::Line each{Cars(count), {}};
+            for (const double value : values) {
+                const StudyRow* row = at(count, value);
+                each.points.push_back(
+                    {value, row ? row->Mean(DayFigure::RushAverageWait) : std::nullopt, {}, {}});
+            }
+            chart.AddLine(std::move(each));
+            // From the value that asks least, as far as every one meets the criteria.
+            std::optional<double> served;
+            const auto meets = [&](double value) {
+                const StudyRow* row = at(count, value);
+                return row && row->meets && row->meets->All();
+            };
+            if (list.largerAsksMore) {
+                for (auto value = values.begin(); value != values.end() && meets(*value); ++value) {
+                    served = *value;
+                }
+            } else {
+                for (auto value = values.rbegin(); value != values.rend() && meets(*value);
+                     ++value) {
+                    served = *value;
+                }
+            }
+            tipping += (tipping.empty() ? "" : "; ") + Cars(count) + " " +
+                       (served ? list.words(*served) : "none of those studied");
+        }
+        chart.AddReference(plan.criteria.averageWait,
+                           "target " + Number(plan.criteria.averageWait) + " s");
+        const std::string held =
+            ScenarioWords::Heading(first, plan.framesPerSecond) + ", " +
+            ReportFormat::Count(first.employees, "employee", "employees");
+        html += "<figure><h2>The rush's wait against the " + std::string(list.name) + "</h2>" +
+                chart.Svg() + "<figcaption>" +
+                Escape("The employees' average wait over the days for each " +
+                       std::string(list.name) + " studied, the rest as in the first scenario (" +
+                       held + "); the dashed line is the criterion. Meeting all three criteria: " +
+                       tipping + ".") +
+                "</figcaption></figure>\n";
+    }
+    return html;
+}
+
+std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
+                               const std::optional<DayReplay>& replay) {
+    if (!replay) {
+        return "";
+    }
+    const DayResult::Trace& trace = replay->trace;
+    const Scenario& scenario = replay->scenario;
+    const double start = scenario.dayStart;
+    const double end = trace.until;
+    const auto cars = static_cast<double>(trace.carFloors.size());
+    SvgChart::Axis floors("Floor", 0.6, static_cast<double>(scenario.TopFloor()) + 0.4, {}, 1.0);
+    SvgChart where("Each car's floor against the time of day, one line per car",
+                   TimeOfDay(start, end), floors);
+    for (std::size_t car = 0; car < trace.carFloors.size(); ++car) {
+        // Cars at one floor are drawn a little apart, so that no line hides another.
+        const double apart = cars > 1 ? 0.3 * (static_cast<double>(car) / (cars - 1) - 0.5) : 0.0;
+        SvgChart::Line line{"Car " + std::to_string(car + 1), {}};
+        for (const DayResult::TracePoint& point : trace.carFloors[car]) {
+            line.points.push_back({point.time, point.value + apart, {}, {}});
+        }
+        where.AddLine(std::move(line));
+    }
+    double longest = 1.0;
+    SvgChart::Line queue{"People waiting on the ground floor", {}};
+    for (const DayResult::TracePoint& point : trace.groundQueue) {
+        queue.points.push_back({point.time, point.value, {}, {}});
+        longest = std::max(longest, point.value);
+    }
+    SvgChart waiting("The people waiting on the ground floor against the time of day",
+                     TimeOfDay(start, end),
+                     {"People waiting", 0.0, longest, {}, SvgChart::RoundStep(longest, 6)});
+    waiting.AddLine(std::move(queue));
+    const std::string day = "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
+                            ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", " +
+                            ReportFormat::Count(scenario.employees, "employee", "employees") +
+                            ", with " + Cars(scenario.cars) + " (" + replay->chosen + ")";
+    return "<figure><h2>A day replayed</h2>" + where.Svg() +
+           "<figcaption>" +
+           Escape(day + ": each car's floor from " + ReportFormat::HoursAndMinutes(start) +
+                  " to " + ReportFormat::HoursAndMinutes(end) +
+                  ", a sloping line a car travelling and a flat one a car standing; the cars "
+                  "are drawn a little apart at each floor.") +
+           "</figcaption></figure>\n<figure>" + waiting.Svg() + "<figcaption>" +
+           Escape("The same day: the people waiting on the ground floor.") +
+           "</figcaption></figure>\n";
+}
+
+std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
     const Answers answers = Answers::Of(plan, rows);
     const bool oneDay =
         std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
     const std::string spread =
         oneDay ? "One day gives no spread between days, so no confidence interval is shown."
                : "\u00b1 gives the 95 % confidence interval (Student's t over the days).";
-    return html + AtAGlance(plan, rows, answers) +
-           CalculationBesideSimulation(plan, rows, answers) +
+    return AtAGlance(plan, rows, answers) + CalculationBesideSimulation(plan, rows, answers) +
            "<h2>The morning up-peak</h2>\n<p class=\"plan\">The employees' rides, averaged over "
            "the days. " +
            Escape(spread) + "</p>\n" + SummaryTable(rows, static_cast<int>(Column::Part::Rush)) +
@@ -597,8 +872,29 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
            Escape(spread) +
            " Served: of those who needed a ride, the share who had one; * marks a car count that "
            "left people waiting or riding at the end of the day, whom no average includes.</p>\n" +
-           SummaryTable(rows, static_cast<int>(Column::Part::WholeDay)) + Assumptions(plan) +
-           Figures(rows, answers) + "</body>\n</html>\n";
+           SummaryTable(rows, static_cast<int>(Column::Part::WholeDay)) +
+           Assumptions(plan, ReportTable::ScenarioOf(plan, rows)) + Figures(rows, answers);
+}
+
+std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                             const std::optional<DayReplay>& replay) {
+    std::string html = Introduction(plan, rows, replay);
+    if (rows.empty()) {
+        return html + "<p>No car count finished.</p>\n</body>\n</html>\n";
+    }
+    if (!plan.VariesTheDay()) {
+        return html + Details(plan, rows) + Replay(plan, replay) + "</body>\n</html>\n";
+    }
+    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+    if (plan.scenarios.size() > 1) {
+        html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
+    }
+    html += Replay(plan, replay);
+    if (plan.scenarios.size() > 1) {
+        html += "<h2>The first scenario in detail</h2>\n<p class=\"plan\">" +
+                Escape(ReportTable::Title(plan, blocks.front())) + ".</p>\n";
+    }
+    return html + Details(plan, blocks.front()) + "</body>\n</html>\n";
 }
 
 }  // namespace elevator

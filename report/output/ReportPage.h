@@ -10,6 +10,7 @@
 #include "report/output/SvgChart.h"
 #include "report/study/Answers.h"
 #include "report/study/CarCountStudy.h"
+#include "report/study/DayReplay.h"
 #include "report/study/StudyRow.h"
 
 namespace elevator {
@@ -24,8 +25,11 @@ namespace elevator {
 class ReportPage {
   public:
     // Fewer rows than the plan has car counts, or rows with fewer days, mean the run was
-    // stopped.
-    static std::string Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
+    // stopped. Where the plan varies the day the page opens with the design grid and the
+    // figures against each of its lists, and then gives its first scenario in detail; a day
+    // replayed is charted before that.
+    static std::string Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                            const std::optional<DayReplay>& replay = std::nullopt);
 
     // The command line that asks for this plan.
     static std::string CommandLine(const CarCountStudy::Plan& plan);
@@ -38,7 +42,21 @@ class ReportPage {
   private:
     // The page's head, title and what was run.
     static std::string Introduction(const CarCountStudy::Plan& plan,
-                                    std::span<const StudyRow> rows);
+                                    std::span<const StudyRow> rows,
+                                    const std::optional<DayReplay>& replay);
+    // Everything of one scenario's rows: the answers, the calculation, the tables, the
+    // assumptions and the charts.
+    static std::string Details(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
+    // Each scenario's fewest cars meeting the criteria, simulated and calculated.
+    static std::string DesignGrid(const CarCountStudy::Plan& plan,
+                                  std::span<const std::span<const StudyRow>> blocks);
+    // The rush's average wait against each list of the grid with more than one value, the
+    // other lists at their first values: one line per car count, the target drawn, and where
+    // each car count stops meeting the criteria.
+    static std::string Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
+    // The day replayed: each car's floor and the ground floor's queue through the morning.
+    static std::string Replay(const CarCountStudy::Plan& plan,
+                              const std::optional<DayReplay>& replay);
     static std::string AtAGlance(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
                                  const Answers& answers);
     static std::string CalculationBesideSimulation(const CarCountStudy::Plan& plan,
@@ -46,7 +64,7 @@ class ReportPage {
                                                    const Answers& answers);
     // One table of the summary's columns of `part`, after the car counts and their days.
     static std::string SummaryTable(std::span<const StudyRow> rows, int part);
-    static std::string Assumptions(const CarCountStudy::Plan& plan);
+    static std::string Assumptions(const CarCountStudy::Plan& plan, const Scenario& scenario);
     static std::string Figures(std::span<const StudyRow> rows, const Answers& answers);
     static std::optional<SvgChart> WaitByCars(std::span<const StudyRow> rows);
     // One figure of each five-minute window through the morning; none leaves a gap. On a

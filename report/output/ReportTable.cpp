@@ -9,6 +9,7 @@
 #include "common/FrameSchedule.h"
 #include "report/output/Column.h"
 #include "report/output/ReportFormat.h"
+#include "report/output/ScenarioWords.h"
 #include "report/study/Answers.h"
 
 namespace elevator {
@@ -76,21 +77,50 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
-// The fewest cars that do something, or that more than the most studied are needed.
-std::string Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows) {
+std::string SpreadNote(std::span<const StudyRow> rows) {
+    const bool oneDay =
+        std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
+    return oneDay ? "Times in seconds. One day gives no spread between days, so no confidence "
+                    "interval is shown."
+                  : "Times in seconds; \u00b1 gives the 95 % confidence interval over the days.";
+}
+
+}  // namespace
+
+std::string ReportTable::Fewest(std::optional<std::int64_t> count,
+                                std::span<const StudyRow> rows) {
     if (count) {
         return std::to_string(*count);
     }
     return rows.empty() ? "none studied" : "more than " + std::to_string(rows.back().cars);
 }
 
-}  // namespace
+std::string ReportTable::PlanTitle(const CarCountStudy::Plan& plan,
+                                   std::span<const StudyRow> rows) {
+    if (plan.scenarios.size() <= 1) {
+        return Title(plan, rows);
+    }
+    return "A design grid of " + std::to_string(plan.scenarios.size()) +
+           " scenarios: " + ScenarioWords::GridHeading(plan.scenarios, plan.framesPerSecond) +
+           "; " + ReportFormat::Count(plan.days, "day", "days") + " per car count from seed " +
+           std::to_string(plan.firstSeed) + ", " + std::to_string(plan.framesPerSecond) +
+           " frames/s";
+}
+
+const Scenario& ReportTable::ScenarioOf(const CarCountStudy::Plan& plan,
+                                        std::span<const StudyRow> rows) {
+    return rows.empty() ? plan.scenarios.front() : rows.front().scenario;
+}
 
 std::string ReportTable::Title(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    std::string title = ReportFormat::Count(plan.scenario.employees, "employee", "employees");
+    const Scenario& scenario = ScenarioOf(plan, rows);
+    std::string title = plan.VariesTheDay()
+                            ? ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", "
+                            : std::string();
+    title += ReportFormat::Count(scenario.employees, "employee", "employees");
     // The schedule drops a draw past the rush, so a large population brings a few fewer.
     const auto came = rows.empty() ? std::nullopt : rows.front().Mean(DayFigure::EmployeesCame);
-    if (came && *came != static_cast<double>(plan.scenario.employees)) {
+    if (came && *came != static_cast<double>(scenario.employees)) {
         title += " (" + ReportFormat::Fixed(*came) + " came on average)";
     }
     return title + ", " + ReportFormat::Count(plan.days, "day", "days") +
@@ -104,17 +134,17 @@ std::vector<std::string> ReportTable::Introduction(const CarCountStudy::Plan& pl
     if (const auto stopped = StoppedNote(plan, rows)) {
         lines.push_back(*stopped);
     }
-    const bool oneDay =
-        std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
-    lines.push_back(oneDay ? "Times in seconds. One day gives no spread between days, so no "
-                             "confidence interval is shown."
-                           : "Times in seconds; \u00b1 gives the 95 % confidence interval over "
-                             "the days.");
+    lines.push_back(SpreadNote(rows));
     lines.push_back(FrameRateNote(plan));
     return lines;
 }
 
 std::string ReportTable::FrameRateNote(const CarCountStudy::Plan& plan) {
+    // Every scenario of a plan has the same transfer time.
+    if (const auto transfer = plan.scenarios.front().transferTime) {
+        return "Each person takes " + ReportFormat::Decimal(*transfer) +
+               " simulated s to get in or out, whatever the frame rate.";
+    }
     return "Each person takes one frame (" +
            ReportFormat::Fixed(SimSecondsPerRealSecond / plan.framesPerSecond, 2) +
            " simulated s) to get in or out, so the frame rate changes the figures.";
@@ -127,17 +157,29 @@ std::vector<std::string> ReportTable::Conclusion(const CarCountStudy::Plan& plan
         "employees' rides. Served: of those who needed a ride, the share who had one; * marks "
         "a car count that left people waiting or riding at the end of the day, whom no average "
         "includes."};
-    if (plan.scenario.employees <= 0) {
-        lines.push_back("With no employees there is no morning rush to judge.");
-        return lines;
+    if (ScenarioOf(plan, rows).employees > 0) {
+        lines.push_back(CriteriaLine(plan));
+    }
+    const std::vector<std::string> answers = AnswerLines(plan, rows);
+    lines.insert(lines.end(), answers.begin(), answers.end());
+    return lines;
+}
+
+std::string ReportTable::CriteriaLine(const CarCountStudy::Plan& plan) {
+    const Criteria& criteria = plan.criteria;
+    return "Morning up-peak criteria: average wait at most " +
+           ReportFormat::Fixed(criteria.averageWait) + " s, time to destination at most " +
+           ReportFormat::Fixed(criteria.timeToDestination) + " s, 5-minute handling at least " +
+           ReportFormat::Fixed(criteria.handlingPercent) + " % of the employees.";
+}
+
+std::vector<std::string> ReportTable::AnswerLines(const CarCountStudy::Plan& plan,
+                                                  std::span<const StudyRow> rows) {
+    if (ScenarioOf(plan, rows).employees <= 0) {
+        return {"With no employees there is no morning rush to judge."};
     }
     const Answers answers = Answers::Of(plan, rows);
-    const Criteria& criteria = plan.criteria;
-    lines.push_back("Morning up-peak criteria: average wait at most " +
-                    ReportFormat::Fixed(criteria.averageWait) + " s, time to destination at most " +
-                    ReportFormat::Fixed(criteria.timeToDestination) +
-                    " s, 5-minute handling at least " +
-                    ReportFormat::Fixed(criteria.handlingPercent) + " % of the employees.");
+    std::vector<std::string> lines;
     lines.push_back("Fewest cars meeting them, simulated: all three " + Fewest(answers.all, rows) +
                     "; the wait " + Fewest(answers.wait, rows) + ", the time to destination " +
                     Fewest(answers.timeToDestination, rows) + ", the handling " +
@@ -159,7 +201,7 @@ std::optional<std::string> ReportTable::StoppedNote(const CarCountStudy::Plan& p
     const auto [fewest, most] =
         std::minmax_element(rows.begin(), rows.end(),
                             [](const StudyRow& a, const StudyRow& b) { return a.days < b.days; });
-    if (fewest->days == plan.days && rows.size() == plan.cars.size()) {
+    if (fewest->days == plan.days && rows.size() == plan.cars.size() * plan.scenarios.size()) {
         return std::nullopt;
     }
     const std::string asked =
@@ -179,9 +221,12 @@ std::optional<std::string> ReportTable::StoppedNote(const CarCountStudy::Plan& p
            ".";
 }
 
-std::string ReportTable::CsvHeader() {
+std::string ReportTable::CsvHeader(bool withScenario) {
     std::vector<std::string> names;
     for (const Column& column : Column::Summary()) {
+        if (column.part == Column::Part::Scenario && !withScenario) {
+            continue;
+        }
         names.push_back(column.csvName);
         if (!column.spreadCsvName.empty()) {
             names.push_back(column.spreadCsvName);
@@ -190,11 +235,14 @@ std::string ReportTable::CsvHeader() {
     return CsvLine(names);
 }
 
-void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows) {
-    out << CsvHeader() << '\n';
+void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows, bool withScenario) {
+    out << CsvHeader(withScenario) << '\n';
     for (const StudyRow& row : rows) {
         std::vector<std::string> fields;
         for (const Column& column : Column::Summary()) {
+            if (column.part == Column::Part::Scenario && !withScenario) {
+                continue;
+            }
             fields.push_back(column.Csv(row));
             if (!column.spreadCsvName.empty()) {
                 fields.push_back(column.CsvSpread(row));
@@ -231,8 +279,43 @@ void ReportTable::WriteRows(std::ostream& out, std::span<const StudyRow> rows, b
     }
 }
 
+void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& plan,
+                                 std::span<const StudyRow> rows, bool wide) {
+    std::vector<std::string> general;
+    if (plan.scenarios.size() > 1) {
+        general.push_back(PlanTitle(plan, rows));
+    }
+    if (const auto stopped = StoppedNote(plan, rows)) {
+        general.push_back(*stopped);
+    }
+    general.push_back(SpreadNote(rows));
+    general.push_back(FrameRateNote(plan));
+    const bool anyRush =
+        std::any_of(plan.scenarios.begin(), plan.scenarios.end(),
+                    [](const Scenario& scenario) { return scenario.employees > 0; });
+    if (anyRush) {
+        general.push_back(CriteriaLine(plan));
+    }
+    for (const std::string& line : general) {
+        out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
+    }
+    for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
+        out << '\n' << ReportFormat::Wrapped(Title(plan, block), NarrowWidth) << '\n';
+        WriteRows(out, block, wide);
+        for (const std::string& line : AnswerLines(plan, block)) {
+            out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
+        }
+    }
+    out << '\n' << ReportFormat::Wrapped(Conclusion(plan, {}).front(), NarrowWidth) << '\n';
+}
+
 void ReportTable::Write(std::ostream& out, const CarCountStudy::Plan& plan,
                         std::span<const StudyRow> rows, bool wide) {
+    if (plan.VariesTheDay()) {
+        WriteScenarios(out, plan, rows, wide);
+        out << std::flush;
+        return;
+    }
     for (const std::string& line : Introduction(plan, rows)) {
         out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
     }

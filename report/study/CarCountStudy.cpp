@@ -22,10 +22,12 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
                                          const StopRequested& stopRequested) {
     std::vector<DayAverages> counts;
     std::vector<Scenario> scenarios;
-    for (const std::int64_t cars : plan.cars) {
-        counts.emplace_back(cars, plan.scenario);
-        scenarios.push_back(plan.scenario);
-        scenarios.back().cars = cars;
+    for (std::size_t index = 0; index < plan.scenarios.size(); ++index) {
+        for (const std::int64_t cars : plan.cars) {
+            scenarios.push_back(plan.scenarios[index]);
+            scenarios.back().cars = cars;
+            counts.emplace_back(scenarios.back(), index);
+        }
     }
     const std::size_t cells = scenarios.size();
     const std::size_t total = cells * static_cast<std::size_t>(plan.days);
@@ -33,8 +35,8 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         return static_cast<std::uint32_t>(plan.firstSeed + day / cells);
     };
     ScheduleCache schedules(scenarios);
-    // Day d is day d / cells (its seed) of car count d % cells: every car count runs its first
-    // day, then every car count its second, and so on, so the days of one seed run together and
+    // Day d is day d / cells (its seed) of cell d % cells, a scenario's car count: every cell
+    // runs its first day, then every cell its second, and so on, so the days of one seed run together and
     // share the seed's schedule, and a run that stops has days of every car count.
     const auto runDay = [&](std::size_t day) {
         const Scenario& scenario = scenarios[day % cells];
@@ -72,7 +74,7 @@ bool AtMost(const std::optional<double>& value, double limit) { return value && 
 // while a queue stood, or, where none stood long enough to measure it, at least the busiest
 // five minutes' arrivals, which the cars then kept up with.
 std::optional<double> HandlingPercent(const StudyRow& row) {
-    if (row.employees <= 0) {
+    if (row.scenario.employees <= 0) {
         return std::nullopt;
     }
     const auto kept = row.Mean(DayFigure::SustainedFiveMinutes)
@@ -81,7 +83,7 @@ std::optional<double> HandlingPercent(const StudyRow& row) {
     if (!kept) {
         return std::nullopt;
     }
-    return 100.0 * *kept / static_cast<double>(row.employees);
+    return 100.0 * *kept / static_cast<double>(row.scenario.employees);
 }
 
 // The mean and the paired 95 % interval of what the rush's average wait falls by, day by day.
@@ -98,13 +100,24 @@ StudyRow::Averaged Saved(const StudyRow& fewer, const StudyRow& more) {
 
 }  // namespace
 
+bool CarCountStudy::Plan::VariesTheDay() const {
+    if (scenarios.size() != 1) {
+        return true;
+    }
+    const Scenario& given = scenarios.front();
+    const Scenario program = DefaultScenario();
+    return given.carCapacity != program.carCapacity ||
+           given.floorTravelTime != program.floorTravelTime ||
+           given.doorTime != program.doorTime || given.transferTime != program.transferTime ||
+           given.rush != program.rush;
+}
+
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
     for (std::size_t index = 0; index < rows.size(); ++index) {
         StudyRow& row = rows[index];
-        Scenario scenario = plan.scenario;
-        scenario.cars = row.cars;
-        row.upPeak = UpPeak::For(scenario, row.cars, plan.framesPerSecond);
-        if (row.employees > 0) {
+        row.framesPerSecond = plan.framesPerSecond;
+        row.upPeak = UpPeak::For(row.scenario, row.cars, plan.framesPerSecond);
+        if (row.scenario.employees > 0) {
             const bool everyoneArrived = row.Mean(DayFigure::RushCleared).has_value();
             const auto handling = HandlingPercent(row);
             row.meets = StudyRow::Judgement{
@@ -114,7 +127,8 @@ void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
                                           plan.criteria.timeToDestination),
                 everyoneArrived && handling && *handling >= plan.criteria.handlingPercent};
         }
-        if (index + 1 < rows.size() && rows[index + 1].cars == row.cars + 1) {
+        if (index + 1 < rows.size() && rows[index + 1].scenarioIndex == row.scenarioIndex &&
+            rows[index + 1].cars == row.cars + 1) {
             row.waitSavedByNextCar = Saved(row, rows[index + 1]);
         }
     }

@@ -19,15 +19,21 @@ struct ArrivalSchedule;
 // averages them per car count.
 class CarCountStudy {
   public:
-    // What to run: `days` days of the scenario for each car count, day k seeded with
-    // firstSeed + k (modulo 2^32), so that every car count sees the same arrivals.
+    // What to run: `days` days of each scenario for each car count, day k seeded with
+    // firstSeed + k (modulo 2^32), so that every car count and scenario sees the same arrivals
+    // (where its rush is the same).
     struct Plan {
         std::vector<std::int64_t> cars;
         int days = 1;
         std::uint32_t firstSeed = 1;
         int framesPerSecond = MaxFramesPerSecond;
-        Scenario scenario = DefaultScenario();
+        // The design grid's combinations, their number of cars aside.
+        std::vector<Scenario> scenarios = {DefaultScenario()};
         Criteria criteria{};
+
+        // Whether the outputs state every scenario value: there are several scenarios, or the
+        // cars or the rush are not the program's. (The population alone is stated anyway.)
+        bool VariesTheDay() const;
     };
 
     // Days done and days in all, after each day.
@@ -40,16 +46,17 @@ class CarCountStudy {
     static DayFigures RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
                              const ArrivalSchedule* arrivals = nullptr);
 
-    // Every day of the plan on `threads` worker threads, one row per car count in the plan's
-    // order, each judged (see Judge). The days of each car count are averaged in day order, so
+    // Every day of the plan on `threads` worker threads, one row per scenario and car count, in
+    // the plan's order of scenarios and then of car counts, each judged (see Judge). The days of each car count are averaged in day order, so
     // the rows are the same whatever the number of threads. After a stop, every car count that
     // ran a day has a row with the days it ran.
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {});
 
-    // What each row says of itself and of its neighbour: its round-trip calculation, whether
-    // it meets the plan's criteria, and what one more car saves on the same days.
+    // What each row says of itself and of its neighbour in its scenario: its round-trip
+    // calculation, whether it meets the plan's criteria, and what one more car saves on the
+    // same days.
     static void Judge(const Plan& plan, std::vector<StudyRow>& rows);
 };
 

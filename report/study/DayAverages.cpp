@@ -5,9 +5,9 @@
 
 namespace elevator {
 
-DayAverages::DayAverages(std::int64_t cars, const Scenario& scenario)
-    : carCount(cars),
-      employeeCount(scenario.employees),
+DayAverages::DayAverages(const Scenario& dayScenario, std::size_t index)
+    : scenario(dayScenario),
+      scenarioIndex(index),
       windows(scenario.dayStart, scenario.dayEnd),
       series(windows.Count()) {
     everyDayHad.fill(true);
@@ -69,9 +69,10 @@ std::vector<StudyRow::Window> DayAverages::Windows() const {
 
 StudyRow DayAverages::Row() const {
     StudyRow row;
-    row.cars = carCount;
+    row.cars = scenario.cars;
     row.days = days;
-    row.employees = employeeCount;
+    row.scenario = scenario;
+    row.scenarioIndex = scenarioIndex;
     for (std::size_t figure = 0; figure < DayFigureCount; ++figure) {
         const bool averaged =
             AveragingOf(static_cast<DayFigure>(figure)) != OverDays::EveryDayOrNone ||

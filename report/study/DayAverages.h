@@ -17,8 +17,8 @@ namespace elevator {
 // in the same order for the same row: floating-point sums depend on it.
 class DayAverages {
   public:
-    // The days of `cars` cars in the scenario `scenario`.
-    DayAverages(std::int64_t cars, const Scenario& scenario);
+    // The days of `scenario`, number `scenarioIndex` of its study.
+    DayAverages(const Scenario& scenario, std::size_t scenarioIndex);
 
     void Add(const DayFigures& day);
 
@@ -33,8 +33,8 @@ class DayAverages {
     // 10 to 19 s, ...
     void TakeWaits(StudyRow& row) const;
 
-    std::int64_t carCount;
-    std::int64_t employeeCount;
+    Scenario scenario;
+    std::size_t scenarioIndex;
     DayWindows windows;
     int days = 0;
     // Each figure over the days that had it.

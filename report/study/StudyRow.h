@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "common/Clock.h"
 #include "common/Scenario.h"
 #include "report/study/DayFigure.h"
 #include "report/study/UpPeak.h"
@@ -58,7 +60,11 @@ struct StudyRow {
     int days = 0;
     // The days the study asked for; fewer ran if it was stopped.
     int daysAsked = 0;
-    std::int64_t employees = DefaultScenario().employees;
+    // What the days ran, its number of cars included, and which of the study's scenarios it is.
+    Scenario scenario = DefaultScenario();
+    std::size_t scenarioIndex = 0;
+    // The frames a real second its days ran at.
+    int framesPerSecond = MaxFramesPerSecond;
     // Each figure over the days. The 95th-percentile wait is that of all the days' trips
     // together (nearest rank), its interval from the days' own.
     std::array<Averaged, DayFigureCount> averages{};
@@ -78,6 +84,9 @@ struct StudyRow {
 
     // The mean of a figure, or none.
     std::optional<double> Mean(DayFigure figure) const { return (*this)[figure].mean; }
+
+    // The rows of each scenario, in turn: rows of one scenario follow each other.
+    static std::vector<std::span<const StudyRow>> Blocks(std::span<const StudyRow> rows);
 };
 
 }  // namespace elevator

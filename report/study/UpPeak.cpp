@@ -4,6 +4,12 @@
 
 namespace elevator {
 
+double UpPeak::TransferSeconds(const Scenario& scenario, int framesPerSecond) {
+    return scenario.transferTime
+               ? static_cast<double>(*scenario.transferTime)
+               : static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
+}
+
 std::optional<UpPeak> UpPeak::For(const Scenario& scenario, std::int64_t cars,
                                   int framesPerSecond) {
     if (cars <= 0 || framesPerSecond <= 0) {
@@ -14,9 +20,7 @@ std::optional<UpPeak> UpPeak::For(const Scenario& scenario, std::int64_t cars,
     const double floorTime = scenario.floorTravelTime;
     constexpr double Stops = 1.0;
     const double doorTime = scenario.doorTime;
-    const double transferTime =
-        scenario.transferTime ? static_cast<double>(*scenario.transferTime)
-                              : static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
+    const double transferTime = TransferSeconds(scenario, framesPerSecond);
     const auto passengers = static_cast<double>(scenario.carCapacity);
 
     UpPeak upPeak;

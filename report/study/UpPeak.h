@@ -23,6 +23,10 @@ struct UpPeak {
     static std::optional<UpPeak> For(const Scenario& scenario, std::int64_t cars,
                                      int framesPerSecond);
 
+    // The seconds a passenger takes to get in or out: the scenario's transfer time, or one
+    // frame.
+    static double TransferSeconds(const Scenario& scenario, int framesPerSecond);
+
     double roundTripSeconds = 0.0;
     double intervalSeconds = 0.0;
     double fiveMinuteCapacity = 0.0;

@@ -22,7 +22,17 @@ TEST(ReportOptionsTest, DefaultsSweepOneToEightCarsOverTenDays) {
     EXPECT_EQ(parsed.options->framesPerSecond, 60);
     EXPECT_FALSE(parsed.options->csv);
     EXPECT_FALSE(parsed.options->wide);
-    EXPECT_EQ(parsed.options->employees, 400);
+    EXPECT_EQ(parsed.options->employees, (std::vector<std::int64_t>{400}));
+    // One scenario, the program's own day.
+    ASSERT_EQ(parsed.options->Scenarios().size(), 1U);
+    const Scenario& day = parsed.options->Scenarios().front();
+    const Scenario program = DefaultScenario();
+    EXPECT_EQ(day.carCapacity, program.carCapacity);
+    EXPECT_EQ(day.floorTravelTime, program.floorTravelTime);
+    EXPECT_EQ(day.doorTime, program.doorTime);
+    EXPECT_EQ(day.transferTime, program.transferTime);
+    EXPECT_EQ(day.rush, program.rush);
+    EXPECT_FALSE(parsed.options->replay);
     EXPECT_GE(parsed.options->jobs, 1U);
     EXPECT_FALSE(parsed.options->seriesFile);
     EXPECT_FALSE(parsed.options->htmlFile);
@@ -60,7 +70,7 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     const auto planner = Parse(
         {"--employees=1200", "--jobs", "3", "--wide", "--series", "day.csv", "--html=report.html"});
     ASSERT_TRUE(planner.options) << planner.error;
-    EXPECT_EQ(planner.options->employees, 1200);
+    EXPECT_EQ(planner.options->employees, (std::vector<std::int64_t>{1200}));
     EXPECT_EQ(planner.options->jobs, 3U);
     EXPECT_TRUE(planner.options->wide);
     EXPECT_EQ(planner.options->seriesFile, "day.csv");
@@ -91,8 +101,31 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '1001'"},
         {{"--cars", "2x"}, "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '2x'"},
         {{"--csv=yes"}, "--csv takes no value"},
-        {{"--employees", "10001"}, "--employees needs a whole number from 0 to 10000, not '10001'"},
-        {{"--employees", "-1"}, "--employees needs a whole number from 0 to 10000, not '-1'"},
+        {{"--employees", "10001"},
+         "--employees needs populations from 0 to 10000 such as 400 or 200,400,800, not '10001'"},
+        {{"--employees", "-1"},
+         "--employees needs populations from 0 to 10000 such as 400 or 200,400,800, not '-1'"},
+        {{"--employees", "200-400"},
+         "--employees needs populations from 0 to 10000 such as 400 or 200,400,800, not "
+         "'200-400'"},
+        {{"--capacity", "0"},
+         "--capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not '0'"},
+        {{"--capacity", "8,,13"},
+         "--capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not '8,,13'"},
+        {{"--capacity="}, "--capacity needs a value"},
+        {{"--floor-time", "0.5"},
+         "--floor-time needs seconds from 1 to 120 such as 15 or 10,7.5, not '0.5'"},
+        {{"--floor-time", "nan"},
+         "--floor-time needs seconds from 1 to 120 such as 15 or 10,7.5, not 'nan'"},
+        {{"--door-time", "-1"}, "--door-time needs seconds from 0 to 120, not '-1'"},
+        {{"--transfer-time", "0"}, "--transfer-time needs seconds above 0, at most 120, not '0'"},
+        {{"--rush", "steady:0"},
+         "--rush needs peaked or steady:P with P above 0, at most 100, not 'steady:0'"},
+        {{"--rush", "steady:101"},
+         "--rush needs peaked or steady:P with P above 0, at most 100, not 'steady:101'"},
+        {{"--rush", "flat"}, "--rush needs peaked or steady:P with P above 0, at most 100, not 'flat'"},
+        {{"--replay", "0"}, "--replay needs a car count from 1 to 1000, or no value, not '0'"},
+        {{"--target-wait", "inf"}, "--target-wait needs a number 0 to 36000, not 'inf'"},
         {{"--jobs", "0"}, "--jobs needs a whole number from 1 to 1024, not '0'"},
         {{"--series="}, "--series needs a value"},
         {{"--html"}, "--html needs a value"},
@@ -114,7 +147,10 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
 TEST(ReportOptionsTest, TheHelpNamesEveryOptionWithinEightyColumns) {
     const std::string help = ReportOptions::Usage();
     for (const char* named : {"--cars LIST", "--days N", "from 1 to 10000", "--seed N",
-                              "--employees N", "from 0 to 10000", "--fps N", "--jobs N",
+                              "--employees LIST", "from 0 to 10000",
+                              "--capacity LIST", "--floor-time LIST", "--door-time S",
+                              "--transfer-time S", "--rush PROFILE", "--building FILE",
+                              "--replay [N]", "--fps N", "--jobs N",
                               "--series FILE", "--html FILE", "--csv", "--wide", "--help"}) {
         EXPECT_NE(help.find(named), std::string::npos) << named;
     }

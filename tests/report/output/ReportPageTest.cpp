@@ -127,18 +127,19 @@ TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
 
 // The rush's deadline follows the scenario's rush, not a time written into the page.
 TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
-    CarCountStudy::Plan later = plan;
-    later.scenario.rushStart = 28800.0F;  // 08:00 to 08:30
-    const std::string html = ReportPage::Html(later, rows);
+    for (StudyRow& row : rows) {
+        row.scenario.rushStart = 28800.0F;  // 08:00 to 08:30
+    }
+    const std::string html = ReportPage::Html(plan, rows);
     EXPECT_TRUE(Has(html, "Every employee at their floor by 08:35 on all 3 days"));
     EXPECT_EQ(html.find("08:05"), std::string::npos);
 }
 
 TEST_F(ReportPageTest, WithoutEmployeesThereIsNoRushToJudge) {
     CarCountStudy::Plan nobody = plan;
-    nobody.scenario.employees = 0;
+    nobody.scenarios.front().employees = 0;
     for (StudyRow& row : rows) {
-        row.employees = 0;
+        row.scenario.employees = 0;
         row[DayFigure::RushCleared] = {};
         row.meets.reset();
     }

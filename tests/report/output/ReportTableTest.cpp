@@ -142,7 +142,8 @@ TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
               "400 employees, 2 days per car count from seed 7, 30 frames/s");
     // The schedule drops the draws past the rush: a large population brings a few fewer.
     CarCountStudy::Plan crowd{{1}, 2, 7, 30};
-    crowd.scenario.employees = 10000;
+    crowd.scenarios.front().employees = 10000;
+    row.scenario.employees = 10000;
     Set(row, DayFigure::EmployeesCame, 9988.5);
     EXPECT_EQ(ReportTable::Title(crowd, std::vector<StudyRow>{row}),
               "10000 employees (9988.5 came on average), 2 days per car count from seed 7, 30 "
@@ -159,7 +160,7 @@ TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
     CarCountStudy::Plan plan = PlanOf(rows);
     plan.days = 10000;
     plan.firstSeed = 4294967295U;
-    plan.scenario.employees = 10000;
+    plan.scenarios.front().employees = 10000;
     std::ostringstream out;
     ReportTable::WriteTable(out, plan, rows);
     for (const std::string& line : Lines(out.str())) {
@@ -220,10 +221,10 @@ TEST(ReportTableTest, OneDayShowsNoIntervalAndSaysWhy) {
 // table says there is nothing to judge.
 TEST(ReportTableTest, WithoutEmployeesTheRushCellsAreBlank) {
     StudyRow row = MadeRow(2);
-    row.employees = 0;
+    row.scenario.employees = 0;
     Set(row, DayFigure::AverageWait, 30.0);
     CarCountStudy::Plan plan = PlanOf(std::vector<StudyRow>{row});
-    plan.scenario.employees = 0;
+    plan.scenarios.front().employees = 0;
     for (const bool wide : {false, true}) {
         const Table table = Write(std::vector<StudyRow>{row}, wide, plan);
         ASSERT_EQ(table.rows.size(), 1U);
@@ -297,7 +298,7 @@ TEST(ReportTableTest, TheFooterGivesTheAnswers) {
 
 TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) {
     StudyRow row = WidestRow(3);
-    row.employees = 250;
+    row.scenario.employees = 250;
     Set(row, DayFigure::AverageWait, 10.0, 1.25);
     Set(row, DayFigure::Percentile95Wait, 36599.9, 2.0);
     Set(row, DayFigure::AverageTimeToDestination, 70.0);

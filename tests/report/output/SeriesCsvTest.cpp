@@ -14,7 +14,7 @@ namespace {
 
 TEST(SeriesCsvTest, HasARowPerCarCountAndWindowWithBlanksWhereNobodyCalled) {
     std::vector<StudyRow> rows = {MadeRow(1, 3), MadeRow(8, 3)};
-    rows[0].employees = 250;
+    rows[0].scenario.employees = 250;
     rows[0].windows[1].arrivals = 12.5;
     rows[0].windows[1].delivered = 4.0;
     rows[0].windows[1].averageWait = 61.25;

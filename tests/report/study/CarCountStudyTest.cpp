@@ -143,13 +143,13 @@ TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
     std::ostringstream byDefault;
     Scenario fourHundred = DefaultScenario();
     fourHundred.employees = 400;
-    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, fourHundred}, 2));
+    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, {fourHundred}}, 2));
     ReportTable::WriteCsv(byDefault, CarCountStudy::Run({{2, 5}, 2, 17, 60}, 2));
     EXPECT_EQ(asked.str(), byDefault.str());
     Scenario hundred = DefaultScenario();
     hundred.employees = 100;
-    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, hundred}, 1).at(0);
-    EXPECT_EQ(fewer.employees, 100);
+    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, {hundred}}, 1).at(0);
+    EXPECT_EQ(fewer.scenario.employees, 100);
     EXPECT_LT(fewer[DayFigure::Trips].mean,
               CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0)[DayFigure::Trips].mean);
 }

@@ -32,7 +32,7 @@ TEST(DayAveragesTest, TheSpreadOfKnownDays) {
          2.262 * std::sqrt(110.0 / 12.0) / std::sqrt(10.0)},
     };
     for (const auto& c : cases) {
-        DayAverages days(3, DefaultScenario());
+        DayAverages days(WithCars(3), 0);
         for (const double wait : c.waits) {
             days.Add(DayWithWait(wait));
         }
@@ -48,7 +48,7 @@ TEST(DayAveragesTest, TheSpreadOfKnownDays) {
 }
 
 TEST(DayAveragesTest, DaysWithoutTripsHaveNoWaitAndNoSpreadToGive) {
-    DayAverages days(0, DefaultScenario());
+    DayAverages days(WithCars(0), 0);
     DayFigures empty;
     empty[DayFigure::Trips] = 0.0;
     days.Add(empty);
@@ -62,7 +62,7 @@ TEST(DayAveragesTest, DaysWithoutTripsHaveNoWaitAndNoSpreadToGive) {
 
 // A wait is averaged over the days that had one; the rush's clearing only if every day had it.
 TEST(DayAveragesTest, EachFigureIsAveragedOverTheDaysItsRuleCounts) {
-    DayAverages days(2, DefaultScenario());
+    DayAverages days(WithCars(2), 0);
     DayFigures cleared = DayWithWait(100.0);
     cleared[DayFigure::RushCleared] = 29000.0;
     DayFigures notCleared = DayWithWait(300.0);
@@ -85,7 +85,7 @@ TEST(DayAveragesTest, EachFigureIsAveragedOverTheDaysItsRuleCounts) {
 // requested in it together, so a day with many trips weighs more than one with few.
 TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
     const Scenario scenario = DefaultScenario();
-    DayAverages days(2, scenario);
+    DayAverages days(WithCars(2, scenario), 0);
     const std::size_t windows = DefaultDayWindows;
     DayFigures first;
     first.series = DaySeries(windows);
@@ -117,7 +117,7 @@ TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
 // The 95th-percentile wait is that of all the days' trips together (nearest rank), not the mean
 // of each day's: its interval comes from the days' own.
 TEST(DayAveragesTest, TheNinetyFifthPercentileIsThatOfAllTheTripsTogether) {
-    DayAverages days(2, DefaultScenario());
+    DayAverages days(WithCars(2), 0);
     for (const std::vector<double>& waits :
          {std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
           std::vector<double>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}}) {

@@ -59,7 +59,7 @@ TEST(JudgeTest, EachCriterionIsJudgedOnTheSimulationAtItsTarget) {
         ASSERT_TRUE(rows[0].upPeak);
     }
     StudyRow nobody = Rush(3, 10.0, 70.0, 50.0);
-    nobody.employees = 0;
+    nobody.scenario.employees = 0;
     std::vector<StudyRow> rows = {nobody};
     CarCountStudy::Judge({{3}, 4, 1, 60}, rows);
     EXPECT_FALSE(rows[0].meets) << "no rush, nothing to judge";
