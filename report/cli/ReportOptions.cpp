@@ -525,6 +525,9 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
             return Failure(option.name + " needs " + option.wanted + ", not '" + values[i] + "'");
         }
     }
+    if (options.replay && !options.htmlFile) {
+        return Failure("--replay draws a chart on the page: give --html too");
+    }
     return {options, {}};
 }
 

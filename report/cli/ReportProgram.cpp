@@ -15,6 +15,7 @@
 #include "report/output/ReportTable.h"
 #include "report/output/SeriesCsv.h"
 #include "report/study/CarCountStudy.h"
+#include "report/study/DayReplay.h"
 
 namespace elevator {
 
@@ -89,7 +90,13 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         written = WriteFile(*options.seriesFile, errors, series.str()) && written;
     }
     if (options.htmlFile) {
-        written = WriteFile(*options.htmlFile, errors, ReportPage::Html(plan, rows)) && written;
+        // A stopped run replays no day.
+        std::optional<DayReplay> replay;
+        if (options.replay && SignalGuard::ReceivedSignal() == 0) {
+            replay = DayReplay::Run(plan, rows, options.replayCars);
+        }
+        written =
+            WriteFile(*options.htmlFile, errors, ReportPage::Html(plan, rows, replay)) && written;
     }
     if (const int stoppedBy = SignalGuard::ReceivedSignal(); stoppedBy != 0) {
         return 128 + stoppedBy;

@@ -94,8 +94,9 @@ std::string Verb(std::optional<std::int64_t> cars, const char* many, const char*
     return cars ? many : none;
 }
 
-SvgChart::Axis TimeOfDay(double start, double end) {
-    SvgChart::Axis axis{"Time of day (window start, hh:mm)", start, end,
+SvgChart::Axis TimeOfDay(double start, double end,
+                         std::string label = "Time of day (window start, hh:mm)") {
+    SvgChart::Axis axis{std::move(label), start, end,
                         [](double seconds) { return ReportFormat::HoursAndMinutes(seconds); }};
     for (const double step : {900.0, 1800.0, 3600.0, 7200.0}) {
         axis.tickStep = step;
@@ -675,22 +676,27 @@ struct GridList {
     bool wholeNumbers;
     // Whether a larger value asks more of the cars (more people, a slower car), or less.
     bool largerAsksMore;
-    // A value in words, as in "up to 800 employees" or "from a capacity of 13".
-    std::function<std::string(double)> words;
+    // A value in words ("800 employees", "capacity 13"), and as far as a car count meets the
+    // criteria ("up to 800 employees", "from a capacity of 13").
+    std::function<std::string(double)> named;
+    std::function<std::string(double)> reach;
 };
 
 std::vector<GridList> GridLists() {
     return {
         {"population", "Employees", [](const Scenario& scenario) { return static_cast<double>(scenario.employees); }, true,
          true,
+         [](double value) { return ReportFormat::Count(std::llround(value), "employee", "employees"); },
          [](double value) {
              return "up to " + ReportFormat::Count(std::llround(value), "employee", "employees");
          }},
         {"capacity", "Capacity (passengers)",
          [](const Scenario& scenario) { return static_cast<double>(scenario.carCapacity); }, true, false,
+         [](double value) { return "capacity " + std::to_string(std::llround(value)); },
          [](double value) { return "from a capacity of " + std::to_string(std::llround(value)); }},
         {"floor time", "Time from one floor to the next (s)",
          [](const Scenario& scenario) { return static_cast<double>(scenario.floorTravelTime); }, false, true,
+         [](double value) { return ReportFormat::Decimal(static_cast<float>(value)) + " s a floor"; },
          [](double value) {
              return "up to " + ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
          }},
@@ -700,16 +706,30 @@ std::vector<GridList> GridLists() {
 }  // namespace
 
 std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const Scenario& first = plan.scenarios.front();
     const std::vector<GridList> lists = GridLists();
-    std::string html;
+    // Each list is held at the program's value while another one varies, where it has that
+    // value, and else at its first.
+    const Scenario program = DefaultScenario();
+    std::vector<double> held;
     for (const GridList& list : lists) {
-        // The rows of this list's values, the other lists held at the first scenario's.
-        const auto onTheLine = [&](const StudyRow& row) {
-            return std::all_of(lists.begin(), lists.end(), [&](const GridList& other) {
-                return &other == &list || other.value(row.scenario) == other.value(first);
+        const bool hasProgramsValue =
+            std::any_of(plan.scenarios.begin(), plan.scenarios.end(), [&](const Scenario& each) {
+                return list.value(each) == list.value(program);
             });
+        held.push_back(list.value(hasProgramsValue ? program : plan.scenarios.front()));
+    }
+    std::string html;
+    for (std::size_t varied = 0; varied < lists.size(); ++varied) {
+        const GridList& list = lists[varied];
+        const auto holdsTheRest = [&](const Scenario& scenario) {
+            for (std::size_t other = 0; other < lists.size(); ++other) {
+                if (other != varied && lists[other].value(scenario) != held[other]) {
+                    return false;
+                }
+            }
+            return true;
         };
+        const auto onTheLine = [&](const StudyRow& row) { return holdsTheRest(row.scenario); };
         std::vector<double> values;
         for (const Scenario& scenario : plan.scenarios) {
             if (scenario.employees > 0) {
@@ -790,19 +810,24 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                     served = *value;
                 }
             }
-            tipping += (tipping.empty() ? "" : "; ") + Cars(count) + " " +
-                       (served ? list.words(*served) : "none of those studied");
+            if (!tipping.empty()) {
+                tipping += "; ";
+            }
+            tipping += Cars(count) + " ";
+            tipping += served ? list.reach(*served) : std::string("none of those studied");
         }
         chart.AddReference(plan.criteria.averageWait,
                            "target " + Number(plan.criteria.averageWait) + " s");
-        const std::string held =
-            ScenarioWords::Heading(first, plan.framesPerSecond) + ", " +
-            ReportFormat::Count(first.employees, "employee", "employees");
+        std::string restInWords;
+        for (std::size_t other = 0; other < lists.size(); ++other) {
+            if (other != varied) {
+                restInWords += (restInWords.empty() ? "" : ", ") + lists[other].named(held[other]);
+            }
+        }
         html += "<figure><h2>The rush's wait against the " + std::string(list.name) + "</h2>" +
                 chart.Svg() + "<figcaption>" +
                 Escape("The employees' average wait over the days for each " +
-                       std::string(list.name) + " studied, the rest as in the first scenario (" +
-                       held + "); the dashed line is the criterion. Meeting all three criteria: " +
+                       std::string(list.name) + " studied, the rest held (" + restInWords + "); the dashed line is the criterion. Meeting all three criteria: " +
                        tipping + ".") +
                 "</figcaption></figure>\n";
     }
@@ -821,7 +846,7 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
     const auto cars = static_cast<double>(trace.carFloors.size());
     SvgChart::Axis floors("Floor", 0.6, static_cast<double>(scenario.TopFloor()) + 0.4, {}, 1.0);
     SvgChart where("Each car's floor against the time of day, one line per car",
-                   TimeOfDay(start, end), floors);
+                   TimeOfDay(start, end, "Time of day (hh:mm)"), floors);
     for (std::size_t car = 0; car < trace.carFloors.size(); ++car) {
         // Cars at one floor are drawn a little apart, so that no line hides another.
         const double apart = cars > 1 ? 0.3 * (static_cast<double>(car) / (cars - 1) - 0.5) : 0.0;
@@ -838,21 +863,21 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
         longest = std::max(longest, point.value);
     }
     SvgChart waiting("The people waiting on the ground floor against the time of day",
-                     TimeOfDay(start, end),
+                     TimeOfDay(start, end, "Time of day (hh:mm)"),
                      {"People waiting", 0.0, longest, {}, SvgChart::RoundStep(longest, 6)});
     waiting.AddLine(std::move(queue));
     const std::string day = "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
                             ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", " +
                             ReportFormat::Count(scenario.employees, "employee", "employees") +
                             ", with " + Cars(scenario.cars) + " (" + replay->chosen + ")";
-    return "<figure><h2>A day replayed</h2>" + where.Svg() +
+    // Both charts in one figure, the queue beneath the cars, as lift-traffic engineers draw it.
+    return "<h2>A day replayed</h2>\n<figure>" + where.Svg() + waiting.Svg() +
            "<figcaption>" +
-           Escape(day + ": each car's floor from " + ReportFormat::HoursAndMinutes(start) +
+           Escape(day + ": above, each car's floor from " + ReportFormat::HoursAndMinutes(start) +
                   " to " + ReportFormat::HoursAndMinutes(end) +
-                  ", a sloping line a car travelling and a flat one a car standing; the cars "
-                  "are drawn a little apart at each floor.") +
-           "</figcaption></figure>\n<figure>" + waiting.Svg() + "<figcaption>" +
-           Escape("The same day: the people waiting on the ground floor.") +
+                  ", a sloping line a car travelling and a flat one a car standing (the cars "
+                  "are drawn a little apart at each floor); beneath, the people waiting on the "
+                  "ground floor.") +
            "</figcaption></figure>\n";
 }
 
