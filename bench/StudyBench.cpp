@@ -50,20 +50,42 @@ BENCHMARK(StudyOfTwentyCountsHundredDays)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// A population sweep: 12 car counts of 20 days for each of 400, 1,000, 2,000, 5,000 and 10,000
-// employees (1,200 days), on every hardware thread.
+// A population sweep, as `--cars 1-12 --days 20 --employees 400,1000,2000,5000,10000` runs it:
+// one design grid of five populations (1,200 days), on every hardware thread.
 void PopulationSweep(benchmark::State& state) {
-    const auto threads = static_cast<unsigned>(state.range(0));
-    for (auto _ : state) {
-        for (const std::int64_t employees : {400, 1000, 2000, 5000, 10000}) {
-            CarCountStudy::Plan plan{CarsFrom1To(12), 20, 1, 60};
-            plan.scenarios.front().employees = employees;
-            benchmark::DoNotOptimize(CarCountStudy::Run(plan, threads));
-        }
+    CarCountStudy::Plan plan{CarsFrom1To(12), 20, 1, 60};
+    plan.scenarios.clear();
+    for (const std::int64_t employees : {400, 1000, 2000, 5000, 10000}) {
+        plan.scenarios.push_back(DefaultScenario());
+        plan.scenarios.back().employees = employees;
     }
-    state.counters["threads"] = threads;
+    Study(state, plan);
 }
 BENCHMARK(PopulationSweep)
+    ->Arg(static_cast<std::int64_t>(ReportOptions::DefaultJobs()))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A design grid: `--cars 1-12 --capacity 8,13,16 --floor-time 10,15 --employees
+// 200,400,800,1600 --days 20`, 24 scenarios of 12 car counts (5,760 days).
+void DesignGrid(benchmark::State& state) {
+    CarCountStudy::Plan plan{CarsFrom1To(12), 20, 1, 60};
+    plan.scenarios.clear();
+    for (const std::int64_t capacity : {8, 13, 16}) {
+        for (const float floorTime : {10.0F, 15.0F}) {
+            for (const std::int64_t employees : {200, 400, 800, 1600}) {
+                Scenario scenario = DefaultScenario();
+                scenario.carCapacity = capacity;
+                scenario.floorTravelTime = floorTime;
+                scenario.employees = employees;
+                plan.scenarios.push_back(scenario);
+            }
+        }
+    }
+    Study(state, plan);
+}
+BENCHMARK(DesignGrid)
+    ->Arg(1)
     ->Arg(static_cast<std::int64_t>(ReportOptions::DefaultJobs()))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

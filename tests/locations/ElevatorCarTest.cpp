@@ -416,6 +416,75 @@ TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
     EXPECT_EQ(car().GetCurrentFloor(), 3);
 }
 
+// A car of 4 s doors and a 1.5 s transfer: the doors open for 2 s before the first person
+// moves, each then takes 1.5 s of the frames' time whatever their length (two in one frame if
+// it is long enough), and the doors' other 2 s are added to the first floor's travel.
+TEST_F(ElevatorCarTest, DoorsAndATransferTimeTakeTheirTimeAtAnyFrameLength) {
+    for (const float dt : {0.25F, 0.5F, 1.0F, 2.0F}) {
+        Building::ResetInstance();
+        actors.clear();
+        scenario.doorTime = 4.0F;
+        scenario.transferTime = 1.5F;
+        StartDay(Seed);
+        BuildBuilding(1);
+        for (int waiting = 0; waiting < 3; ++waiting) {
+            AddWaiting(1, 5);
+        }
+        car().AddDestination(1);
+        car().Update(dt);
+        ASSERT_EQ(car().GetState(), ElevatorState::Loading) << dt;
+        // The k-th boards 2 + 1.5 k s after the car began its stop, in the first frame that
+        // ends at or after that.
+        float elapsed = 0.0F;
+        std::vector<float> boarded;
+        while (car().GetState() == ElevatorState::Loading && elapsed < 30.0F) {
+            const std::size_t before = car().GetPassengers().size();
+            car().Update(dt);
+            elapsed += dt;
+            for (std::size_t k = before; k < car().GetPassengers().size(); ++k) {
+                boarded.push_back(elapsed);
+            }
+        }
+        ASSERT_EQ(boarded.size(), 3U) << dt;
+        for (std::size_t k = 0; k < boarded.size(); ++k) {
+            const float due = 2.0F + 1.5F * static_cast<float>(k + 1);
+            EXPECT_GE(boarded[k], due) << dt << " passenger " << k;
+            EXPECT_LT(boarded[k], due + dt) << dt << " passenger " << k;
+        }
+        EXPECT_EQ(car().GetState(), ElevatorState::Moving) << dt;
+        EXPECT_EQ(car().GetTravelTimer(), 15.0F + 2.0F) << dt;
+    }
+}
+
+// Arriving at a stop, the doors open before anyone steps out; a car that stays with its doors
+// open and is given its own floor again does not open them twice.
+TEST_F(ElevatorCarTest, TheDoorsOpenOnArrivalAndOnlyWhenShut) {
+    Building::ResetInstance();
+    scenario.doorTime = 3.0F;
+    StartDay(Seed);
+    BuildBuilding(1);
+    Employee& rider = AddActor(2);
+    ElevatorCarTestPeer::Place(car(), ElevatorState::Loading, Direction::Up, 1);
+    FloorAt(1).BoardNextWaiting(&car());
+    ASSERT_EQ(rider.GetLocation(), &car());
+    Place(ElevatorState::Moving, Direction::Up, 1, {2});
+    UpdateUntil(ElevatorState::Unloading, 1.0F);
+    ASSERT_EQ(car().GetCurrentFloor(), 2);
+    // 1.5 s of doors at a second a frame: two frames, then the rider steps out.
+    car().Update(1.0F);
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetPassengers().size(), 1U);
+    car().Update(1.0F);
+    EXPECT_TRUE(car().GetPassengers().empty());
+    UpdateUntil(ElevatorState::Idle, 1.0F);
+    car().AddDestination(2);
+    AddWaiting(2, 4);
+    car().Update(1.0F);
+    ASSERT_EQ(car().GetState(), ElevatorState::Loading);
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetPassengers().size(), 1U) << "the doors were open already";
+}
+
 TEST_F(ElevatorCarTest, DrawsEveryStateAndDirectionWord) {
     const struct {
         ElevatorState state;

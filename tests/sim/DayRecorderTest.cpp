@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <vector>
 
@@ -64,6 +65,46 @@ TEST_F(DayRecorderTest, TheLongestQueueOfAWindowIsTheOneEveryFrameSees) {
             << framesPerSecond << " fps";
         EXPECT_GT(*std::max_element(everyFrame.longest.begin(), everyFrame.longest.end()), 100U);
     }
+}
+
+// The trace of a day is the same whether its quiet frames are passed at once or run one by one:
+// a car's floor and the queue change only in frames that run. It ends where it was asked to,
+// each car's floors within the building and stepping a floor at a time.
+TEST_F(DayRecorderTest, TheTraceIsTheDayAsEveryFrameSawIt) {
+    constexpr SimTime Until = 30600.0F;
+    const auto traced = [](bool frameByFrame) {
+        auto options = HeadlessDay::Options().AtFramesPerSecond(24).Tracing(Until);
+        if (frameByFrame) {
+            options.FrameByFrame();
+        }
+        return *HeadlessDay::Run(WithCars(3), 4, options).trace;
+    };
+    const DayResult::Trace everyFrame = traced(true);
+    const DayResult::Trace passing = traced(false);
+    const auto same = [](const std::vector<DayResult::TracePoint>& a,
+                         const std::vector<DayResult::TracePoint>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+            return x.time == y.time && x.value == y.value;
+        });
+    };
+    ASSERT_EQ(passing.carFloors.size(), 3U);
+    for (std::size_t car = 0; car < 3; ++car) {
+        EXPECT_TRUE(same(passing.carFloors[car], everyFrame.carFloors[car])) << car;
+        const auto& floors = passing.carFloors[car];
+        ASSERT_GT(floors.size(), 20U);
+        EXPECT_EQ(floors.back().time, Until);
+        for (std::size_t point = 1; point < floors.size(); ++point) {
+            EXPECT_LE(std::abs(floors[point].value - floors[point - 1].value), 1.0);
+            EXPECT_GE(floors[point].value, 1.0);
+            EXPECT_LE(floors[point].value, 5.0);
+        }
+    }
+    EXPECT_TRUE(same(passing.groundQueue, everyFrame.groundQueue));
+    EXPECT_GT(std::max_element(passing.groundQueue.begin(), passing.groundQueue.end(),
+                               [](const auto& a, const auto& b) { return a.value < b.value; })
+                  ->value,
+              50.0);
+    EXPECT_FALSE(HeadlessDay::Run(WithCars(3), 4).trace) << "traced only when asked";
 }
 
 // The result names everyone the day made, in the order it made them, and every ride with its

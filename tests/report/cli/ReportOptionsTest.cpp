@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "report/cli/ReportOptions.h"
@@ -77,6 +79,43 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     EXPECT_EQ(planner.options->htmlFile, "report.html");
 }
 
+// The car and the crowd: each list a dimension of the design grid, every combination run, the
+// capacities outermost and the populations innermost.
+TEST(ReportOptionsTest, ReadsTheCarAndTheCrowdAsADesignGrid) {
+    const auto parsed =
+        Parse({"--capacity", "16,8-10", "--floor-time", "15,7.25,15", "--door-time", "2.5",
+               "--transfer-time=1.2", "--employees", "800,200", "--rush", "steady:13"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const ReportOptions& options = *parsed.options;
+    EXPECT_EQ(options.capacities, (std::vector<std::int64_t>{8, 9, 10, 16}));
+    EXPECT_EQ(options.floorTimes, (std::vector<float>{7.25F, 15.0F}));
+    EXPECT_EQ(options.employees, (std::vector<std::int64_t>{200, 800}));
+    const std::vector<Scenario> grid = options.Scenarios();
+    ASSERT_EQ(grid.size(), 16U);
+    for (std::size_t index = 0; index < grid.size(); ++index) {
+        const Scenario& scenario = grid[index];
+        EXPECT_EQ(scenario.carCapacity, options.capacities[index / 4]) << index;
+        EXPECT_EQ(scenario.floorTravelTime, options.floorTimes[index / 2 % 2]) << index;
+        EXPECT_EQ(scenario.employees, options.employees[index % 2]) << index;
+        EXPECT_EQ(scenario.doorTime, 2.5F);
+        EXPECT_EQ(scenario.transferTime, 1.2F);
+        EXPECT_EQ(scenario.rush, Scenario::Rush::Steady);
+        EXPECT_EQ(scenario.steadyPercent, 13.0);
+    }
+    // A day replayed goes on the page, of the cars asked for or of the answer's.
+    for (const auto& [arguments, cars] :
+         std::vector<std::pair<std::vector<std::string_view>, std::optional<std::int64_t>>>{
+             {{"--replay", "--html", "p.html"}, std::nullopt},
+             {{"--html", "p.html", "--replay"}, std::nullopt},
+             {{"--replay", "3", "--html", "p.html"}, 3},
+             {{"--replay=4", "--html=p.html"}, 4}}) {
+        const auto replay = Parse(arguments);
+        ASSERT_TRUE(replay.options) << replay.error;
+        EXPECT_TRUE(replay.options->replay);
+        EXPECT_EQ(replay.options->replayCars, cars);
+    }
+}
+
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
     const struct {
         std::vector<std::string_view> arguments;
@@ -126,6 +165,7 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         {{"--rush", "flat"}, "--rush needs peaked or steady:P with P above 0, at most 100, not 'flat'"},
         {{"--replay", "0"}, "--replay needs a car count from 1 to 1000, or no value, not '0'"},
         {{"--target-wait", "inf"}, "--target-wait needs a number 0 to 36000, not 'inf'"},
+        {{"--replay"}, "--replay draws a chart on the page: give --html too"},
         {{"--jobs", "0"}, "--jobs needs a whole number from 1 to 1024, not '0'"},
         {{"--series="}, "--series needs a value"},
         {{"--html"}, "--html needs a value"},

@@ -7,9 +7,13 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "report/cli/ReportProgram.h"
 #include "support/ChildProcess.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
@@ -17,6 +21,15 @@
 
 namespace elevator {
 namespace {
+
+// The arguments as the shell would show them.
+std::string Joined(const std::vector<std::string_view>& arguments) {
+    std::string joined;
+    for (const std::string_view argument : arguments) {
+        joined += std::string(joined.empty() ? "" : " ") + std::string(argument);
+    }
+    return joined;
+}
 
 // The days done that the progress line last showed.
 std::size_t DaysShown(const std::string& terminal) {
@@ -74,6 +87,35 @@ TEST(ReportProgramTest, CtrlCKeepsTheDaysThatFinished) {
     EXPECT_NE(folder.Read("page.html").find("Stopped early: "), std::string::npos);
     ::close(terminal);
     ::close(master);
+}
+
+// Bad input is answered with one line and status 2 before anything runs: no day, no output and
+// no file.
+TEST(ReportProgramTest, BadInputWritesNothing) {
+    TempFolder folder;
+    const std::string page = (folder.Path() / "page.html").string();
+    const std::string series = (folder.Path() / "day.csv").string();
+    const std::string notToml = (folder.Path() / "building.toml").string();
+    std::ofstream(notToml) << "capacity = = 8\n";
+    const std::string directory = folder.Path().string();
+    const std::vector<std::vector<std::string_view>> cases = {
+        {"--capacity", ","},        {"--employees="},          {"--rush", "steady:0"},
+        {"--rush", "steady:101"},   {"--capacity", "0"},       {"--door-time", "-1"},
+        {"--building", directory},  {"--building", notToml},   {"--floor-time", "0"},
+        {"--transfer-time", "-2"},
+    };
+    for (std::vector<std::string_view> arguments : cases) {
+        const std::string asked = Joined(arguments);
+        arguments.insert(arguments.end(), {"--html", page, "--series", series});
+        std::ostringstream out;
+        std::ostringstream errors;
+        EXPECT_EQ(ReportProgram::Run(arguments, out, errors, false), 2) << asked;
+        EXPECT_TRUE(out.str().empty()) << asked;
+        EXPECT_EQ(Lines(errors.str()).size(), 1U) << asked << ": " << errors.str();
+        EXPECT_TRUE(errors.str().starts_with("elevator-report: ")) << errors.str();
+        EXPECT_FALSE(folder.Holds("page.html")) << asked;
+        EXPECT_FALSE(folder.Holds("day.csv")) << asked;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "report/output/ReportPage.h"
 #include "report/study/UpPeak.h"
+#include "support/DesignGrid.h"
 #include "support/StudyRows.h"
 
 namespace elevator {
@@ -216,6 +217,49 @@ TEST_F(ReportPageTest, MarksTheCarCountsThatLeftPeople) {
     const std::string html = ReportPage::Html(plan, rows);
     EXPECT_TRUE(Has(html, "Marked * below: 1-2 cars left people waiting or riding"));
     EXPECT_TRUE(Has(html, "<td>100.0*</td>"));
+}
+
+// A design grid's page answers for every scenario, charts the rush's wait against each list
+// that varies with where each car count stops meeting the criteria, and says what it held.
+TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
+    const CarCountStudy::Plan plan = SmallDesignGrid();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    const std::string html = ReportPage::Html(plan, rows);
+    EXPECT_TRUE(Has(html, "A design grid of 4 scenarios: Capacity 8,13; 15 s a floor; doors 2 s"));
+    for (const char* option : {" --capacity 8,13", " --floor-time 15", " --door-time 2",
+                               " --rush peaked", " --employees 100,400"}) {
+        EXPECT_TRUE(Has(html, std::string("<span class=\"option\">") + option + "</span>"))
+            << option;
+    }
+    const std::size_t grid = html.find("<h2>The design grid</h2>");
+    ASSERT_NE(grid, std::string::npos);
+    const std::string gridTable = html.substr(grid, html.find("</table>", grid) - grid);
+    EXPECT_EQ(Count(gridTable, "<tr>"), 5U) << "a heading and a row per scenario";
+    EXPECT_TRUE(Has(gridTable, "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>peaked</td>"
+                               "<td>400</td>"));
+    // Populations and capacities vary; the floor time does not.
+    EXPECT_TRUE(Has(html, "<h2>The rush's wait against the population</h2>"));
+    EXPECT_TRUE(Has(html, "<h2>The rush's wait against the capacity</h2>"));
+    EXPECT_FALSE(Has(html, "against the floor time"));
+    EXPECT_TRUE(Has(html, "the rest held (capacity 8, 15 s a floor)"));
+    EXPECT_TRUE(Has(html, "the rest held (400 employees, 15 s a floor)"));
+    EXPECT_TRUE(std::regex_search(html, std::regex("Meeting all three criteria: 2 cars [^;]+; 5 "
+                                                   "cars (up to [0-9]+ employees|none of those "
+                                                   "studied)\\.")))
+        << html;
+    EXPECT_TRUE(Has(html, "<h2>The first scenario in detail</h2>"));
+    EXPECT_FALSE(Has(html, "A day replayed"));
+
+    // The day replayed: of the cars asked for, on the first scenario's first day.
+    const DayReplay replay = DayReplay::Run(plan, rows, 3);
+    const std::string replayed = ReportPage::Html(plan, rows, replay);
+    EXPECT_TRUE(Has(replayed, "<span class=\"option\"> --replay 3</span>"));
+    EXPECT_TRUE(Has(replayed, "<h2>A day replayed</h2>"));
+    EXPECT_TRUE(Has(replayed, "Day 1 (seed 5) of Capacity 8, 15 s a floor, doors 2 s, transfer "
+                              "one frame (0.33 s), peaked rush, 100 employees, with 3 cars (as "
+                              "asked)"));
+    EXPECT_EQ(replay.trace.carFloors.size(), 3U);
+    EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 2);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include "report/output/Column.h"
 #include "report/output/ReportTable.h"
+#include "report/output/SeriesCsv.h"
+#include "support/DesignGrid.h"
+#include "support/Scenarios.h"
 #include "support/StudyRows.h"
 #include "support/Text.h"
 
@@ -336,6 +339,54 @@ TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) 
         EXPECT_NE(value(name), "") << name;
     }
     EXPECT_EQ(std::find(names.begin(), names.end(), "busiest_5min_deliveries"), names.end());
+}
+
+// A what-if states its scenarios: the table gives each its block under its own title, and the
+// CSV files begin every row with the scenario's values, those left at the program's included.
+TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
+    const CarCountStudy::Plan plan = SmallDesignGrid();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    ASSERT_EQ(rows.size(), 8U);
+    std::ostringstream table;
+    ReportTable::WriteTable(table, plan, rows);
+    const auto lines = Lines(table.str());
+    EXPECT_EQ(lines.front(),
+              "A design grid of 4 scenarios: Capacity 8,13; 15 s a floor; doors 2 s; transfer");
+    // Each block's title, wrapped on two lines, before its heading.
+    std::vector<std::string> titles;
+    for (std::size_t line = 2; line < lines.size(); ++line) {
+        EXPECT_LE(Columns(lines[line]), ReportTable::NarrowWidth) << lines[line];
+        if (lines[line].starts_with(" Cars ")) {
+            titles.push_back(lines[line - 2] + " " + lines[line - 1]);
+        }
+    }
+    const std::string car =
+        "Capacity 8, 15 s a floor, doors 2 s, transfer one frame (0.33 s), peaked rush, ";
+    const std::string larger =
+        "Capacity 13, 15 s a floor, doors 2 s, transfer one frame (0.33 s), peaked rush, ";
+    const std::string days = " employees, 2 days per car count from seed 5, 60 frames/s";
+    EXPECT_EQ(titles, (std::vector<std::string>{car + "100" + days, car + "400" + days,
+                                                larger + "100" + days, larger + "400" + days}));
+
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, rows, plan.VariesTheDay());
+    const auto csvLines = Lines(csv.str());
+    ASSERT_EQ(csvLines.size(), 9U);
+    EXPECT_TRUE(csvLines[0].starts_with(
+        "capacity,floor_time,door_time,transfer_time,rush,cars,days,employees,"))
+        << csvLines[0];
+    EXPECT_EQ(Fields(csvLines[0], ',').size(), Fields(csvLines[1], ',').size());
+    EXPECT_TRUE(csvLines[1].starts_with("8,15,2,0.333,peaked,2,2,100,")) << csvLines[1];
+    EXPECT_TRUE(csvLines[8].starts_with("13,15,2,0.333,peaked,5,2,400,")) << csvLines[8];
+
+    std::ostringstream series;
+    SeriesCsv::Write(series, rows, true);
+    const auto seriesLines = Lines(series.str());
+    EXPECT_EQ(seriesLines.size(), 1 + 8 * DefaultDayWindows);
+    EXPECT_EQ(seriesLines[0], std::string("capacity,floor_time,door_time,transfer_time,rush,") +
+                                  SeriesCsv::Header);
+    EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
+        << seriesLines.back();
 }
 
 }  // namespace

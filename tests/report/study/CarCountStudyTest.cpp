@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <map>
 #include <sstream>
 #include <string>
@@ -189,6 +191,27 @@ TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[1].cars, 2);
     EXPECT_EQ(rows[1].days, 3);
+}
+
+// Without a transfer time of its own each passenger takes a frame, so the frame rate changes a
+// day's waits by half or more; with one, what is left is the frames' share of each floor and
+// of each change of state, a tenth of that.
+TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWaits) {
+    const auto change = [](std::optional<float> transferTime) {
+        Scenario scenario = DefaultScenario();
+        scenario.transferTime = transferTime;
+        const auto wait = [&scenario](int framesPerSecond) {
+            return *CarCountStudy::Run({{12}, 8, 1, framesPerSecond, {scenario}}, 2)
+                        .at(0)
+                        .Mean(DayFigure::AverageWait);
+        };
+        return wait(20) / wait(60) - 1.0;
+    };
+    const double byTheFrame = change(std::nullopt);
+    const double ownTime = change(1.0F);
+    EXPECT_GT(byTheFrame, 0.5);
+    EXPECT_GT(ownTime, 0.0) << "a floor still takes longer in longer frames";
+    EXPECT_LT(ownTime, 0.15);
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ TEST(UpPeakTest, TheRoundTripCalculationAsWorkedByHand) {
         ASSERT_TRUE(upPeak->fiveMinuteCapacityPercent);
         EXPECT_NEAR(*upPeak->fiveMinuteCapacityPercent, c.percent, 1e-9) << c.cars;
     }
+    // The car's own doors and transfer time, whatever the frame rate: 13 passengers, 10 s a
+    // floor, 4 s of doors at each of the two stops and 1.25 s a passenger give
+    // 80 + 8 + 32.5 = 120.5 s.
+    Scenario car = WithCars(2);
+    car.carCapacity = 13;
+    car.floorTravelTime = 10.0F;
+    car.doorTime = 4.0F;
+    car.transferTime = 1.25F;
+    for (const int framesPerSecond : {1, 60}) {
+        EXPECT_NEAR(UpPeak::For(car, 2, framesPerSecond)->roundTripSeconds, 120.5, 1e-9);
+    }
     EXPECT_FALSE(UpPeak::For(WithCars(0), 0, 60)) << "no round trip without cars";
     Scenario nobody = WithCars(3);
     nobody.employees = 0;
@@ -73,6 +84,30 @@ TEST_F(SustainedCapacityTest, OneCarSustainsItsLoadOverTheRoundTripTheFramesGive
     const auto upPeak = UpPeak::For(WithCars(1), 1, 60);
     EXPECT_GT(upPeak->fiveMinuteCapacity, *figures[DayFigure::SustainedFiveMinutes]);
     EXPECT_LT(upPeak->fiveMinuteCapacity, 1.07 * *figures[DayFigure::SustainedFiveMinutes]);
+}
+
+// For cars that leave full, the calculation and what the simulation sustains differ by the
+// frames' share of each floor and a round trip's few frames of state changes: within 10 % for
+// the cars of office practice, with doors and a transfer time of their own or without.
+TEST_F(SustainedCapacityTest, TheCalculationHoldsForFullCarsOfEverySizeAndSpeed) {
+    for (const std::int64_t capacity : {4, 8, 13, 20}) {
+        for (const float floorTime : {10.0F, 15.0F, 30.0F}) {
+            Scenario full = WithCars(1);
+            full.customerWindowEnd = full.customerWindowStart;
+            full.carCapacity = capacity;
+            full.floorTravelTime = floorTime;
+            if (capacity == 13) {
+                full.doorTime = 4.0F;
+                full.transferTime = 1.25F;
+            }
+            const auto sustained =
+                CarCountStudy::RunDay(full, 3, 60)[DayFigure::SustainedFiveMinutes];
+            ASSERT_TRUE(sustained) << capacity << " at " << floorTime;
+            const double calculated = UpPeak::For(full, 1, 60)->fiveMinuteCapacity;
+            EXPECT_GT(calculated, *sustained) << capacity << " at " << floorTime;
+            EXPECT_LT(calculated, 1.1 * *sustained) << capacity << " at " << floorTime;
+        }
+    }
 }
 
 // Where no queue stands long enough for a car to leave full twice, nothing is measured.
