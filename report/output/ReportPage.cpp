@@ -548,6 +548,10 @@ std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
         if (next == std::string::npos) {
             next = line.size();
         }
+        // A long command line of a what-if may break before any option.
+        if (start > 0 && plan.VariesTheDay()) {
+            command += "<wbr/>";
+        }
         command += "<span class=\"option\">" + Escape(line.substr(start, next - start)) + "</span>";
         start = next;
     }
