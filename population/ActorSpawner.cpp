@@ -23,8 +23,9 @@ ActorSpawner::ActorSpawner()
     ArrivalSchedule schedule =
         environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
     employeeArrivals = std::move(schedule.employeesPerMinute);
-    rushEnd = scenario.rushStart + static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
-                                                        Scenario::SecondsPerMinute);
+    rushEnd = scenario.rushStart +
+              static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
+                                   Scenario::SecondsPerMinute);
     engine = schedule.engine;
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
@@ -58,11 +59,10 @@ void ActorSpawner::Update(float dt) {
         // A minute in which no frame fell (a slow answer at the prompt, a stopped process)
         // still brings its employees, in the first frame after it.
         const std::size_t dueThrough =
-            t < rushEnd
-                ? static_cast<std::size_t>((static_cast<std::int64_t>(t) -
-                                            static_cast<std::int64_t>(scenario.rushStart)) /
-                                           Scenario::SecondsPerMinute)
-                : employeeArrivals.size() - 1;
+            t < rushEnd ? static_cast<std::size_t>((static_cast<std::int64_t>(t) -
+                                                    static_cast<std::int64_t>(scenario.rushStart)) /
+                                                   Scenario::SecondsPerMinute)
+                        : employeeArrivals.size() - 1;
         for (; nextRushMinute <= dueThrough; ++nextRushMinute) {
             SpawnEmployeesOf(nextRushMinute);
         }

@@ -1,6 +1,7 @@
 #include "report/cli/BuildingFile.h"
 
 #include <fmt/format.h>
+#include <toml++/toml.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <toml++/toml.h>
 
 namespace elevator {
 
@@ -62,15 +62,17 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
     }
     if (!file.is_open() || file.bad()) {
         const int error = errno;
-        return {{}, path + " could not be read" +
-                        (error != 0 ? ": " + std::generic_category().message(error) : "")};
+        return {{},
+                path + " could not be read" +
+                    (error != 0 ? ": " + std::generic_category().message(error) : "")};
     }
     toml::table table;
     try {
         table = toml::parse(text.str(), path);
     } catch (const toml::parse_error& error) {
-        return {{}, path + ":" + std::to_string(error.source().begin.line) +
-                        ": not a TOML file: " + std::string(error.description())};
+        return {{},
+                path + ":" + std::to_string(error.source().begin.line) +
+                    ": not a TOML file: " + std::string(error.description())};
     }
     Read read;
     for (const auto& [key, node] : table) {

@@ -310,8 +310,8 @@ const std::vector<ValueOption>& ValueOptions() {
                Decimals, "a number"),
         WholeListOption("--employees",
                         "employees in the morning rush, " + Range(0, ReportOptions::MaxEmployees) +
-                            ", such as 200,400,800 (default " +
-                            std::to_string(program.employees) + ")",
+                            ", such as 200,400,800 (default " + std::to_string(program.employees) +
+                            ")",
                         0, ReportOptions::MaxEmployees, false, &ReportOptions::employees,
                         "populations", "400 or 200,400,800"),
         InFile({"--rush", "PROFILE",
@@ -350,7 +350,8 @@ const std::vector<ValueOption>& ValueOptions() {
                    &ReportOptions::seriesFile),
         FileOption("--html", "a self-contained web page of the table and charts",
                    &ReportOptions::htmlFile),
-        {"--replay", "[N]",
+        {"--replay",
+         "[N]",
          "the page charts one day from 07:25 to 08:30, each car's floor and the ground-floor "
          "queue: the first scenario's first day, of the fewest cars meeting the criteria or of "
          "N cars",
@@ -436,11 +437,10 @@ std::optional<std::string> ReadBuildingFile(const std::string& path, ReportOptio
     const auto& valueOptions = ValueOptions();
     for (const BuildingFile::Setting& setting : file.settings) {
         const std::string where = path + ":" + std::to_string(setting.line) + ": ";
-        const auto option = std::find_if(valueOptions.begin(), valueOptions.end(),
-                                         [&setting](const ValueOption& each) {
-                                             return each.fileKinds != 0 &&
-                                                    each.name == "--" + setting.key;
-                                         });
+        const auto option = std::find_if(
+            valueOptions.begin(), valueOptions.end(), [&setting](const ValueOption& each) {
+                return each.fileKinds != 0 && each.name == "--" + setting.key;
+            });
         if (option == valueOptions.end()) {
             return where + "unknown key '" + setting.key + "'";
         }

@@ -74,8 +74,9 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         return Emit(out, errors, "standard output", ReportOptions::Usage()) ? 0 : 1;
     }
 
-    const CarCountStudy::Plan plan{options.cars, options.days, options.seed,
-                                   options.framesPerSecond, options.Scenarios(), options.criteria};
+    const CarCountStudy::Plan plan{options.cars,        options.days,
+                                   options.seed,        options.framesPerSecond,
+                                   options.Scenarios(), options.criteria};
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,

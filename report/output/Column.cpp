@@ -76,7 +76,9 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Doors",
          .part = Part::Scenario,
          .unit = Unit::Seconds,
-         .words = [](const StudyRow& row) { return ReportFormat::Decimal(row.scenario.doorTime); }});
+         .words = [](const StudyRow& row) {
+             return ReportFormat::Decimal(row.scenario.doorTime);
+         }});
     // One frame's length where no transfer time was given.
     add({.csvName = "transfer_time",
          .pageHeading = "Transfer",

@@ -206,9 +206,9 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
             "criteria (average wait at most " +
             Number(criteria.averageWait) + " s, time to destination at most " +
             Number(criteria.timeToDestination) + " s, five-minute handling at least " +
-            Number(criteria.handlingPercent) + " % of the " +
-            std::to_string(scenario.employees) + " employees): " + Answer(answers.all) +
-            Verb(answers.all, " meet", " meets") + " all three on the simulation";
+            Number(criteria.handlingPercent) + " % of the " + std::to_string(scenario.employees) +
+            " employees): " + Answer(answers.all) + Verb(answers.all, " meet", " meets") +
+            " all three on the simulation";
         if (const StudyRow* row = RowOf(rows, answers.all)) {
             html += " (average wait " + WithSpread((*row)[DayFigure::RushAverageWait]) +
                     " s, time to destination " +
@@ -263,10 +263,9 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         return "";
     }
     const double transfer = UpPeak::TransferSeconds(scenario, plan.framesPerSecond);
-    const std::string doors =
-        scenario.doorTime > 0.0F
-            ? ReportFormat::Decimal(scenario.doorTime) + " s (the doors, opening and closing)"
-            : "0 s (no door or start-stop time)";
+    const std::string doors = scenario.doorTime > 0.0F ? ReportFormat::Decimal(scenario.doorTime) +
+                                                             " s (the doors, opening and closing)"
+                                                       : "0 s (no door or start-stop time)";
     const std::string perPassenger =
         scenario.transferTime
             ? "the transfer time given"
@@ -282,8 +281,7 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         Seconds(scenario.floorTravelTime) +
         " s a floor, S = 1 stop (everyone works on the top floor), t<sub>s</sub> "
         "= " +
-        doors + ", P = " +
-        std::to_string(scenario.carCapacity) +
+        doors + ", P = " + std::to_string(scenario.carCapacity) +
         " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
         "= " +
         ReportFormat::Fixed(transfer, 2) + " s a passenger (" + perPassenger +
@@ -385,14 +383,12 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
            std::to_string(scenario.carCapacity) + " passengers, " +
-           Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors +
-           transfers +
+           Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors + transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
            "it.</li>"
            "<li>The morning rush: " +
-           std::to_string(scenario.employees) + rush +
-           "<li>Customers: one every " +
+           std::to_string(scenario.employees) + rush + "<li>Customers: one every " +
            Number(scenario.customerInterval) + " s from " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowStart) + " to " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowEnd) +
@@ -540,8 +536,7 @@ std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
     std::string line = CommandLine(plan);
     if (replay) {
         line += " --replay" +
-                (replay->carsAsked ? " " + std::to_string(replay->scenario.cars)
-                                                      : std::string());
+                (replay->carsAsked ? " " + std::to_string(replay->scenario.cars) : std::string());
     }
     for (std::size_t start = 0; start < line.size();) {
         std::size_t next = line.find(" --", start + 1);
@@ -660,12 +655,12 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         }
         const Answers answers = Answers::Of(plan, block);
         const StudyRow* meeting = RowOf(block, answers.all);
-        html += Cell(ReportTable::Fewest(answers.all, block)) +
-                Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
-                Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination])
-                             : "-") +
-                Cell(ReportTable::Fewest(answers.calculated, block)) +
-                Cell(ReportTable::Fewest(answers.calculatedHandling, block)) + "</tr>";
+        html +=
+            Cell(ReportTable::Fewest(answers.all, block)) +
+            Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
+            Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination]) : "-") +
+            Cell(ReportTable::Fewest(answers.calculated, block)) +
+            Cell(ReportTable::Fewest(answers.calculatedHandling, block)) + "</tr>";
     }
     return html + "</tbody></table>\n";
 }
@@ -688,19 +683,25 @@ struct GridList {
 
 std::vector<GridList> GridLists() {
     return {
-        {"population", "Employees", [](const Scenario& scenario) { return static_cast<double>(scenario.employees); }, true,
+        {"population", "Employees",
+         [](const Scenario& scenario) { return static_cast<double>(scenario.employees); }, true,
          true,
-         [](double value) { return ReportFormat::Count(std::llround(value), "employee", "employees"); },
+         [](double value) {
+             return ReportFormat::Count(std::llround(value), "employee", "employees");
+         },
          [](double value) {
              return "up to " + ReportFormat::Count(std::llround(value), "employee", "employees");
          }},
         {"capacity", "Capacity (passengers)",
-         [](const Scenario& scenario) { return static_cast<double>(scenario.carCapacity); }, true, false,
-         [](double value) { return "capacity " + std::to_string(std::llround(value)); },
+         [](const Scenario& scenario) { return static_cast<double>(scenario.carCapacity); }, true,
+         false, [](double value) { return "capacity " + std::to_string(std::llround(value)); },
          [](double value) { return "from a capacity of " + std::to_string(std::llround(value)); }},
         {"floor time", "Time from one floor to the next (s)",
-         [](const Scenario& scenario) { return static_cast<double>(scenario.floorTravelTime); }, false, true,
-         [](double value) { return ReportFormat::Decimal(static_cast<float>(value)) + " s a floor"; },
+         [](const Scenario& scenario) { return static_cast<double>(scenario.floorTravelTime); },
+         false, true,
+         [](double value) {
+             return ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
+         },
          [](double value) {
              return "up to " + ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
          }},
@@ -716,10 +717,9 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
     const Scenario program = DefaultScenario();
     std::vector<double> held;
     for (const GridList& list : lists) {
-        const bool hasProgramsValue =
-            std::any_of(plan.scenarios.begin(), plan.scenarios.end(), [&](const Scenario& each) {
-                return list.value(each) == list.value(program);
-            });
+        const bool hasProgramsValue = std::any_of(
+            plan.scenarios.begin(), plan.scenarios.end(),
+            [&](const Scenario& each) { return list.value(each) == list.value(program); });
         held.push_back(list.value(hasProgramsValue ? program : plan.scenarios.front()));
     }
     std::string html;
@@ -776,19 +776,19 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 highest = std::max(highest, *wait);
             }
         }
-        SvgChart::Axis x = list.wholeNumbers
-                               ? SvgChart::Axis::WholeNumbers(list.axisLabel, values.front(),
-                                                              values.back())
-                               : SvgChart::Axis(list.axisLabel, values.front(), values.back());
+        SvgChart::Axis x =
+            list.wholeNumbers
+                ? SvgChart::Axis::WholeNumbers(list.axisLabel, values.front(), values.back())
+                : SvgChart::Axis(list.axisLabel, values.front(), values.back());
         if (list.wholeNumbers && values.back() - values.front() > 20.0) {
             x.tickStep = SvgChart::RoundStep(values.back() - values.front(), 8);
         }
-        SvgChart chart("The morning rush's average wait in seconds against the " +
-                           std::string(list.name) + ", one line per number of cars",
-                       x,
-                       SvgChart::Axis::Logarithmic("Rush average wait (seconds, logarithmic)",
-                                                   std::max(0.1, DecadeBelow(lowest)),
-                                                   DecadeAbove(highest)));
+        SvgChart chart(
+            "The morning rush's average wait in seconds against the " + std::string(list.name) +
+                ", one line per number of cars",
+            x,
+            SvgChart::Axis::Logarithmic("Rush average wait (seconds, logarithmic)",
+                                        std::max(0.1, DecadeBelow(lowest)), DecadeAbove(highest)));
         std::string tipping;
         for (const std::int64_t count : cars) {
             SvgChart::Line each{Cars(count), {}};
@@ -828,12 +828,14 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 restInWords += (restInWords.empty() ? "" : ", ") + lists[other].named(held[other]);
             }
         }
-        html += "<figure><h2>The rush's wait against the " + std::string(list.name) + "</h2>" +
-                chart.Svg() + "<figcaption>" +
-                Escape("The employees' average wait over the days for each " +
-                       std::string(list.name) + " studied, the rest held (" + restInWords + "); the dashed line is the criterion. Meeting all three criteria: " +
-                       tipping + ".") +
-                "</figcaption></figure>\n";
+        html +=
+            "<figure><h2>The rush's wait against the " + std::string(list.name) + "</h2>" +
+            chart.Svg() + "<figcaption>" +
+            Escape("The employees' average wait over the days for each " + std::string(list.name) +
+                   " studied, the rest held (" + restInWords +
+                   "); the dashed line is the criterion. Meeting all three criteria: " + tipping +
+                   ".") +
+            "</figcaption></figure>\n";
     }
     return html;
 }
@@ -875,8 +877,7 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
                             ReportFormat::Count(scenario.employees, "employee", "employees") +
                             ", with " + Cars(scenario.cars) + " (" + replay->chosen + ")";
     // Both charts in one figure, the queue beneath the cars, as lift-traffic engineers draw it.
-    return "<h2>A day replayed</h2>\n<figure>" + where.Svg() + waiting.Svg() +
-           "<figcaption>" +
+    return "<h2>A day replayed</h2>\n<figure>" + where.Svg() + waiting.Svg() + "<figcaption>" +
            Escape(day + ": above, each car's floor from " + ReportFormat::HoursAndMinutes(start) +
                   " to " + ReportFormat::HoursAndMinutes(end) +
                   ", a sloping line a car travelling and a flat one a car standing (the cars "

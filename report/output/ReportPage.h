@@ -41,8 +41,7 @@ class ReportPage {
 
   private:
     // The page's head, title and what was run.
-    static std::string Introduction(const CarCountStudy::Plan& plan,
-                                    std::span<const StudyRow> rows,
+    static std::string Introduction(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
                                     const std::optional<DayReplay>& replay);
     // Everything of one scenario's rows: the answers, the calculation, the tables, the
     // assumptions and the charts.

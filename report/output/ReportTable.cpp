@@ -87,8 +87,7 @@ std::string SpreadNote(std::span<const StudyRow> rows) {
 
 }  // namespace
 
-std::string ReportTable::Fewest(std::optional<std::int64_t> count,
-                                std::span<const StudyRow> rows) {
+std::string ReportTable::Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows) {
     if (count) {
         return std::to_string(*count);
     }

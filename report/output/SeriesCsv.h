@@ -16,8 +16,7 @@ class SeriesCsv {
         "cars,days,employees,window_start,window_end,arrivals,delivered,average_wait,"
         "average_time_to_destination,longest_ground_floor_queue";
 
-    static void Write(std::ostream& out, std::span<const StudyRow> rows,
-                      bool withScenario = false);
+    static void Write(std::ostream& out, std::span<const StudyRow> rows, bool withScenario = false);
 };
 
 }  // namespace elevator

@@ -36,8 +36,8 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     };
     ScheduleCache schedules(scenarios);
     // Day d is day d / cells (its seed) of cell d % cells, a scenario's car count: every cell
-    // runs its first day, then every cell its second, and so on, so the days of one seed run together and
-    // share the seed's schedule, and a run that stops has days of every car count.
+    // runs its first day, then every cell its second, and so on, so the days of one seed run
+    // together and share the seed's schedule, and a run that stops has days of every car count.
     const auto runDay = [&](std::size_t day) {
         const Scenario& scenario = scenarios[day % cells];
         const auto arrivals = schedules.Get(scenario, seedOf(day));
@@ -107,9 +107,8 @@ bool CarCountStudy::Plan::VariesTheDay() const {
     const Scenario& given = scenarios.front();
     const Scenario program = DefaultScenario();
     return given.carCapacity != program.carCapacity ||
-           given.floorTravelTime != program.floorTravelTime ||
-           given.doorTime != program.doorTime || given.transferTime != program.transferTime ||
-           given.rush != program.rush;
+           given.floorTravelTime != program.floorTravelTime || given.doorTime != program.doorTime ||
+           given.transferTime != program.transferTime || given.rush != program.rush;
 }
 
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {

@@ -47,9 +47,9 @@ class CarCountStudy {
                              const ArrivalSchedule* arrivals = nullptr);
 
     // Every day of the plan on `threads` worker threads, one row per scenario and car count, in
-    // the plan's order of scenarios and then of car counts, each judged (see Judge). The days of each car count are averaged in day order, so
-    // the rows are the same whatever the number of threads. After a stop, every car count that
-    // ran a day has a row with the days it ran.
+    // the plan's order of scenarios and then of car counts, each judged (see Judge). The days of
+    // each car count are averaged in day order, so the rows are the same whatever the number of
+    // threads. After a stop, every car count that ran a day has a row with the days it ran.
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {});

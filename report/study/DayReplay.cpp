@@ -10,8 +10,7 @@ DayReplay DayReplay::Run(const CarCountStudy::Plan& plan, std::span<const StudyR
     DayReplay replay;
     replay.scenario = plan.scenarios.front();
     replay.seed = plan.firstSeed;
-    const std::span<const StudyRow> first =
-        rows.empty() ? rows : StudyRow::Blocks(rows).front();
+    const std::span<const StudyRow> first = rows.empty() ? rows : StudyRow::Blocks(rows).front();
     if (cars) {
         replay.scenario.cars = *cars;
         replay.carsAsked = true;
@@ -23,10 +22,9 @@ DayReplay DayReplay::Run(const CarCountStudy::Plan& plan, std::span<const StudyR
         replay.scenario.cars = plan.cars.back();
         replay.chosen = "the most studied, as none meets the criteria";
     }
-    const DayResult day =
-        HeadlessDay::Run(replay.scenario, replay.seed,
-                         HeadlessDay::Options().AtFramesPerSecond(plan.framesPerSecond).Tracing(
-                             Until));
+    const DayResult day = HeadlessDay::Run(
+        replay.scenario, replay.seed,
+        HeadlessDay::Options().AtFramesPerSecond(plan.framesPerSecond).Tracing(Until));
     replay.trace = *day.trace;
     return replay;
 }

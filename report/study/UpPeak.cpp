@@ -5,9 +5,8 @@
 namespace elevator {
 
 double UpPeak::TransferSeconds(const Scenario& scenario, int framesPerSecond) {
-    return scenario.transferTime
-               ? static_cast<double>(*scenario.transferTime)
-               : static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
+    return scenario.transferTime ? static_cast<double>(*scenario.transferTime)
+                                 : static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
 }
 
 std::optional<UpPeak> UpPeak::For(const Scenario& scenario, std::int64_t cars,

@@ -73,16 +73,19 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"capacity = 0", ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or "
-                         "4-20, not '0'"},
-        {"capacity = []", ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or "
-                          "4-20, not ''"},
+        {"capacity = 0",
+         ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or "
+         "4-20, not '0'"},
+        {"capacity = []",
+         ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or "
+         "4-20, not ''"},
         {"\n# speed\nspeed = 3", ":3: unknown key 'speed'"},
         {"days = 3", ":1: unknown key 'days'"},
         {"[targets]\nwait = 30", ":1: unknown key 'targets'"},
         {"door-time = \"3\"", ":1: door-time takes a number"},
-        {"capacity = 8.5", ":1: capacity takes a whole number, a list of them or a text such as "
-                           "\"1-8\""},
+        {"capacity = 8.5",
+         ":1: capacity takes a whole number, a list of them or a text such as "
+         "\"1-8\""},
         {"employees = \"200,400\"", ":1: employees takes a whole number or a list of them"},
         {"floor-time = [10, \"x\"]", ":1: floor-time takes a number or a list of them"},
         {"rush = 12", ":1: rush takes a text such as \"steady:12\""},

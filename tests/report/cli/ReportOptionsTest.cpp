@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -162,7 +162,8 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--rush needs peaked or steady:P with P above 0, at most 100, not 'steady:0'"},
         {{"--rush", "steady:101"},
          "--rush needs peaked or steady:P with P above 0, at most 100, not 'steady:101'"},
-        {{"--rush", "flat"}, "--rush needs peaked or steady:P with P above 0, at most 100, not 'flat'"},
+        {{"--rush", "flat"},
+         "--rush needs peaked or steady:P with P above 0, at most 100, not 'flat'"},
         {{"--replay", "0"}, "--replay needs a car count from 1 to 1000, or no value, not '0'"},
         {{"--target-wait", "inf"}, "--target-wait needs a number 0 to 36000, not 'inf'"},
         {{"--replay"}, "--replay draws a chart on the page: give --html too"},
@@ -186,12 +187,16 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
 // lines fit a standard terminal.
 TEST(ReportOptionsTest, TheHelpNamesEveryOptionWithinEightyColumns) {
     const std::string help = ReportOptions::Usage();
-    for (const char* named : {"--cars LIST", "--days N", "from 1 to 10000", "--seed N",
+    for (const char* named : {"--cars LIST",      "--days N",
+                              "from 1 to 10000",  "--seed N",
                               "--employees LIST", "from 0 to 10000",
-                              "--capacity LIST", "--floor-time LIST", "--door-time S",
-                              "--transfer-time S", "--rush PROFILE", "--building FILE",
-                              "--replay [N]", "--fps N", "--jobs N",
-                              "--series FILE", "--html FILE", "--csv", "--wide", "--help"}) {
+                              "--capacity LIST",  "--floor-time LIST",
+                              "--door-time S",    "--transfer-time S",
+                              "--rush PROFILE",   "--building FILE",
+                              "--replay [N]",     "--fps N",
+                              "--jobs N",         "--series FILE",
+                              "--html FILE",      "--csv",
+                              "--wide",           "--help"}) {
         EXPECT_NE(help.find(named), std::string::npos) << named;
     }
     std::istringstream lines(help);

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -99,9 +99,9 @@ TEST(ReportProgramTest, BadInputWritesNothing) {
     std::ofstream(notToml) << "capacity = = 8\n";
     const std::string directory = folder.Path().string();
     const std::vector<std::vector<std::string_view>> cases = {
-        {"--capacity", ","},        {"--employees="},          {"--rush", "steady:0"},
-        {"--rush", "steady:101"},   {"--capacity", "0"},       {"--door-time", "-1"},
-        {"--building", directory},  {"--building", notToml},   {"--floor-time", "0"},
+        {"--capacity", ","},       {"--employees="},        {"--rush", "steady:0"},
+        {"--rush", "steady:101"},  {"--capacity", "0"},     {"--door-time", "-1"},
+        {"--building", directory}, {"--building", notToml}, {"--floor-time", "0"},
         {"--transfer-time", "-2"},
     };
     for (std::vector<std::string_view> arguments : cases) {

@@ -235,8 +235,9 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     ASSERT_NE(grid, std::string::npos);
     const std::string gridTable = html.substr(grid, html.find("</table>", grid) - grid);
     EXPECT_EQ(Count(gridTable, "<tr>"), 5U) << "a heading and a row per scenario";
-    EXPECT_TRUE(Has(gridTable, "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>peaked</td>"
-                               "<td>400</td>"));
+    EXPECT_TRUE(Has(gridTable,
+                    "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>peaked</td>"
+                    "<td>400</td>"));
     // Populations and capacities vary; the floor time does not.
     EXPECT_TRUE(Has(html, "<h2>The rush's wait against the population</h2>"));
     EXPECT_TRUE(Has(html, "<h2>The rush's wait against the capacity</h2>"));
@@ -255,9 +256,10 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     const std::string replayed = ReportPage::Html(plan, rows, replay);
     EXPECT_TRUE(Has(replayed, "<span class=\"option\"> --replay 3</span>"));
     EXPECT_TRUE(Has(replayed, "<h2>A day replayed</h2>"));
-    EXPECT_TRUE(Has(replayed, "Day 1 (seed 5) of Capacity 8, 15 s a floor, doors 2 s, transfer "
-                              "one frame (0.33 s), peaked rush, 100 employees, with 3 cars (as "
-                              "asked)"));
+    EXPECT_TRUE(Has(replayed,
+                    "Day 1 (seed 5) of Capacity 8, 15 s a floor, doors 2 s, transfer "
+                    "one frame (0.33 s), peaked rush, 100 employees, with 3 cars (as "
+                    "asked)"));
     EXPECT_EQ(replay.trace.carFloors.size(), 3U);
     EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 2);
 }

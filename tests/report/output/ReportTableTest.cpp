@@ -383,8 +383,8 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
     SeriesCsv::Write(series, rows, true);
     const auto seriesLines = Lines(series.str());
     EXPECT_EQ(seriesLines.size(), 1 + 8 * DefaultDayWindows);
-    EXPECT_EQ(seriesLines[0], std::string("capacity,floor_time,door_time,transfer_time,rush,") +
-                                  SeriesCsv::Header);
+    EXPECT_EQ(seriesLines[0],
+              std::string("capacity,floor_time,door_time,transfer_time,rush,") + SeriesCsv::Header);
     EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
         << seriesLines.back();
 }

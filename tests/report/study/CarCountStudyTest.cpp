@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
