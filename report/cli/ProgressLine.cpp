@@ -26,16 +26,16 @@ std::string TimeLeft(double seconds) {
 ProgressLine::ProgressLine(std::ostream& out, bool shown)
     : output(out), isShown(shown), started(Clock::now()) {}
 
-std::string ProgressLine::Text(std::size_t done, std::size_t total, double secondsSoFar) {
+std::string ProgressLine::Text(std::size_t done, std::size_t total, double workDone,
+                               double secondsSoFar) {
     std::string text = "Day " + std::to_string(done) + " of " + std::to_string(total);
-    if (done > 0 && done < total) {
-        text += ", " + TimeLeft(secondsSoFar / static_cast<double>(done) *
-                                static_cast<double>(total - done));
+    if (done > 0 && done < total && workDone > 0.0 && workDone < 1.0) {
+        text += ", " + TimeLeft(secondsSoFar / workDone * (1.0 - workDone));
     }
     return text;
 }
 
-void ProgressLine::Update(std::size_t done, std::size_t total) {
+void ProgressLine::Update(std::size_t done, std::size_t total, double workDone) {
     if (!isShown) {
         return;
     }
@@ -44,7 +44,7 @@ void ProgressLine::Update(std::size_t done, std::size_t total) {
         return;
     }
     const std::chrono::duration<double> soFar = now - started;
-    output << "\r\x1b[K" << Text(done, total, soFar.count()) << std::flush;
+    output << "\r\x1b[K" << Text(done, total, workDone, soFar.count()) << std::flush;
     lastWritten = now;
     written = true;
 }

@@ -14,13 +14,15 @@ class ProgressLine {
     // `out` is not owned; when `shown` is false nothing is written.
     ProgressLine(std::ostream& out, bool shown);
 
-    void Update(std::size_t done, std::size_t total);
+    // `workDone` is the share of the run's work done (see CarCountStudy::Progress).
+    void Update(std::size_t done, std::size_t total, double workDone);
 
     // Takes the line off the terminal.
     void Clear();
 
-    // "Day 120 of 2000, about 3 s left".
-    static std::string Text(std::size_t done, std::size_t total, double secondsSoFar);
+    // "Day 120 of 2000, about 3 s left": the work left at the rate of the work done.
+    static std::string Text(std::size_t done, std::size_t total, double workDone,
+                            double secondsSoFar);
 
   private:
     using Clock = std::chrono::steady_clock;

@@ -1,15 +1,17 @@
 #include "report/cli/ReportProgram.h"
 
 #include <cerrno>
-#include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/SignalGuard.h"
 #include "report/cli/ProgressLine.h"
+#include "report/cli/ReportFile.h"
 #include "report/cli/ReportOptions.h"
 #include "report/output/ReportPage.h"
 #include "report/output/ReportTable.h"
@@ -40,12 +42,6 @@ bool Emit(std::ostream& out, std::ostream& errors, const std::string& what,
     return false;
 }
 
-bool WriteFile(const std::string& path, std::ostream& errors, const std::string& text) {
-    errno = 0;
-    std::ofstream file(path, std::ios::out | std::ios::trunc);
-    return Emit(file, errors, path, text);
-}
-
 std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan,
                    const std::vector<StudyRow>& rows) {
     std::ostringstream result;
@@ -69,9 +65,29 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         return 2;
     }
     const ReportOptions& options = *parsed.options;
+    if (options.seriesFile && options.htmlFile &&
+        ReportFile::SameFile(*options.seriesFile, *options.htmlFile)) {
+        errors << Name << "--series and --html name the same file '" << *options.htmlFile
+               << "' (see --help)\n";
+        return 2;
+    }
     const SignalGuard signals(SignalGuard::Guarding::Study);
     if (options.help) {
         return Emit(out, errors, "standard output", ReportOptions::Usage()) ? 0 : 1;
+    }
+    // Every file is opened before the first day: a wrong path costs no run.
+    std::optional<ReportFile> seriesFile;
+    std::optional<ReportFile> htmlFile;
+    for (auto [path, file] :
+         {std::pair{&options.seriesFile, &seriesFile}, std::pair{&options.htmlFile, &htmlFile}}) {
+        if (*path) {
+            ReportFile::Opened opened = ReportFile::Open(**path);
+            if (!opened.file) {
+                errors << Name << opened.error << '\n';
+                return 1;
+            }
+            file->emplace(std::move(*opened.file));
+        }
     }
 
     const CarCountStudy::Plan plan{options.cars,        options.days,
@@ -80,24 +96,31 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,
-        [&progress](std::size_t done, std::size_t total) { progress.Update(done, total); },
+        [&progress](std::size_t done, std::size_t total, double workDone) {
+            progress.Update(done, total, workDone);
+        },
         SignalGuard::DayIsEnding);
     progress.Clear();
 
     bool written = Emit(out, errors, "standard output", Result(options, plan, rows));
-    if (options.seriesFile) {
+    const auto commit = [&errors, &written](ReportFile& file, const std::string& text) {
+        if (const auto error = file.Commit(text)) {
+            errors << Name << *error << '\n';
+            written = false;
+        }
+    };
+    if (seriesFile) {
         std::ostringstream series;
         SeriesCsv::Write(series, rows, plan.VariesTheDay());
-        written = WriteFile(*options.seriesFile, errors, series.str()) && written;
+        commit(*seriesFile, series.str());
     }
-    if (options.htmlFile) {
+    if (htmlFile) {
         // A stopped run replays no day.
         std::optional<DayReplay> replay;
         if (options.replay && SignalGuard::ReceivedSignal() == 0) {
             replay = DayReplay::Run(plan, rows, options.replayCars);
         }
-        written =
-            WriteFile(*options.htmlFile, errors, ReportPage::Html(plan, rows, replay)) && written;
+        commit(*htmlFile, ReportPage::Html(plan, rows, replay));
     }
     if (const int stoppedBy = SignalGuard::ReceivedSignal(); stoppedBy != 0) {
         return 128 + stoppedBy;

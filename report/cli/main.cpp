@@ -5,10 +5,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <exception>
 #include <iostream>
+#include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "platform/ConsoleBuffer.h"
+#include "platform/SignalGuard.h"
 #include "report/cli/ReportProgram.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +22,17 @@ int main(int argc, char** argv) {
         std::cerr << "elevator-report: standard output could not be written: it is closed\n";
         return 1;
     }
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    return elevator::ReportProgram::Run(arguments, std::cout, std::cerr,
-                                        isatty(STDERR_FILENO) == 1);
+    // A file over the shell's size limit fails its write ("File too large") instead of
+    // killing the report; the other outputs are still written.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // A reader that stops reading does not hold the report: a day-ending signal ends the write.
+    elevator::ConsoleBuffer standardOutput(STDOUT_FILENO, elevator::SignalGuard::DayIsEnding);
+    std::ostream out(&standardOutput);
+    try {
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        return elevator::ReportProgram::Run(arguments, out, std::cerr, isatty(STDERR_FILENO) == 1);
+    } catch (const std::exception& error) {
+        std::cerr << "elevator-report: " << error.what() << '\n';
+        return 1;
+    }
 }

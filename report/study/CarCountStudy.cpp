@@ -1,5 +1,7 @@
 #include "report/study/CarCountStudy.h"
 
+#include <algorithm>
+
 #include "report/study/DayAverages.h"
 #include "report/study/DayPool.h"
 #include "report/study/ScheduleCache.h"
@@ -48,10 +50,18 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         }
         return RunDay(scenario, seedOf(day), plan.framesPerSecond, arrivals.get());
     };
+    std::vector<double> costs;
+    double totalCost = 0.0;
+    for (const Scenario& scenario : scenarios) {
+        costs.push_back(ExpectedCost(scenario));
+        totalCost += costs.back() * static_cast<double>(plan.days);
+    }
+    double costDone = 0.0;
     const auto onDay = [&](std::size_t day, const DayFigures& figures) {
         counts[day % cells].Add(figures);
+        costDone += costs[day % cells];
         if (progress) {
-            progress(day + 1, total);
+            progress(day + 1, total, costDone / totalCost);
         }
     };
     DayPool::Run(total, threads, runDay, onDay, stopRequested);
@@ -99,6 +109,13 @@ StudyRow::Averaged Saved(const StudyRow& fewer, const StudyRow& more) {
 }
 
 }  // namespace
+
+double CarCountStudy::ExpectedCost(const Scenario& scenario) {
+    // Measured: a day costs about 0.3 ms, and 0.013 ms more for each car and 0.0005 ms for
+    // each employee.
+    return 1.0 + static_cast<double>(std::max<std::int64_t>(scenario.cars, 0)) / 25.0 +
+           static_cast<double>(std::max<std::int64_t>(scenario.employees, 0)) / 600.0;
+}
 
 bool CarCountStudy::Plan::VariesTheDay() const {
     if (scenarios.size() != 1) {

@@ -36,8 +36,10 @@ class CarCountStudy {
         bool VariesTheDay() const;
     };
 
-    // Days done and days in all, after each day.
-    using Progress = std::function<void(std::size_t done, std::size_t total)>;
+    // Days done and days in all, after each day, and the share of the study's work done: the
+    // days weighed by what they are expected to cost (see ExpectedCost), so that a rate taken
+    // early holds for the rest of the run.
+    using Progress = std::function<void(std::size_t done, std::size_t total, double workDone)>;
     using StopRequested = std::function<bool()>;
 
     // One day of `scenario`, its random engine seeded with `seed`, its virtual clock giving
@@ -53,6 +55,10 @@ class CarCountStudy {
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {});
+
+    // What a day of `scenario` costs, relative to a day without cars and people: its cars'
+    // frames and its people's arrivals and rides.
+    static double ExpectedCost(const Scenario& scenario);
 
     // What each row says of itself and of its neighbour in its scenario: its round-trip
     // calculation, whether it meets the plan's criteria, and what one more car saves on the

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -100,6 +101,17 @@ class Handover {
     bool stopping = false;
 };
 
+// Every day in turn on the calling thread, where no worker could be started.
+std::size_t RunOnThisThread(std::size_t count, const DayPool::RunDay& runDay,
+                            const DayPool::OnDay& onDay,
+                            const DayPool::StopRequested& stopRequested) {
+    std::size_t handed = 0;
+    for (; handed < count && !(stopRequested && stopRequested()); ++handed) {
+        onDay(handed, runDay(handed));
+    }
+    return handed;
+}
+
 }  // namespace
 
 std::size_t DayPool::Run(std::size_t count, unsigned threads, const RunDay& runDay,
@@ -108,12 +120,22 @@ std::size_t DayPool::Run(std::size_t count, unsigned threads, const RunDay& runD
     std::size_t handed = 0;
     {
         std::vector<std::jthread> workers;
+        workers.reserve(std::max(threads, 1U));
         for (unsigned worker = 0; worker < std::max(threads, 1U); ++worker) {
-            workers.emplace_back([&handover, &runDay] {
-                while (const auto day = handover.TakeDay()) {
-                    handover.Finish(*day, runDay(*day));
-                }
-            });
+            try {
+                workers.emplace_back([&handover, &runDay] {
+                    while (const auto day = handover.TakeDay()) {
+                        handover.Finish(*day, runDay(*day));
+                    }
+                });
+            } catch (const std::system_error&) {
+                // The system gives no more threads (a process limit, no address space for a
+                // stack): the run goes on with those it gave.
+                break;
+            }
+        }
+        if (workers.empty()) {
+            return RunOnThisThread(count, runDay, onDay, stopRequested);
         }
         for (; handed < count; ++handed) {
             const auto figures = handover.NextInOrder(stopRequested);

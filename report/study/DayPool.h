@@ -12,7 +12,8 @@ namespace elevator {
 // on the calling thread in number order, whatever order the days finish in. A worker takes a
 // day only while few enough finished days wait to be handed over, so memory does not grow
 // with the count. Once `stopRequested` says so (it is asked between days and several times a
-// second), no further day is begun.
+// second), no further day is begun. Where the system gives fewer threads than asked for, the
+// days run on those it gave, or on the calling thread if it gave none.
 class DayPool {
   public:
     using RunDay = std::function<DayFigures(std::size_t day)>;

@@ -27,7 +27,7 @@ TEST(ReportOptionsTest, DefaultsSweepOneToEightCarsOverTenDays) {
     EXPECT_EQ(parsed.options->employees, (std::vector<std::int64_t>{400}));
     // One scenario, the program's own day.
     ASSERT_EQ(parsed.options->Scenarios().size(), 1U);
-    const Scenario& day = parsed.options->Scenarios().front();
+    const Scenario day = parsed.options->Scenarios().front();
     const Scenario program = DefaultScenario();
     EXPECT_EQ(day.carCapacity, program.carCapacity);
     EXPECT_EQ(day.floorTravelTime, program.floorTravelTime);

@@ -3,10 +3,15 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -116,6 +121,149 @@ TEST(ReportProgramTest, BadInputWritesNothing) {
         EXPECT_FALSE(folder.Holds("page.html")) << asked;
         EXPECT_FALSE(folder.Holds("day.csv")) << asked;
     }
+}
+
+// elevator-report run in-process with these arguments: its status, standard output and
+// standard error.
+struct Ran {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Ran Report(std::vector<std::string_view> arguments) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    const int status = ReportProgram::Run(arguments, out, errors, false);
+    return {status, out.str(), errors.str()};
+}
+
+// One file named twice, whatever the names, would lose one of the two outputs: refused before
+// anything runs.
+TEST(ReportProgramTest, OneFileForTheSeriesAndThePageIsRefused) {
+    TempFolder folder;
+    const std::string page = (folder.Path() / "out.html").string();
+    const std::string link = (folder.Path() / "link.html").string();
+    std::ofstream(page) << "kept";
+    std::filesystem::create_symlink(page, link);
+    const std::string sameByAnotherName = (folder.Path() / "." / "out.html").string();
+    for (const std::string& series : {page, link, sameByAnotherName}) {
+        const Ran ran = Report({"--cars", "1", "--days", "1", "--series", series, "--html", page});
+        EXPECT_EQ(ran.status, 2) << series;
+        EXPECT_EQ(ran.errors, "elevator-report: --series and --html name the same file '" + page +
+                                  "' (see --help)\n");
+        EXPECT_TRUE(ran.out.empty());
+        EXPECT_EQ(folder.Read("out.html"), "kept");
+    }
+}
+
+// A file that cannot be written is found before the first day, with its reason; one that can
+// is put in place only when whole, and nothing else is left in its folder.
+TEST(ReportProgramTest, OutputFilesAreCheckedFirstAndPutInPlaceWhole) {
+    TempFolder folder;
+    const std::string missing = (folder.Path() / "no" / "day.csv").string();
+    const std::string directory = folder.Path().string();
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {missing, "No such file or directory"},
+        {directory, "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const Ran ran = Report({"--cars", "1", "--days", "1", "--series", c.path});
+        EXPECT_EQ(ran.status, 1) << c.path;
+        EXPECT_EQ(ran.errors,
+                  "elevator-report: " + c.path + " could not be written: " + c.reason + "\n");
+        EXPECT_TRUE(ran.out.empty()) << "no day ran";
+    }
+
+    const std::string series = (folder.Path() / "day.csv").string();
+    std::ofstream(series) << "an older series";
+    ::chmod(series.c_str(), 0640);
+    const Ran ran = Report({"--cars", "1", "--days", "1", "--series", series});
+    EXPECT_EQ(ran.status, 0) << ran.errors;
+    EXPECT_TRUE(folder.Read("day.csv").starts_with("cars,days,employees,"));
+    struct stat written {};
+    ASSERT_EQ(::stat(series.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640U) << "the file keeps its mode";
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1U) << "no temporary file is left behind";
+}
+
+// Past the shell's file-size limit a file fails with its reason, the one before it stays as
+// it was, and the other outputs are still written: the report is not killed.
+TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
+    TempFolder folder;
+    const std::string page = (folder.Path() / "page.html").string();
+    const std::string series = (folder.Path() / "day.csv").string();
+    std::ofstream(page) << "the page before";
+    Pipe result;
+    Pipe errors;
+    ChildProcess report([&] {
+        ::dup2(result.WriteEnd(), STDOUT_FILENO);
+        ::dup2(errors.WriteEnd(), STDERR_FILENO);
+        // The series fits; the page does not.
+        const rlimit limit{30'000, 30'000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const char* arguments[] = {
+            ELEVATOR_REPORT_PATH, "--cars",       "1-2",    "--days",     "1",
+            "--series",           series.c_str(), "--html", page.c_str(), nullptr};
+        ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+        return 127;
+    });
+    result.CloseWriteEnd();
+    errors.CloseWriteEnd();
+    const std::string table = ReadToEnd(result.ReadEnd());
+    const std::string said = ReadToEnd(errors.ReadEnd());
+    EXPECT_EQ(report.WaitForExit(), 1);
+    EXPECT_EQ(said, "elevator-report: " + page + " could not be written: File too large\n");
+    EXPECT_NE(table.find(" Cars "), std::string::npos);
+    EXPECT_EQ(Lines(folder.Read("day.csv")).size(), 1 + 2 * DefaultDayWindows);
+    EXPECT_TRUE(folder.Read("page.html") == "the page before") << "the old page stays";
+}
+
+// A reader that stops reading does not hold the report: the first Ctrl-C ends it.
+TEST(ReportProgramTest, TheFirstCtrlCEndsAReportStuckOnAStalledReader) {
+    Pipe result;
+    ChildProcess report([&] {
+        ::dup2(result.WriteEnd(), STDOUT_FILENO);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        const char* arguments[] = {ELEVATOR_REPORT_PATH,
+                                   "--cars",
+                                   "0-300",
+                                   "--days",
+                                   "1",
+                                   "--fps",
+                                   "1",
+                                   "--wide",
+                                   nullptr};
+        ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+        return 127;
+    });
+    result.CloseWriteEnd();
+    // Nobody reads: once the pipe is full the report is stuck writing.
+    int queued = 0;
+    for (int wait = 0; wait < 1000 && queued < 65536; ++wait) {
+        ::usleep(20'000);
+        ::ioctl(result.ReadEnd(), FIONREAD, &queued);
+    }
+    ASSERT_GE(queued, 65536) << "the report never filled the pipe";
+    report.Signal(SIGINT);
+    siginfo_t ended{};
+    for (int wait = 0; wait < 500 && ended.si_pid == 0; ++wait) {
+        ::usleep(10'000);
+        ::waitid(P_PID, static_cast<id_t>(report.Pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
+    }
+    EXPECT_NE(ended.si_pid, 0) << "still stuck 5 s after one Ctrl-C";
+    if (ended.si_pid == 0) {
+        report.Signal(SIGKILL);
+    }
+    EXPECT_EQ(report.WaitForExit(), ended.si_pid == 0 ? 128 + SIGKILL : 130);
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
     std::size_t daysDone = 0;
     const CarCountStudy::Plan plan{{1, 2, 3}, 40, 7, 20};
     const auto rows = CarCountStudy::Run(
-        plan, 2, [&daysDone](std::size_t done, std::size_t) { daysDone = done; },
+        plan, 2, [&daysDone](std::size_t done, std::size_t, double) { daysDone = done; },
         [&daysDone] { return daysDone >= 7; });
     ASSERT_EQ(rows.size(), 3U);
     int days = 0;
@@ -181,11 +181,11 @@ TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
 
 TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
     std::vector<std::size_t> done;
-    const auto rows =
-        CarCountStudy::Run({{1, 2}, 3, 7, 20}, 3, [&done](std::size_t daysDone, std::size_t total) {
-            EXPECT_EQ(total, 6U);
-            done.push_back(daysDone);
-        });
+    const auto rows = CarCountStudy::Run({{1, 2}, 3, 7, 20}, 3,
+                                         [&done](std::size_t daysDone, std::size_t total, double) {
+                                             EXPECT_EQ(total, 6U);
+                                             done.push_back(daysDone);
+                                         });
     EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
     ASSERT_EQ(rows.size(), 2U);
     EXPECT_EQ(rows[1].cars, 2);
@@ -211,6 +211,28 @@ TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWa
     EXPECT_GT(byTheFrame, 0.5);
     EXPECT_GT(ownTime, 0.0) << "a floor still takes longer in longer frames";
     EXPECT_LT(ownTime, 0.15);
+}
+
+// The progress weighs each day by what a day of its cars and people costs, so that the days of
+// few cars, which come first in every round, do not make the rest look short.
+TEST_F(CarCountStudyTest, ProgressWeighsEachDayByItsCost) {
+    const CarCountStudy::Plan plan{{1, 100}, 2, 3, 60};
+    std::vector<double> reported;
+    CarCountStudy::Run(plan, 2, [&](std::size_t done, std::size_t total, double workDone) {
+        EXPECT_EQ(total, 4U);
+        EXPECT_EQ(done, reported.size() + 1);
+        reported.push_back(workDone);
+    });
+    const double few = CarCountStudy::ExpectedCost(WithCars(1));
+    const double many = CarCountStudy::ExpectedCost(WithCars(100));
+    EXPECT_GT(many, 3.0 * few);
+    const double all = 2.0 * (few + many);
+    ASSERT_EQ(reported.size(), 4U);
+    // Seed after seed: 1 car, 100 cars, 1 car, 100 cars.
+    EXPECT_DOUBLE_EQ(reported[0], few / all);
+    EXPECT_DOUBLE_EQ(reported[1], (few + many) / all);
+    EXPECT_DOUBLE_EQ(reported[2], (2.0 * few + many) / all);
+    EXPECT_DOUBLE_EQ(reported[3], 1.0);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -6,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "report/study/DayPool.h"
+#include "support/ChildProcess.h"
 
 namespace elevator {
 namespace {
@@ -110,6 +114,41 @@ TEST(DayPoolTest, WorkersRunOnlyAFewDaysAheadOfTheHandOver) {
     const auto onDay = [&handed](std::size_t, const DayFigures&) { ++handed; };
     EXPECT_EQ(RunWithin10Seconds(500, 3, runDay, onDay), 500U);
     EXPECT_LE(farthestAhead.load(), 3U * 4U + 3U);
+}
+
+// The process's size now, in bytes of address space.
+std::size_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Where the system gives fewer threads than asked for (no address space left for their
+// stacks), the days still run, on the threads it gave or on the calling one, and are handed
+// over whole and in order: the pool never aborts the process.
+TEST(DayPoolTest, RunsOnTheThreadsTheSystemGives) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own address space needs no limit";
+#endif
+    // Room for less than one thread's stack of 8 MB, and for a few.
+    for (const std::size_t room : {std::size_t{6} << 20, std::size_t{40} << 20}) {
+        ChildProcess limited([room] {
+            const rlimit limit{AddressSpaceInUse() + room, RLIM_INFINITY};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+                return 3;
+            }
+            std::size_t next = 0;
+            bool inOrder = true;
+            const std::size_t handed =
+                DayPool::Run(200, 1024, Day, [&](std::size_t day, const DayFigures& figures) {
+                    inOrder = inOrder && day == next && figures.people == day;
+                    ++next;
+                });
+            return handed == 200 && inOrder ? 0 : 1;
+        });
+        EXPECT_EQ(limited.WaitForExit(), 0) << (room >> 20) << " MB to spare";
+    }
 }
 
 }  // namespace
