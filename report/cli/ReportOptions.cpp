@@ -188,19 +188,20 @@ ValueOption NumberOption(std::string name, std::string help, Number lowest, Numb
                 Range(static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest))};
 }
 
-// A value in seconds or per cent, decimals allowed.
+// A criterion's target, in seconds or per cent, decimals allowed; a key of the building file too.
 ValueOption DecimalOption(std::string name, std::string valueName, std::string help, double lowest,
                           double highest, double Criteria::*member) {
-    return {
-        std::move(name), std::move(valueName), std::move(help),
-        [lowest, highest, member](std::string_view value, ReportOptions& into) {
-            const auto number = ParseNumber<double>(value, lowest, highest);
-            if (number) {
-                into.criteria.*member = *number;
-            }
-            return number.has_value();
-        },
-        "a number " + ReportFormat::Fixed(lowest, 0) + " to " + ReportFormat::Fixed(highest, 0)};
+    return InFile(
+        {std::move(name), std::move(valueName), std::move(help),
+         [lowest, highest, member](std::string_view value, ReportOptions& into) {
+             const auto number = ParseNumber<double>(value, lowest, highest);
+             if (number) {
+                 into.criteria.*member = *number;
+             }
+             return number.has_value();
+         },
+         "a number " + ReportFormat::Fixed(lowest, 0) + " to " + ReportFormat::Fixed(highest, 0)},
+        Decimals, "a number");
 }
 
 ValueOption FileOption(std::string name, std::string help,
@@ -329,23 +330,20 @@ const std::vector<ValueOption>& ValueOptions() {
              return !value.empty();
          },
          "a file name"},
-        InFile(DecimalOption("--target-wait", "S",
-                             "the morning up-peak's average wait to meet, in seconds (default " +
-                                 ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
-                             0.0, 36000.0, &Criteria::averageWait),
-               Decimals, "a number"),
-        InFile(DecimalOption("--target-time-to-destination", "S",
-                             "its average time from calling a car to arriving, in seconds "
-                             "(default " +
-                                 ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) + ")",
-                             0.0, 36000.0, &Criteria::timeToDestination),
-               Decimals, "a number"),
-        InFile(DecimalOption("--target-handling", "PCT",
-                             "the share of the employees the cars must carry in five minutes, in "
-                             "% (default " +
-                                 ReportFormat::Fixed(defaults.criteria.handlingPercent, 0) + ")",
-                             0.0, 100.0, &Criteria::handlingPercent),
-               Decimals, "a number"),
+        DecimalOption("--target-wait", "S",
+                      "the morning up-peak's average wait to meet, in seconds (default " +
+                          ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
+                      0.0, 36000.0, &Criteria::averageWait),
+        DecimalOption("--target-time-to-destination", "S",
+                      "its average time from calling a car to arriving, in seconds "
+                      "(default " +
+                          ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) + ")",
+                      0.0, 36000.0, &Criteria::timeToDestination),
+        DecimalOption("--target-handling", "PCT",
+                      "the share of the employees the cars must carry in five minutes, in "
+                      "% (default " +
+                          ReportFormat::Fixed(defaults.criteria.handlingPercent, 0) + ")",
+                      0.0, 100.0, &Criteria::handlingPercent),
         FileOption("--series", "the day per five minutes of each car count, as CSV",
                    &ReportOptions::seriesFile),
         FileOption("--html", "a self-contained web page of the table and charts",
