@@ -77,6 +77,12 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
+// What the averages cover, after every table.
+constexpr const char* AveragesNote =
+    "Averages are of everyone who rode, over the whole day; the rush columns of the employees' "
+    "rides. Served: of those who needed a ride, the share who had one; * marks a car count that "
+    "left people waiting or riding at the end of the day, whom no average includes.";
+
 std::string SpreadNote(std::span<const StudyRow> rows) {
     const bool oneDay =
         std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
@@ -151,11 +157,7 @@ std::string ReportTable::FrameRateNote(const CarCountStudy::Plan& plan) {
 
 std::vector<std::string> ReportTable::Conclusion(const CarCountStudy::Plan& plan,
                                                  std::span<const StudyRow> rows) {
-    std::vector<std::string> lines = {
-        "Averages are of everyone who rode, over the whole day; the rush columns of the "
-        "employees' rides. Served: of those who needed a ride, the share who had one; * marks "
-        "a car count that left people waiting or riding at the end of the day, whom no average "
-        "includes."};
+    std::vector<std::string> lines = {AveragesNote};
     if (ScenarioOf(plan, rows).employees > 0) {
         lines.push_back(CriteriaLine(plan));
     }
@@ -305,7 +307,7 @@ void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& p
             out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
         }
     }
-    out << '\n' << ReportFormat::Wrapped(Conclusion(plan, {}).front(), NarrowWidth) << '\n';
+    out << '\n' << ReportFormat::Wrapped(AveragesNote, NarrowWidth) << '\n';
 }
 
 void ReportTable::Write(std::ostream& out, const CarCountStudy::Plan& plan,
