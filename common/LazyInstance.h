@@ -14,8 +14,7 @@ class LazyInstance {
     static T& Get() {
         std::unique_ptr<T>& instance = Holder();
         if (!instance) {
-            // A constructor that throws leaves the holder empty; the next use tries again.
-            instance.reset(new T());
+            Build(instance);
         }
         return *instance;
     }
@@ -26,6 +25,12 @@ class LazyInstance {
     static void Reset() { Holder().reset(); }
 
   private:
+    // Out of line, so that the many calls after the first stay a check and a load.
+    [[gnu::noinline]] static void Build(std::unique_ptr<T>& instance) {
+        // A constructor that throws leaves the holder empty; the next use tries again.
+        instance.reset(new T());
+    }
+
     static std::unique_ptr<T>& Holder() {
         thread_local std::unique_ptr<T> instance;
         return instance;

@@ -45,6 +45,7 @@ class ElevatorCar : public Location {
     void Draw(std::ostream& out) const;
 
     void Update(float dt) override;
+    ElevatorCar* AsCar() override { return this; }
 
     // Whether `floor` is one of the stops.
     bool HasStop(FloorNumber floor) const;

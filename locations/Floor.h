@@ -45,6 +45,7 @@ class Floor : public Location {
     void Draw(std::ostream& out) const;
 
     void Update(float dt) override;
+    Floor* AsFloor() override { return this; }
 
     const Queue& GetUpQueue() const;
     const Queue& GetDownQueue() const;

@@ -2,8 +2,11 @@
 
 namespace elevator {
 
-// A place where an actor can be: a floor or a car. Code that needs to know which asks the
-// run-time type and does nothing when it is the wrong kind.
+class ElevatorCar;
+class Floor;
+
+// A place where an actor can be: a floor or a car. Code that needs to know which asks it, and
+// does nothing when it is the wrong kind.
 class Location {
   public:
     Location(const Location&) = delete;
@@ -12,6 +15,10 @@ class Location {
 
     // `dt` is the frame's time step in simulated seconds.
     virtual void Update(float dt) = 0;
+
+    // The location as the floor or the car it is, or null.
+    virtual Floor* AsFloor() { return nullptr; }
+    virtual ElevatorCar* AsCar() { return nullptr; }
 
   protected:
     Location() = default;

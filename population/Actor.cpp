@@ -37,7 +37,7 @@ const TripRecord& Actor::GetTrip() const { return trip; }
 void Actor::SetDestination(FloorNumber destinationFloor) { destination = destinationFloor; }
 
 void Actor::CallElevator() {
-    const auto* standingOn = dynamic_cast<Floor*>(location);
+    const auto* standingOn = location != nullptr ? location->AsFloor() : nullptr;
     if (standingOn == nullptr) {
         return;
     }
@@ -52,7 +52,7 @@ void Actor::CallElevator() {
 }
 
 void Actor::BoardCar(ElevatorCar* car) {
-    const auto* waitingOn = dynamic_cast<Floor*>(location);
+    const auto* waitingOn = location != nullptr ? location->AsFloor() : nullptr;
     if (waitingOn == nullptr) {
         return;
     }
@@ -66,7 +66,7 @@ void Actor::BoardCar(ElevatorCar* car) {
 }
 
 void Actor::Alight() {
-    auto* car = dynamic_cast<ElevatorCar*>(location);
+    auto* car = location != nullptr ? location->AsCar() : nullptr;
     if (car == nullptr) {
         return;
     }
