@@ -1,22 +1,26 @@
 #include "sim/OutputFile.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/FailureText.h"
+#include "platform/SignalGuard.h"
 
 namespace elevator {
 
 OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const char* name)
-    : enabled(folder.has_value()) {
-    if (!enabled) {
+    : enabled(folder.has_value()),
+      path(enabled ? *folder / name : std::filesystem::path()),
+      file(enabled ? AppendFile(path) : AppendFile()),
+      // A file that is a stalled terminal gives way to a signal ending the day, as the console
+      // does.
+      buffer(file.Descriptor(), SignalGuard::DayIsEnding),
+      stream(&buffer) {
+    if (file.Descriptor() < 0) {
         stream.setstate(std::ios::badbit);
-        return;
-    }
-    path = *folder / name;
-    errno = 0;
-    stream.open(path, std::ios::out | std::ios::app);
-    if (!stream) {
-        NoteFailure("opened");
+        if (enabled) {
+            NoteFailure(FailureText(path.string(), "opened", file.OpenFailure()));
+        }
     }
 }
 
@@ -31,7 +35,7 @@ void OutputFile::EndLine() {
     }
     // A piece of the line may already have failed on its way into the stream.
     if (!stream) {
-        NoteFailure("written");
+        NoteFailure(FailureText(path.string(), "written", errno));
     }
 }
 
@@ -45,14 +49,13 @@ void OutputFile::WriteHeaderBlock() {
 
 std::optional<std::string> OutputFile::GetFailure() const { return failure; }
 
-void OutputFile::NoteFailure(const char* done) {
+void OutputFile::NoteFailure(std::string text) {
     if (!enabled || failure) {
         return;
     }
-    failure = FailureText(path.string(), done, errno);
-    // Closed at once, so that what is still buffered is dropped now rather than written again
-    // at exit, when an over-limit write would no longer be merely refused (SIGXFSZ).
-    stream.close();
+    failure = std::move(text);
+    file.Close();
+    stream.setstate(std::ios::badbit);
 }
 
 }  // namespace elevator

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -386,20 +388,37 @@ TEST_F(RunTest, AFailingConsoleEndsTheDayAndIsReported) {
 }
 
 TEST_F(RunTest, FilesThatCannotBeOpenedAreReportedAfterTheLastScreen) {
-    TempFolder folder;
-    std::filesystem::create_directory(folder.Path() / "EventLog.dat");
-    std::filesystem::create_directory(folder.Path() / "ElevatorOuput.dat");
-    environment.outputFolder = folder.Path();
-    ScriptedClock clock({0, Seconds(60), Seconds(1826)});
-    EXPECT_EQ(Run(clock, "1\n"), 1);
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& name);
+        const char* reason;
+    } cases[] = {
+        {"a folder",
+         [](const std::filesystem::path& name) { std::filesystem::create_directory(name); },
+         "Is a directory"},
+        // Opened as a file, a named pipe that nobody reads would hold the day at its first
+        // arrival, waiting for a reader.
+        {"a named pipe", [](const std::filesystem::path& name) { ::mkfifo(name.c_str(), 0600); },
+         "it is neither a regular file nor a character device"},
+    };
+    for (const auto& c : cases) {
+        Simulation::ResetDay();
+        console.str("");
+        errors.str("");
+        TempFolder folder;
+        c.make(folder.Path() / "EventLog.dat");
+        c.make(folder.Path() / "ElevatorOuput.dat");
+        environment.outputFolder = folder.Path();
+        ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+        EXPECT_EQ(Run(clock, "1\n"), 1) << c.what;
 
-    const auto messages = Lines(errors.str());
-    ASSERT_EQ(messages.size(), 2U);
-    EXPECT_EQ(messages[0],
-              (folder.Path() / "EventLog.dat").string() + " could not be opened: Is a directory");
-    EXPECT_EQ(messages[1], (folder.Path() / "ElevatorOuput.dat").string() +
-                               " could not be opened: Is a directory");
-    EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence)) << "nothing over the screen";
+        EXPECT_EQ(errors.str(), (folder.Path() / "EventLog.dat").string() +
+                                    " could not be opened: " + c.reason + "\n" +
+                                    (folder.Path() / "ElevatorOuput.dat").string() +
+                                    " could not be opened: " + c.reason + "\n");
+        EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence))
+            << "nothing over the screen";
+    }
 }
 
 TEST_F(RunTest, AFullDiskIsReported) {

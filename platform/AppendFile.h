@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace elevator {
+
+// A file opened for appending, with the care an output file needs where others can reach it.
+// The open never waits (a named pipe that nobody reads would hold it for ever), and only a
+// regular file or a character device (such as /dev/null) is kept; writes then wait as usual.
+class AppendFile {
+  public:
+    // Nothing open.
+    AppendFile() = default;
+    // Opens `path`, creating it (readable and writable by all, less the umask) if it is not
+    // there.
+    explicit AppendFile(const std::filesystem::path& path);
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    // The open descriptor, or -1.
+    int Descriptor() const;
+
+    // Why the file could not be opened, in words; empty while it is open.
+    const std::string& OpenFailure() const;
+
+    void Close();
+
+  private:
+    // Closes what was opened and keeps why it is not kept.
+    void Refuse(std::string reason);
+
+    int descriptor = -1;
+    std::string openFailure;
+};
+
+}  // namespace elevator
