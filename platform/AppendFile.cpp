@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -20,18 +21,41 @@ std::string Reason(int error) { return std::generic_category().message(error); }
 
 // For reading as well as writing where the file allows it: so a named pipe opens without a
 // reader and is refused for what it is. A file that may only be written is written all the same.
-int OpenForAppending(const std::filesystem::path& path) {
-    const int descriptor = ::open(path.c_str(), O_RDWR | OpenFlags, NewFileMode);
+int OpenForAppending(const std::filesystem::path& path, int following) {
+    const int descriptor = ::open(path.c_str(), O_RDWR | OpenFlags | following, NewFileMode);
     if (descriptor >= 0 || errno != EACCES) {
         return descriptor;
     }
-    return ::open(path.c_str(), O_WRONLY | OpenFlags, NewFileMode);
+    return ::open(path.c_str(), O_WRONLY | OpenFlags | following, NewFileMode);
+}
+
+// Why the symbolic link `link` at `path` is not to be followed; none when it may be.
+std::optional<std::string> LinkRefusal(const std::filesystem::path& path, const struct stat& link) {
+    const std::filesystem::path parent = path.parent_path();
+    struct stat folder {};
+    if (::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0) {
+        return Reason(errno);
+    }
+    if (AppendFile::MayFollow(folder, link, ::geteuid())) {
+        return std::nullopt;
+    }
+    return "it is another user's symbolic link in a world-writable sticky folder";
 }
 
 }  // namespace
 
 AppendFile::AppendFile(const std::filesystem::path& path) {
-    descriptor = OpenForAppending(path);
+    struct stat named {};
+    const bool isLink = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
+    if (isLink) {
+        if (auto refusal = LinkRefusal(path, named)) {
+            openFailure = std::move(*refusal);
+            return;
+        }
+    }
+    // A link planted at the name after this look is not followed. One that was there stays:
+    // in a sticky folder only its owner, or the folder's, can put another in its place.
+    descriptor = OpenForAppending(path, isLink ? 0 : O_NOFOLLOW);
     if (descriptor < 0) {
         openFailure = Reason(errno);
         return;
@@ -53,6 +77,12 @@ AppendFile::AppendFile(const std::filesystem::path& path) {
 }
 
 AppendFile::~AppendFile() { Close(); }
+
+bool AppendFile::MayFollow(const struct stat& folder, const struct stat& link, uid_t follower) {
+    constexpr mode_t shared = S_ISVTX | S_IWOTH;
+    return link.st_uid == follower || (folder.st_mode & shared) != shared ||
+           link.st_uid == folder.st_uid;
+}
 
 int AppendFile::Descriptor() const { return descriptor; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -8,6 +11,8 @@ namespace elevator {
 // A file opened for appending, with the care an output file needs where others can reach it.
 // The open never waits (a named pipe that nobody reads would hold it for ever), and only a
 // regular file or a character device (such as /dev/null) is kept; writes then wait as usual.
+// A symbolic link at the name is followed only where the kernel's protected_symlinks rule
+// would follow it, whether or not the system has that protection on.
 class AppendFile {
   public:
     // Nothing open.
@@ -18,6 +23,10 @@ class AppendFile {
     ~AppendFile();
     AppendFile(const AppendFile&) = delete;
     AppendFile& operator=(const AppendFile&) = delete;
+
+    // The protected_symlinks rule: in a world-writable folder with the sticky bit, where anyone
+    // can plant a link, a link is followed only by its owner or when the folder's owner made it.
+    static bool MayFollow(const struct stat& folder, const struct stat& link, uid_t follower);
 
     // The open descriptor, or -1.
     int Descriptor() const;

@@ -70,5 +70,38 @@ TEST(AppendFileTest, KeepsOnlyARegularFileOrACharacterDevice) {
     }
 }
 
+// In /tmp anyone can plant a link at a name another user is about to open.
+TEST(AppendFileTest, FollowsALinkInAStickySharedFolderOnlyAsTheKernelDoes) {
+    constexpr mode_t Shared = S_IFDIR | S_ISVTX | 0777;
+    const struct {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        uid_t follower;
+        bool followed;
+    } cases[] = {
+        {Shared, 0, 1000, 1000, true},     // one's own link in /tmp
+        {Shared, 0, 1001, 1000, false},    // another user's link in /tmp
+        {Shared, 0, 1001, 0, false},       // not even for root
+        {Shared, 0, 0, 1000, true},        // the folder owner's link
+        {Shared, 1001, 1001, 1000, true},  // in another user's own shared folder, by that user
+        {Shared, 1002, 1001, 1000, false},
+        {S_IFDIR | 0777, 0, 1001, 1000, true},            // no sticky bit
+        {S_IFDIR | S_ISVTX | 0775, 0, 1001, 1000, true},  // not world-writable
+        {S_IFDIR | 0755, 1001, 1001, 1000, true},
+    };
+    for (const auto& c : cases) {
+        struct stat folder {};
+        folder.st_mode = c.folderMode;
+        folder.st_uid = c.folderOwner;
+        struct stat link {};
+        link.st_mode = S_IFLNK | 0777;
+        link.st_uid = c.linkOwner;
+        EXPECT_EQ(AppendFile::MayFollow(folder, link, c.follower), c.followed)
+            << std::oct << c.folderMode << std::dec << " owned by " << c.folderOwner << ", link by "
+            << c.linkOwner << ", followed by " << c.follower;
+    }
+}
+
 }  // namespace
 }  // namespace elevator

@@ -421,6 +421,21 @@ TEST_F(RunTest, FilesThatCannotBeOpenedAreReportedAfterTheLastScreen) {
     }
 }
 
+// In a world-writable folder with the sticky bit, as /tmp is, one's own symbolic links are
+// followed: to a character device and to a file.
+TEST_F(RunTest, OnesOwnSymlinksInAStickySharedFolderAreFollowed) {
+    TempFolder folder;
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_symlink("/dev/null", folder.Path() / "EventLog.dat");
+    std::filesystem::create_symlink("trips", folder.Path() / "ElevatorOuput.dat");
+    environment.outputFolder = folder.Path();
+    ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+    EXPECT_EQ(Run(clock, "1\n"), 0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_TRUE(folder.Read("trips").ends_with("No trips completed.\n"));
+}
+
 TEST_F(RunTest, AFullDiskIsReported) {
     TempFolder folder;
     std::filesystem::create_symlink("/dev/full", folder.Path() / "ElevatorOuput.dat");
