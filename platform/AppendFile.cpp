@@ -19,13 +19,16 @@ constexpr mode_t NewFileMode = 0666;
 
 std::string Reason(int error) { return std::generic_category().message(error); }
 
-// For reading as well as writing where the file allows it: so a named pipe opens without a
-// reader and is refused for what it is. A file that may only be written is written all the same.
-int OpenForAppending(const std::filesystem::path& path, int following) {
+// For reading as well as writing where the file allows it: so that its last byte can be read,
+// and a named pipe opens without a reader and is refused for what it is. A file that may only
+// be written is written all the same; `readable` tells which it was.
+int OpenForAppending(const std::filesystem::path& path, int following, bool& readable) {
+    readable = true;
     const int descriptor = ::open(path.c_str(), O_RDWR | OpenFlags | following, NewFileMode);
     if (descriptor >= 0 || errno != EACCES) {
         return descriptor;
     }
+    readable = false;
     return ::open(path.c_str(), O_WRONLY | OpenFlags | following, NewFileMode);
 }
 
@@ -55,7 +58,8 @@ AppendFile::AppendFile(const std::filesystem::path& path) {
     }
     // A link planted at the name after this look is not followed. One that was there stays:
     // in a sticky folder only its owner, or the folder's, can put another in its place.
-    descriptor = OpenForAppending(path, isLink ? 0 : O_NOFOLLOW);
+    bool readable = false;
+    descriptor = OpenForAppending(path, isLink ? 0 : O_NOFOLLOW, readable);
     if (descriptor < 0) {
         openFailure = Reason(errno);
         return;
@@ -73,6 +77,11 @@ AppendFile::AppendFile(const std::filesystem::path& path) {
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         Refuse(Reason(errno));
+        return;
+    }
+    if (readable && S_ISREG(opened.st_mode) && opened.st_size > 0) {
+        char last = '\n';
+        endsMidLine = ::pread(descriptor, &last, 1, opened.st_size - 1) == 1 && last != '\n';
     }
 }
 
@@ -87,6 +96,8 @@ bool AppendFile::MayFollow(const struct stat& folder, const struct stat& link, u
 int AppendFile::Descriptor() const { return descriptor; }
 
 const std::string& AppendFile::OpenFailure() const { return openFailure; }
+
+bool AppendFile::EndsMidLine() const { return endsMidLine; }
 
 void AppendFile::Close() {
     if (descriptor >= 0) {

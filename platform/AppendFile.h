@@ -34,6 +34,10 @@ class AppendFile {
     // Why the file could not be opened, in words; empty while it is open.
     const std::string& OpenFailure() const;
 
+    // Whether the file held something when it was opened and its last byte was no line end: an
+    // earlier writer was cut off mid-line.
+    bool EndsMidLine() const;
+
     void Close();
 
   private:
@@ -42,6 +46,7 @@ class AppendFile {
 
     int descriptor = -1;
     std::string openFailure;
+    bool endsMidLine = false;
 };
 
 }  // namespace elevator

@@ -40,6 +40,10 @@ void OutputFile::EndLine() {
 }
 
 void OutputFile::WriteHeaderBlock() {
+    // A run cut off mid-line (a full disk, a kill) left a torn last line; the block goes below it.
+    if (file.EndsMidLine()) {
+        EndLine();
+    }
     for (const char* line :
          {"-----------------------", "Begin New Elevator Data", "-----------------------"}) {
         stream << line;

@@ -28,7 +28,7 @@ class OutputFile {
     // Ends the line, flushes it and notes a failed write.
     void EndLine();
 
-    // The three lines that open each run's block.
+    // The three lines that open each run's block, on a line of their own.
     void WriteHeaderBlock();
 
     // "<path> could not be opened: <reason>", or written, once either has happened.
