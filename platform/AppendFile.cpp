@@ -47,7 +47,7 @@ std::optional<std::string> LinkRefusal(const std::filesystem::path& path, const 
 
 }  // namespace
 
-AppendFile::AppendFile(const std::filesystem::path& path) {
+AppendFile::AppendFile(const std::filesystem::path& filePath) : path(filePath) {
     struct stat named {};
     const bool isLink = ::lstat(path.c_str(), &named) == 0 && S_ISLNK(named.st_mode);
     if (isLink) {
@@ -79,6 +79,8 @@ AppendFile::AppendFile(const std::filesystem::path& path) {
         Refuse(Reason(errno));
         return;
     }
+    device = opened.st_dev;
+    inode = opened.st_ino;
     if (readable && S_ISREG(opened.st_mode) && opened.st_size > 0) {
         char last = '\n';
         endsMidLine = ::pread(descriptor, &last, 1, opened.st_size - 1) == 1 && last != '\n';
@@ -97,7 +99,23 @@ int AppendFile::Descriptor() const { return descriptor; }
 
 const std::string& AppendFile::OpenFailure() const { return openFailure; }
 
+const std::filesystem::path& AppendFile::Path() const { return path; }
+
 bool AppendFile::EndsMidLine() const { return endsMidLine; }
+
+std::optional<std::string> AppendFile::NameLost() const {
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return Reason(errno);
+    }
+    if (named.st_dev != device || named.st_ino != inode) {
+        return "another file took its name";
+    }
+    return std::nullopt;
+}
 
 void AppendFile::Close() {
     if (descriptor >= 0) {

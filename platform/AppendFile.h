@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace elevator {
@@ -31,6 +32,8 @@ class AppendFile {
     // The open descriptor, or -1.
     int Descriptor() const;
 
+    const std::filesystem::path& Path() const;
+
     // Why the file could not be opened, in words; empty while it is open.
     const std::string& OpenFailure() const;
 
@@ -38,15 +41,24 @@ class AppendFile {
     // earlier writer was cut off mid-line.
     bool EndsMidLine() const;
 
+    // Why the name no longer leads to the open file (its folder or the file removed, another
+    // file put in its place), so that what was written there is lost to whoever looks; none while
+    // it does, or when nothing is open.
+    std::optional<std::string> NameLost() const;
+
     void Close();
 
   private:
     // Closes what was opened and keeps why it is not kept.
     void Refuse(std::string reason);
 
+    std::filesystem::path path;
     int descriptor = -1;
     std::string openFailure;
     bool endsMidLine = false;
+    // What the open file is, to be found again by its name.
+    dev_t device = 0;
+    ino_t inode = 0;
 };
 
 }  // namespace elevator

@@ -10,8 +10,7 @@ namespace elevator {
 
 OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const char* name)
     : enabled(folder.has_value()),
-      path(enabled ? *folder / name : std::filesystem::path()),
-      file(enabled ? AppendFile(path) : AppendFile()),
+      file(enabled ? AppendFile(*folder / name) : AppendFile()),
       // A file that is a stalled terminal gives way to a signal ending the day, as the console
       // does.
       buffer(file.Descriptor(), SignalGuard::DayIsEnding),
@@ -19,7 +18,7 @@ OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const
     if (file.Descriptor() < 0) {
         stream.setstate(std::ios::badbit);
         if (enabled) {
-            NoteFailure(FailureText(path.string(), "opened", file.OpenFailure()));
+            NoteFailure(FailureText(file.Path().string(), "opened", file.OpenFailure()));
         }
     }
 }
@@ -35,7 +34,7 @@ void OutputFile::EndLine() {
     }
     // A piece of the line may already have failed on its way into the stream.
     if (!stream) {
-        NoteFailure(FailureText(path.string(), "written", errno));
+        NoteFailure(FailureText(file.Path().string(), "written", errno));
     }
 }
 
@@ -48,6 +47,15 @@ void OutputFile::WriteHeaderBlock() {
          {"-----------------------", "Begin New Elevator Data", "-----------------------"}) {
         stream << line;
         EndLine();
+    }
+}
+
+void OutputFile::Finish() {
+    if (!IsWriting()) {
+        return;
+    }
+    if (const auto lost = file.NameLost()) {
+        NoteFailure(FailureText(file.Path().string(), "written", *lost));
     }
 }
 

@@ -31,6 +31,10 @@ class OutputFile {
     // The three lines that open each run's block, on a line of their own.
     void WriteHeaderBlock();
 
+    // After the run's last line: a file whose name no longer leads to it (its folder deleted,
+    // the file removed or replaced) took the run's lines where nobody finds them, and so failed.
+    void Finish();
+
     // "<path> could not be opened: <reason>", or written, once either has happened.
     std::optional<std::string> GetFailure() const;
 
@@ -39,7 +43,6 @@ class OutputFile {
     void NoteFailure(std::string text);
 
     bool enabled;
-    std::filesystem::path path;
     AppendFile file;
     // Each line goes to the file in one write when it ends.
     ConsoleBuffer buffer;

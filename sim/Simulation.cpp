@@ -108,6 +108,9 @@ int Simulation::RunDay() {
         }
     }
     ElevatorOutput::GetInstance().Finish();
+    if (EventLog* eventLog = EventLog::FindInstance()) {
+        eventLog->Finish();
+    }
     const int endingSignal = signals ? SignalGuard::ReceivedSignal() : 0;
     const bool consoleFailed = ReportConsoleFailure(endingSignal != 0);
     const bool filesFailed = ReportFileFailures();

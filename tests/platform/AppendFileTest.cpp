@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "platform/AppendFile.h"
 #include "support/TempFolder.h"
@@ -67,6 +69,35 @@ TEST(AppendFileTest, KeepsOnlyARegularFileOrACharacterDevice) {
         if (held >= 0) {
             ::close(held);
         }
+    }
+}
+
+TEST(AppendFileTest, TellsWhenItsNameNoLongerLeadsToIt) {
+    const struct {
+        const char* what;
+        void (*change)(const std::filesystem::path& folder);
+        std::optional<std::string> lost;
+    } cases[] = {
+        {"nothing", [](const std::filesystem::path&) {}, std::nullopt},
+        {"the file removed",
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "file"); },
+         "No such file or directory"},
+        {"the folder removed",
+         [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); },
+         "No such file or directory"},
+        {"the file replaced",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "other") << "other\n";
+             std::filesystem::rename(folder / "other", folder / "file");
+         },
+         "another file took its name"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const AppendFile file(folder.Path() / "file");
+        ASSERT_GE(file.Descriptor(), 0);
+        c.change(folder.Path());
+        EXPECT_EQ(file.NameLost(), c.lost) << c.what;
     }
 }
 

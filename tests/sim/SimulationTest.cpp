@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "building/Building.h"
@@ -418,6 +420,53 @@ TEST_F(RunTest, FilesThatCannotBeOpenedAreReportedAfterTheLastScreen) {
                                     " could not be opened: " + c.reason + "\n");
         EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence))
             << "nothing over the screen";
+    }
+}
+
+// Lines written into a file that its name no longer leads to are lost to whoever looks.
+TEST_F(RunTest, AFileWhoseNameWasLostDuringTheDayIsReported) {
+    const struct {
+        const char* what;
+        void (*lose)(const std::filesystem::path& folder);
+        const char* eventLogReason;
+        const char* tripFileReason;
+    } cases[] = {
+        {"the folder deleted",
+         [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); },
+         "No such file or directory", "No such file or directory"},
+        {"the trip file replaced",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "other") << "other\n";
+             std::filesystem::rename(folder / "other", folder / "ElevatorOuput.dat");
+         },
+         nullptr, "another file took its name"},
+    };
+    for (const auto& c : cases) {
+        Simulation::ResetDay();
+        errors.str("");
+        TempFolder folder;
+        environment.outputFolder = folder.Path();
+        // Readings every 10 real seconds; the name is lost at 10:45, when both files are open.
+        std::vector<std::int64_t> readings;
+        for (int second = 0; second <= 2000; second += 10) {
+            readings.push_back(Seconds(second));
+        }
+        ScriptedClock clock(readings, [&](std::size_t reading) {
+            if (reading == 60) {
+                c.lose(folder.Path());
+            }
+        });
+        EXPECT_EQ(Run(clock, "2\n"), 1) << c.what;
+
+        std::string expected;
+        for (const auto& [name, reason] : {std::pair{"EventLog.dat", c.eventLogReason},
+                                           std::pair{"ElevatorOuput.dat", c.tripFileReason}}) {
+            if (reason != nullptr) {
+                expected +=
+                    (folder.Path() / name).string() + " could not be written: " + reason + "\n";
+            }
+        }
+        EXPECT_EQ(errors.str(), expected) << c.what;
     }
 }
 
