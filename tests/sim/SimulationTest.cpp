@@ -14,6 +14,7 @@
 
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
+#include "platform/FolderLock.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
 #include "sim/CarCountPrompt.h"
@@ -483,6 +484,32 @@ TEST_F(RunTest, OnesOwnSymlinksInAStickySharedFolderAreFollowed) {
     EXPECT_EQ(Run(clock, "1\n"), 0);
     EXPECT_EQ(errors.str(), "");
     EXPECT_TRUE(folder.Read("trips").ends_with("No trips completed.\n"));
+}
+
+// Two runs writing into one folder at once would mix their blocks line by line.
+TEST_F(RunTest, AFolderInUseByAnotherRunIsLeftAloneBeforeThePrompt) {
+    TempFolder folder;
+    environment.outputFolder = folder.Path();
+    const FolderLock otherRun(folder.Path());
+    ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+    EXPECT_EQ(Run(clock, "1\n"), 1);
+    EXPECT_EQ(errors.str(), folder.Path().string() +
+                                " could not be used: another run is writing its files there\n");
+    EXPECT_EQ(console.str(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(RunTest, ARunHoldsItsFolderForTheWholeDay) {
+    TempFolder folder;
+    environment.outputFolder = folder.Path();
+    std::vector<FolderLock::Outcome> seen;
+    ScriptedClock clock({0, Seconds(60), Seconds(1826)}, [&](std::size_t /*reading*/) {
+        seen.push_back(FolderLock(folder.Path()).GetOutcome());
+    });
+    EXPECT_EQ(Run(clock, "1\n"), 0);
+    EXPECT_EQ(seen, std::vector<FolderLock::Outcome>(clock.ReadingsTaken(),
+                                                     FolderLock::Outcome::HeldElsewhere));
+    EXPECT_EQ(FolderLock(folder.Path()).GetOutcome(), FolderLock::Outcome::Held);
 }
 
 TEST_F(RunTest, AFullDiskIsReported) {
