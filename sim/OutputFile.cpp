@@ -15,11 +15,10 @@ OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const
       // does.
       buffer(file.Descriptor(), SignalGuard::DayIsEnding),
       stream(&buffer) {
-    if (file.Descriptor() < 0) {
+    if (!enabled) {
         stream.setstate(std::ios::badbit);
-        if (enabled) {
-            NoteFailure(FailureText(file.Path().string(), "opened", file.OpenFailure()));
-        }
+    } else if (file.Descriptor() < 0) {
+        NoteFailure(FailureText(file.Path().string(), "opened", file.OpenFailure()));
     }
 }
 
