@@ -13,7 +13,7 @@ namespace elevator {
 // While the descriptor cannot take more (a stalled pipe or terminal) the flush waits, but it
 // gives up as soon as `givingUp` says so, so that a day-ending signal is never stuck behind a
 // reader who stopped reading. A failed flush leaves errno at the reason (EINTR when it gave
-// up) and fails the stream.
+// up) and fails the stream. The output files are written through it too.
 class ConsoleBuffer final : public std::streambuf {
   public:
     using GiveUpCheck = bool (*)();

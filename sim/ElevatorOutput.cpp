@@ -42,6 +42,7 @@ void ElevatorOutput::Finish() {
         outputFile.EndLine();
     }
     WriteSummary();
+    outputFile.Finish();
 }
 
 void ElevatorOutput::WriteSummary() {

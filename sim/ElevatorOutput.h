@@ -29,7 +29,7 @@ class ElevatorOutput {
 
     // Writes the trip block: the count, the column line, one line per trip in the order handed
     // in, then the summary. Called once, after the last frame; a file that is off or failed
-    // gets nothing.
+    // gets nothing, and one whose name no longer leads to it then fails.
     void Finish();
 
     const std::vector<TripRecord>& GetTripRecords() const;

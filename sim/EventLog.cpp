@@ -22,6 +22,8 @@ void EventLog::Write(std::string message) {
     logFile.EndLine();
 }
 
+void EventLog::Finish() { logFile.Finish(); }
+
 std::optional<std::string> EventLog::GetFailure() const { return logFile.GetFailure(); }
 
 }  // namespace elevator

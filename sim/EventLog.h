@@ -26,6 +26,9 @@ class EventLog {
     // Writes "<SimTime> : <message>", the time in the stream's default float format.
     void Write(std::string message);
 
+    // After the last frame: a log whose name no longer leads to it is a failed file.
+    void Finish();
+
     std::optional<std::string> GetFailure() const;
 
   private:

@@ -1,22 +1,24 @@
 #include "sim/OutputFile.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "platform/FailureText.h"
+#include "platform/SignalGuard.h"
 
 namespace elevator {
 
 OutputFile::OutputFile(const std::optional<std::filesystem::path>& folder, const char* name)
-    : enabled(folder.has_value()) {
+    : enabled(folder.has_value()),
+      file(enabled ? AppendFile(*folder / name) : AppendFile()),
+      // A file that is a stalled terminal gives way to a signal ending the day, as the console
+      // does.
+      buffer(file.Descriptor(), SignalGuard::DayIsEnding),
+      stream(&buffer) {
     if (!enabled) {
         stream.setstate(std::ios::badbit);
-        return;
-    }
-    path = *folder / name;
-    errno = 0;
-    stream.open(path, std::ios::out | std::ios::app);
-    if (!stream) {
-        NoteFailure("opened");
+    } else if (file.Descriptor() < 0) {
+        NoteFailure(FailureText(file.Path().string(), "opened", file.OpenFailure()));
     }
 }
 
@@ -31,11 +33,15 @@ void OutputFile::EndLine() {
     }
     // A piece of the line may already have failed on its way into the stream.
     if (!stream) {
-        NoteFailure("written");
+        NoteFailure(FailureText(file.Path().string(), "written", errno));
     }
 }
 
 void OutputFile::WriteHeaderBlock() {
+    // A run cut off mid-line (a full disk, a kill) left a torn last line; the block goes below it.
+    if (file.EndsMidLine()) {
+        EndLine();
+    }
     for (const char* line :
          {"-----------------------", "Begin New Elevator Data", "-----------------------"}) {
         stream << line;
@@ -43,16 +49,24 @@ void OutputFile::WriteHeaderBlock() {
     }
 }
 
+void OutputFile::Finish() {
+    if (!IsWriting()) {
+        return;
+    }
+    if (const auto lost = file.NameLost()) {
+        NoteFailure(FailureText(file.Path().string(), "written", *lost));
+    }
+}
+
 std::optional<std::string> OutputFile::GetFailure() const { return failure; }
 
-void OutputFile::NoteFailure(const char* done) {
+void OutputFile::NoteFailure(std::string text) {
     if (!enabled || failure) {
         return;
     }
-    failure = FailureText(path.string(), done, errno);
-    // Closed at once, so that what is still buffered is dropped now rather than written again
-    // at exit, when an over-limit write would no longer be merely refused (SIGXFSZ).
-    stream.close();
+    failure = std::move(text);
+    file.Close();
+    stream.setstate(std::ios::badbit);
 }
 
 }  // namespace elevator

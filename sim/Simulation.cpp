@@ -7,6 +7,7 @@
 #include "common/Clock.h"
 #include "common/ClockText.h"
 #include "platform/FailureText.h"
+#include "platform/FolderLock.h"
 #include "platform/SignalGuard.h"
 #include "platform/TerminalMode.h"
 #include "population/ActorRegistry.h"
@@ -69,6 +70,11 @@ const Environment& Simulation::GetEnvironment() const { return environment; }
 const Scenario& Simulation::GetScenario() const { return scenario; }
 
 int Simulation::Run() {
+    // Before the prompt, so that a second run says so before anyone answers it.
+    std::optional<FolderLock> folderLock;
+    if (!TakeOutputFolder(folderLock)) {
+        return 1;
+    }
     Start();
     const auto numElevators = CarCountPrompt::Ask(*environment.input, screen, environment.errors);
     if (!numElevators) {
@@ -80,9 +86,31 @@ int Simulation::Run() {
 }
 
 int Simulation::RunScenario() {
+    std::optional<FolderLock> folderLock;
+    if (!TakeOutputFolder(folderLock)) {
+        return 1;
+    }
     Start();
     Building::GetInstance().Init(scenario.floors, scenario.cars);
     return RunDay();
+}
+
+bool Simulation::TakeOutputFolder(std::optional<FolderLock>& lock) const {
+    if (!environment.outputFolder) {
+        return true;
+    }
+    lock.emplace(*environment.outputFolder);
+    if (lock->GetOutcome() != FolderLock::Outcome::HeldElsewhere) {
+        return true;
+    }
+    if (environment.errors != nullptr) {
+        const std::filesystem::path& folder = *environment.outputFolder;
+        *environment.errors << FailureText(
+                                   folder.empty() ? "the working directory" : folder.string(),
+                                   "used", "another run is writing its files there")
+                            << std::endl;
+    }
+    return false;
 }
 
 int Simulation::RunDay() {
@@ -108,6 +136,9 @@ int Simulation::RunDay() {
         }
     }
     ElevatorOutput::GetInstance().Finish();
+    if (EventLog* eventLog = EventLog::FindInstance()) {
+        eventLog->Finish();
+    }
     const int endingSignal = signals ? SignalGuard::ReceivedSignal() : 0;
     const bool consoleFailed = ReportConsoleFailure(endingSignal != 0);
     const bool filesFailed = ReportFileFailures();

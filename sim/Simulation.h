@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 
 #include "common/FrameSchedule.h"
 #include "common/LazyInstance.h"
@@ -12,6 +13,7 @@
 
 namespace elevator {
 
+class FolderLock;
 class SignalGuard;
 class TerminalMode;
 
@@ -39,10 +41,11 @@ class Simulation {
     const Environment& GetEnvironment() const;
     const Scenario& GetScenario() const;
 
-    // The whole run: start the clock, prompt, build the building, run the day, write the trip
-    // data. Returns the process's exit status: 0; 1 when no count was given or the console or
-    // an output file failed; 128 plus the signal number when a signal ended the day. A console
-    // that fails ends the day after the frame, as a hang-up does.
+    // The whole run: take the output folder, start the clock, prompt, build the building, run
+    // the day, write the trip data. Returns the process's exit status: 0; 1 when another run
+    // holds the folder, no count was given or the console or an output file failed; 128 plus
+    // the signal number when a signal ended the day. A console that fails ends the day after
+    // the frame, as a hang-up does.
     int Run();
 
     // The same with the scenario's number of cars instead of the prompt's answer, for a day that
@@ -67,6 +70,10 @@ class Simulation {
     Simulation() = default;
 
     void Rewind();
+    // Locks the output folder into `lock` for the run, so that runs sharing it take turns and
+    // each run's blocks stay whole. False, after saying so, when another run holds it; a folder
+    // that cannot be locked at all is used as it is.
+    bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();
     void FollowSignals(SignalGuard& signals, TerminalMode& terminal);

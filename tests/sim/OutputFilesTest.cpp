@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -56,6 +57,36 @@ TEST_F(OutputFilesTest, EachRunAppendsItsHeaderBlockAndLines) {
               Header + "26760 : first\n26760 : second\n" + Header + "26712.3 : third\n");
     EXPECT_EQ(folder.Read("ElevatorOuput.dat"),
               Header + "Number of Elevators: 3\n" + Header + "Number of Elevators: 0\n");
+}
+
+// A run cut off mid-line (a full disk, a kill) leaves a torn last line behind; the next run's
+// block must not be glued onto it.
+TEST_F(OutputFilesTest, EachBlockStartsOnALineOfItsOwn) {
+    const struct {
+        const char* earlier;
+        const char* between;
+    } cases[] = {
+        {"", ""},
+        {"27840.775,28246.775,1,5\n", ""},
+        {"27840.775,28246.", "\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder caseFolder;
+        for (const char* name : {"EventLog.dat", "ElevatorOuput.dat"}) {
+            std::ofstream(caseFolder.Path() / name) << c.earlier;
+        }
+        environment.outputFolder = caseFolder.Path();
+        StartNextDay(2);
+        RunFrameAt(26760.0F);
+        EventLog::GetInstance().Write("x");
+        ElevatorOutput::GetInstance();
+
+        const std::string before = std::string(c.earlier) + c.between;
+        EXPECT_EQ(caseFolder.Read("EventLog.dat"), before + Header + "26760 : x\n") << c.earlier;
+        EXPECT_EQ(caseFolder.Read("ElevatorOuput.dat"),
+                  before + Header + "Number of Elevators: 2\n")
+            << c.earlier;
+    }
 }
 
 TEST_F(OutputFilesTest, EventTimesUseTheDefaultFloatFormat) {

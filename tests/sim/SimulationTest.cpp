@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
+#include "platform/FolderLock.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
 #include "sim/CarCountPrompt.h"
@@ -386,20 +391,125 @@ TEST_F(RunTest, AFailingConsoleEndsTheDayAndIsReported) {
 }
 
 TEST_F(RunTest, FilesThatCannotBeOpenedAreReportedAfterTheLastScreen) {
+    const struct {
+        const char* what;
+        void (*make)(const std::filesystem::path& name);
+        const char* reason;
+    } cases[] = {
+        {"a folder",
+         [](const std::filesystem::path& name) { std::filesystem::create_directory(name); },
+         "Is a directory"},
+        // Opened as a file, a named pipe that nobody reads would hold the day at its first
+        // arrival, waiting for a reader.
+        {"a named pipe", [](const std::filesystem::path& name) { ::mkfifo(name.c_str(), 0600); },
+         "it is neither a regular file nor a character device"},
+    };
+    for (const auto& c : cases) {
+        Simulation::ResetDay();
+        console.str("");
+        errors.str("");
+        TempFolder folder;
+        c.make(folder.Path() / "EventLog.dat");
+        c.make(folder.Path() / "ElevatorOuput.dat");
+        environment.outputFolder = folder.Path();
+        ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+        EXPECT_EQ(Run(clock, "1\n"), 1) << c.what;
+
+        EXPECT_EQ(errors.str(), (folder.Path() / "EventLog.dat").string() +
+                                    " could not be opened: " + c.reason + "\n" +
+                                    (folder.Path() / "ElevatorOuput.dat").string() +
+                                    " could not be opened: " + c.reason + "\n");
+        EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence))
+            << "nothing over the screen";
+    }
+}
+
+// Lines written into a file that its name no longer leads to are lost to whoever looks.
+TEST_F(RunTest, AFileWhoseNameWasLostDuringTheDayIsReported) {
+    const struct {
+        const char* what;
+        void (*lose)(const std::filesystem::path& folder);
+        const char* eventLogReason;
+        const char* tripFileReason;
+    } cases[] = {
+        {"the folder deleted",
+         [](const std::filesystem::path& folder) { std::filesystem::remove_all(folder); },
+         "No such file or directory", "No such file or directory"},
+        {"the trip file replaced",
+         [](const std::filesystem::path& folder) {
+             std::ofstream(folder / "other") << "other\n";
+             std::filesystem::rename(folder / "other", folder / "ElevatorOuput.dat");
+         },
+         nullptr, "another file took its name"},
+    };
+    for (const auto& c : cases) {
+        Simulation::ResetDay();
+        errors.str("");
+        TempFolder folder;
+        environment.outputFolder = folder.Path();
+        // Readings every 10 real seconds; the name is lost at 10:45, when both files are open.
+        std::vector<std::int64_t> readings;
+        for (int second = 0; second <= 2000; second += 10) {
+            readings.push_back(Seconds(second));
+        }
+        ScriptedClock clock(readings, [&](std::size_t reading) {
+            if (reading == 60) {
+                c.lose(folder.Path());
+            }
+        });
+        EXPECT_EQ(Run(clock, "2\n"), 1) << c.what;
+
+        std::string expected;
+        for (const auto& [name, reason] : {std::pair{"EventLog.dat", c.eventLogReason},
+                                           std::pair{"ElevatorOuput.dat", c.tripFileReason}}) {
+            if (reason != nullptr) {
+                expected +=
+                    (folder.Path() / name).string() + " could not be written: " + reason + "\n";
+            }
+        }
+        EXPECT_EQ(errors.str(), expected) << c.what;
+    }
+}
+
+// In a world-writable folder with the sticky bit, as /tmp is, one's own symbolic links are
+// followed: to a character device and to a file.
+TEST_F(RunTest, OnesOwnSymlinksInAStickySharedFolderAreFollowed) {
     TempFolder folder;
-    std::filesystem::create_directory(folder.Path() / "EventLog.dat");
-    std::filesystem::create_directory(folder.Path() / "ElevatorOuput.dat");
+    std::filesystem::permissions(folder.Path(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::create_symlink("/dev/null", folder.Path() / "EventLog.dat");
+    std::filesystem::create_symlink("trips", folder.Path() / "ElevatorOuput.dat");
     environment.outputFolder = folder.Path();
     ScriptedClock clock({0, Seconds(60), Seconds(1826)});
-    EXPECT_EQ(Run(clock, "1\n"), 1);
+    EXPECT_EQ(Run(clock, "1\n"), 0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_TRUE(folder.Read("trips").ends_with("No trips completed.\n"));
+}
 
-    const auto messages = Lines(errors.str());
-    ASSERT_EQ(messages.size(), 2U);
-    EXPECT_EQ(messages[0],
-              (folder.Path() / "EventLog.dat").string() + " could not be opened: Is a directory");
-    EXPECT_EQ(messages[1], (folder.Path() / "ElevatorOuput.dat").string() +
-                               " could not be opened: Is a directory");
-    EXPECT_TRUE(console.str().ends_with(Screen::ShowCursorSequence)) << "nothing over the screen";
+// Two runs writing into one folder at once would mix their blocks line by line.
+TEST_F(RunTest, AFolderInUseByAnotherRunIsLeftAloneBeforeThePrompt) {
+    TempFolder folder;
+    environment.outputFolder = folder.Path();
+    const FolderLock otherRun(folder.Path());
+    ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+    EXPECT_EQ(Run(clock, "1\n"), 1);
+    EXPECT_EQ(errors.str(), folder.Path().string() +
+                                " could not be used: another run is writing its files there\n");
+    EXPECT_EQ(console.str(), "");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(RunTest, ARunHoldsItsFolderForTheWholeDay) {
+    TempFolder folder;
+    environment.outputFolder = folder.Path();
+    std::vector<FolderLock::Outcome> seen;
+    ScriptedClock clock({0, Seconds(60), Seconds(1826)}, [&](std::size_t /*reading*/) {
+        seen.push_back(FolderLock(folder.Path()).GetOutcome());
+    });
+    EXPECT_EQ(Run(clock, "1\n"), 0);
+    EXPECT_EQ(seen, std::vector<FolderLock::Outcome>(clock.ReadingsTaken(),
+                                                     FolderLock::Outcome::HeldElsewhere));
+    EXPECT_EQ(FolderLock(folder.Path()).GetOutcome(), FolderLock::Outcome::Held);
 }
 
 TEST_F(RunTest, AFullDiskIsReported) {

@@ -26,8 +26,9 @@ TEST(ReportOptionsTest, DefaultsSweepOneToEightCarsOverTenDays) {
     EXPECT_FALSE(parsed.options->wide);
     EXPECT_EQ(parsed.options->employees, (std::vector<std::int64_t>{400}));
     // One scenario, the program's own day.
-    ASSERT_EQ(parsed.options->Scenarios().size(), 1U);
-    const Scenario day = parsed.options->Scenarios().front();
+    const std::vector<Scenario> scenarios = parsed.options->Scenarios();
+    ASSERT_EQ(scenarios.size(), 1U);
+    const Scenario& day = scenarios.front();
     const Scenario program = DefaultScenario();
     EXPECT_EQ(day.carCapacity, program.carCapacity);
     EXPECT_EQ(day.floorTravelTime, program.floorTravelTime);
