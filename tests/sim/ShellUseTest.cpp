@@ -16,6 +16,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/ConsoleBuffer.h"
 #include "platform/SignalGuard.h"
@@ -267,6 +268,54 @@ TEST_F(ShellUseTest, OnATerminalTheDayIsQuietSuspendsAndLeavesTheTerminalAsFound
     EXPECT_EQ(ChildErrors(), "");
     ExpectCompleteTripFile(false);
 }
+
+struct EndingSignal {
+    int number;
+    const char* name;
+};
+
+// Every signal whose default action would end the process, but those of a fault in it. Those not
+// handled once killed the day with the terminal left without echo and line editing, the cursor
+// hidden and no trips written.
+std::vector<EndingSignal> EndingSignals() {
+    return {{SIGINT, "Int"},       {SIGTERM, "Term"},   {SIGHUP, "Hup"},    {SIGQUIT, "Quit"},
+            {SIGUSR1, "Usr1"},     {SIGUSR2, "Usr2"},   {SIGALRM, "Alrm"},  {SIGVTALRM, "Vtalrm"},
+            {SIGPROF, "Prof"},     {SIGPOLL, "Poll"},   {SIGXCPU, "Xcpu"},  {SIGPWR, "Pwr"},
+            {SIGSTKFLT, "Stkflt"}, {SIGRTMIN, "Rtmin"}, {SIGRTMAX, "Rtmax"}};
+}
+
+class EndingSignalTest : public ShellUseTest, public ::testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(EndingSignalTest, EndsTheDayCleanlyOnATerminal) {
+    const int signalNumber = GetParam().number;
+    Terminal terminal;
+    ASSERT_TRUE(terminal.IsOpen());
+    const termios found = terminal.Settings();
+    Pipe gate;
+    ChildProcess child([&] {
+        ::setpgid(0, 0);
+        gate.CloseWriteEnd();
+        return RunAsTheProgram(
+            {errors.WriteEnd(), terminal.Descriptor(), terminal.Descriptor(), gate.ReadEnd()},
+            folder);
+    });
+    gate.CloseReadEnd();
+    ASSERT_EQ(::write(gate.WriteEnd(), "g", 1), 1);
+    std::string seen;
+    ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen));
+    ASSERT_TRUE(Quiet(terminal.Settings()));
+
+    child.Signal(signalNumber);
+    gate.CloseWriteEnd();
+    EXPECT_EQ(child.WaitForExit(), 128 + signalNumber);
+    EXPECT_TRUE(ReadUntil(terminal.Master(), Screen::ShowCursorSequence, seen));
+    EXPECT_TRUE(SameSettings(terminal.Settings(), found));
+    EXPECT_EQ(ChildErrors(), "");
+    ExpectCompleteTripFile(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::ValuesIn(EndingSignals()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace elevator
