@@ -9,7 +9,11 @@ volatile std::sig_atomic_t suspendRequested = 0;
 volatile std::sig_atomic_t continued = 0;
 
 extern "C" void RecordDayEnd(int signalNumber) { receivedSignal = signalNumber; }
-extern "C" void RecordSuspend(int /*signalNumber*/) { suspendRequested = 1; }
+// Only a continue after the request answers it.
+extern "C" void RecordSuspend(int /*signalNumber*/) {
+    continued = 0;
+    suspendRequested = 1;
+}
 extern "C" void RecordContinue(int /*signalNumber*/) { continued = 1; }
 
 using Handler = void (*)(int);
@@ -107,7 +111,12 @@ void SignalGuard::SuspendProcess() {
     if (sigaction(SIGTSTP, &stopByDefault, &ours) != 0) {
         return;
     }
-    std::raise(SIGTSTP);
+    // A continue that has come already woke the process from a stop on its way here (a terminal
+    // that stops output from the background, SIGSTOP): the user's `fg` has been given, and the
+    // day goes on.
+    if (continued == 0) {
+        std::raise(SIGTSTP);
+    }
     sigaction(SIGTSTP, &ours, nullptr);
 }
 

@@ -40,7 +40,8 @@ class SignalGuard {
     static bool TakeSuspendRequest();
     static bool TakeContinued();
 
-    // Stops the process as SIGTSTP does by default; returns once it is continued.
+    // Stops the process as SIGTSTP does by default; returns once it is continued, or at once
+    // when it has been continued since the request (stopped on its way here, then woken by `fg`).
     void SuspendProcess();
 
   private:
