@@ -1,7 +1,5 @@
 #include "platform/SignalGuard.h"
 
-#include <cstddef>
-
 namespace elevator {
 
 namespace {
@@ -11,7 +9,11 @@ volatile std::sig_atomic_t suspendRequested = 0;
 volatile std::sig_atomic_t continued = 0;
 
 extern "C" void RecordDayEnd(int signalNumber) { receivedSignal = signalNumber; }
-extern "C" void RecordSuspend(int /*signalNumber*/) { suspendRequested = 1; }
+// Only a continue after the request answers it.
+extern "C" void RecordSuspend(int /*signalNumber*/) {
+    continued = 0;
+    suspendRequested = 1;
+}
 extern "C" void RecordContinue(int /*signalNumber*/) { continued = 1; }
 
 using Handler = void (*)(int);
@@ -23,18 +25,34 @@ struct Guarded {
     bool keepsInheritedIgnore;
 };
 
-// A study guards the first five.
-constexpr std::size_t StudySignalCount = 5;
-const std::array<Guarded, 8> GuardedSignals = {{
-    {SIGINT, RecordDayEnd, true},
-    {SIGTERM, RecordDayEnd, true},
-    {SIGHUP, RecordDayEnd, true},
-    {SIGQUIT, RecordDayEnd, true},
-    {SIGPIPE, SIG_IGN, false},
-    {SIGTSTP, RecordSuspend, true},
-    {SIGCONT, RecordContinue, false},
-    {SIGXFSZ, SIG_IGN, false},
-}};
+// The shell's ways to end a run, which a study heeds too.
+constexpr int ShellEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The other signals whose default action ends the process and that come from outside it, besides
+// the real-time ones: a user's, a timer's, a resource limit's, a power failure's.
+constexpr int OtherEndingSignals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                      SIGPOLL, SIGXCPU, SIGPWR,  SIGSTKFLT};
+
+std::vector<Guarded> GuardedSignals(SignalGuard::Guarding guarding) {
+    std::vector<Guarded> guarded;
+    for (const int signalNumber : ShellEndingSignals) {
+        guarded.push_back({signalNumber, RecordDayEnd, true});
+    }
+    guarded.push_back({SIGPIPE, SIG_IGN, false});
+    if (guarding == SignalGuard::Guarding::Study) {
+        return guarded;
+    }
+    for (const int signalNumber : OtherEndingSignals) {
+        guarded.push_back({signalNumber, RecordDayEnd, true});
+    }
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
+        guarded.push_back({signalNumber, RecordDayEnd, true});
+    }
+    guarded.push_back({SIGTSTP, RecordSuspend, true});
+    guarded.push_back({SIGCONT, RecordContinue, false});
+    guarded.push_back({SIGXFSZ, SIG_IGN, false});
+    return guarded;
+}
 
 struct sigaction ActionFor(Handler handler) {
     struct sigaction action {};
@@ -46,30 +64,28 @@ struct sigaction ActionFor(Handler handler) {
 
 }  // namespace
 
-SignalGuard::SignalGuard(Guarding guarding)
-    : guardedCount(guarding == Guarding::Study ? StudySignalCount : GuardedSignals.size()) {
-    static_assert(GuardedSignals.size() == GuardedSignalCount);
+SignalGuard::SignalGuard(Guarding guarding) {
     receivedSignal = 0;
     suspendRequested = 0;
     continued = 0;
-    for (std::size_t i = 0; i < guardedCount; ++i) {
-        const Guarded& guarded = GuardedSignals[i];
-        if (sigaction(guarded.signalNumber, nullptr, &previousActions[i]) != 0) {
+    for (const Guarded& guarded : GuardedSignals(guarding)) {
+        struct sigaction previous {};
+        if (sigaction(guarded.signalNumber, nullptr, &previous) != 0) {
             continue;
         }
-        if (guarded.keepsInheritedIgnore && previousActions[i].sa_handler == SIG_IGN) {
+        if (guarded.keepsInheritedIgnore && previous.sa_handler == SIG_IGN) {
             continue;
         }
         const struct sigaction action = ActionFor(guarded.handler);
-        installed[i] = sigaction(guarded.signalNumber, &action, nullptr) == 0;
+        if (sigaction(guarded.signalNumber, &action, nullptr) == 0) {
+            replaced.push_back({guarded.signalNumber, previous});
+        }
     }
 }
 
 SignalGuard::~SignalGuard() {
-    for (std::size_t i = 0; i < guardedCount; ++i) {
-        if (installed[i]) {
-            sigaction(GuardedSignals[i].signalNumber, &previousActions[i], nullptr);
-        }
+    for (const Replaced& signal : replaced) {
+        sigaction(signal.signalNumber, &signal.previous, nullptr);
     }
 }
 
@@ -95,7 +111,12 @@ void SignalGuard::SuspendProcess() {
     if (sigaction(SIGTSTP, &stopByDefault, &ours) != 0) {
         return;
     }
-    std::raise(SIGTSTP);
+    // A continue that has come already woke the process from a stop on its way here (a terminal
+    // that stops output from the background, SIGSTOP): the user's `fg` has been given, and the
+    // day goes on.
+    if (continued == 0) {
+        std::raise(SIGTSTP);
+    }
     sigaction(SIGTSTP, &ours, nullptr);
 }
 

@@ -1,24 +1,27 @@
 #pragma once
 
-#include <array>
 #include <csignal>
+#include <vector>
 
 namespace elevator {
 
-// While it lives, the signals that end a day from the shell (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
-// only record that they arrived, so the frame loop can end the day cleanly; SIGTSTP and SIGCONT
-// are recorded too, so the loop can hand the terminal back before the process stops and take it
-// again when it goes on. SIGPIPE and SIGXFSZ are ignored, so a closed console or an over-limit
-// file makes a write fail instead of killing the process. No handler restarts an interrupted
-// call, so a write blocked on a stalled reader returns when a signal comes. A signal that was
-// ignored when the guard was made (nohup, a shell's `trap ''`) stays ignored. The previous
-// actions come back when the guard is destroyed.
+// While it lives, the signals that end a day from outside the process only record that they
+// arrived, so the frame loop can end the day cleanly: on the console every signal whose default
+// action would end the process (the shell's SIGINT, SIGTERM, SIGHUP and SIGQUIT, a user's
+// SIGUSR1, a timer's, a resource limit's, the real-time signals...), but those of a fault in the
+// process itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS), which are left to
+// end it. SIGTSTP and SIGCONT are recorded too, so the loop can hand the terminal back before
+// the process stops and take it again when it goes on. SIGPIPE and SIGXFSZ are ignored, so a
+// closed console or an over-limit file makes a write fail instead of killing the process. No
+// handler restarts an interrupted call, so a write blocked on a stalled reader returns when a
+// signal comes. A signal that was ignored when the guard was made (nohup, a shell's `trap ''`)
+// stays ignored. The previous actions come back when the guard is destroyed.
 class SignalGuard {
   public:
     enum class Guarding {
         // Everything above: a day on the console.
         ConsoleDay,
-        // Only the day-ending signals and SIGPIPE: a study, which stops between days on them.
+        // Only the shell's four and SIGPIPE: a study, which stops between days on them.
         Study,
     };
 
@@ -37,14 +40,16 @@ class SignalGuard {
     static bool TakeSuspendRequest();
     static bool TakeContinued();
 
-    // Stops the process as SIGTSTP does by default; returns once it is continued.
+    // Stops the process as SIGTSTP does by default; returns once it is continued, or at once
+    // when it has been continued since the request (stopped on its way here, then woken by `fg`).
     void SuspendProcess();
 
   private:
-    static constexpr std::size_t GuardedSignalCount = 8;
-    std::size_t guardedCount;
-    std::array<struct sigaction, GuardedSignalCount> previousActions{};
-    std::array<bool, GuardedSignalCount> installed{};
+    struct Replaced {
+        int signalNumber;
+        struct sigaction previous;
+    };
+    std::vector<Replaced> replaced;
 };
 
 }  // namespace elevator

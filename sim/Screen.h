@@ -11,8 +11,10 @@ namespace elevator {
 // The console screen. A frame is drawn into memory and reaches the console in one write that
 // homes the cursor, ends every line by erasing what is left of the old line to its right, and
 // erases everything below the new screen, so the user never sees a half-drawn or blank screen
-// and the terminal's scroll-back is not flooded with old screens. Only the first frame clears
-// the whole display, which keeps what was on it in the scroll-back once. The terminal's standard
+// and the terminal's scroll-back is not flooded with old screens (as long as the terminal has two
+// rows more than the screen, for the next "Delta Time: " line; a taller screen is still drawn
+// whole and scrolls what does not fit into the scroll-back). Only the first frame clears the
+// whole display, which keeps what was on it in the scroll-back once. The terminal's standard
 // escape sequences do the work; no command interpreter is involved.
 //
 // A console that fails (a closed pipe, a full disk, a write given up for a signal) is written

@@ -1,5 +1,6 @@
 #include "sim/Simulation.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ostream>
 
@@ -213,7 +214,9 @@ void Simulation::Start() {
 
 bool Simulation::RunFrame() {
     environment.clock->SleepUntil(prevTimeStamp + minCountsPerFrame);
-    currTimeStamp = environment.clock->Now();
+    // A clock that steps back (a virtualised or faked one) would replay the day backwards: a
+    // reading below the last one is taken as the last one, so no step is negative.
+    currTimeStamp = std::max(environment.clock->Now(), prevTimeStamp);
     simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + scenario.dayStart;
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
     if (environment.console != nullptr && !screen.GetFailure()) {

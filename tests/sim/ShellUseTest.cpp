@@ -12,10 +12,12 @@
 
 #include <csignal>
 #include <cstdint>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/ConsoleBuffer.h"
 #include "platform/SignalGuard.h"
@@ -190,6 +192,8 @@ class Terminal {
         return settings;
     }
 
+    void Apply(const termios& settings) const { ::tcsetattr(terminal, TCSANOW, &settings); }
+
     int PendingInput() const {
         int pending = 0;
         ::ioctl(terminal, FIONREAD, &pending);
@@ -267,6 +271,199 @@ TEST_F(ShellUseTest, OnATerminalTheDayIsQuietSuspendsAndLeavesTheTerminalAsFound
     EXPECT_EQ(ChildErrors(), "");
     ExpectCompleteTripFile(false);
 }
+
+// Whether `pid` stops within ten seconds. A grandchild's stops are told only to its parent, so
+// its state is polled.
+bool StopsSoon(pid_t pid) {
+    const std::string statFile = "/proc/" + std::to_string(pid) + "/stat";
+    for (int polls = 0; polls < 10'000; ++polls) {
+        std::ifstream stat(statFile);
+        std::string line;
+        std::getline(stat, line);
+        // The state follows the command name, which is in parentheses and may hold blanks.
+        const std::size_t nameEnd = line.rfind(") ");
+        if (nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'T') {
+            return true;
+        }
+        ::usleep(1000);
+    }
+    return false;
+}
+
+// What the terminal does while the day, under its wrapper, is in the background.
+struct WrapperCase {
+    const char* name;
+    // It stops a process outside its foreground group that writes to it (`stty tostop`): the
+    // day stops on the frame under way, before it can suspend itself.
+    bool stopsBackgroundOutput;
+    // The shell puts its own settings on it when the job stops, as one with a line editor does.
+    bool shellSetsItsOwn;
+};
+
+void PrintTo(const WrapperCase& c, std::ostream* out) { *out << c.name; }
+
+class WrapperTest : public ShellUseTest, public ::testing::WithParamInterface<WrapperCase> {};
+
+// `bash run.sh` with the program in run.sh: on Ctrl-Z the wrapper stops at once and the shell
+// takes the terminal back while the day finishes its frame, so the day hands the terminal back
+// from the background. That stopped it on SIGTTOU, and `fg` then only continued it into its own
+// SIGTSTP, which stopped it again: one continue must resume the day.
+TEST_P(WrapperTest, OneContinueResumesTheDay) {
+    const WrapperCase& c = GetParam();
+    Terminal terminal;
+    ASSERT_TRUE(terminal.IsOpen());
+    termios found = terminal.Settings();
+    if (c.stopsBackgroundOutput) {
+        found.c_lflag |= TOSTOP;
+        terminal.Apply(found);
+        found = terminal.Settings();
+    }
+    // A line editor's: no echo, no lines, no literal-next key.
+    termios shells = found;
+    shells.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
+    shells.c_cc[VLNEXT] = _POSIX_VDISABLE;
+    const int jobControl[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+    Pipe gate;
+    Pipe programPid;
+    Pipe shellReports;
+    Pipe shellCommands;
+    ChildProcess shell([&] {
+        gate.CloseWriteEnd();
+        // A session of its own on the terminal, deaf to job control, as an interactive shell is.
+        ::setsid();
+        ::ioctl(terminal.Descriptor(), TIOCSCTTY, 0);
+        for (const int signalNumber : jobControl) {
+            std::signal(signalNumber, SIG_IGN);
+        }
+        ChildProcess wrapper([&] {
+            // The job: a process group of its own in the foreground, the wrapper its leader.
+            ::setpgid(0, 0);
+            ::tcsetpgrp(terminal.Descriptor(), ::getpgrp());
+            for (const int signalNumber : jobControl) {
+                std::signal(signalNumber, SIG_DFL);
+            }
+            ChildProcess program([&] {
+                return RunAsTheProgram({errors.WriteEnd(), terminal.Descriptor(),
+                                        terminal.Descriptor(), gate.ReadEnd()},
+                                       folder);
+            });
+            const std::string pid = std::to_string(program.Pid()) + "\n";
+            if (::write(programPid.WriteEnd(), pid.data(), pid.size()) < 0) {
+                return 99;
+            }
+            return program.WaitForExit();
+        });
+        if (wrapper.WaitForStop() != SIGTSTP) {
+            return 98;
+        }
+        ::tcsetpgrp(terminal.Descriptor(), ::getpgrp());
+        if (c.shellSetsItsOwn) {
+            ::tcsetattr(terminal.Descriptor(), TCSANOW, &shells);
+        }
+        char command = 0;
+        if (::write(shellReports.WriteEnd(), "stopped", 7) < 0 ||
+            ::read(shellCommands.ReadEnd(), &command, 1) != 1) {
+            return 97;
+        }
+        // fg
+        ::tcsetpgrp(terminal.Descriptor(), wrapper.Pid());
+        ::killpg(wrapper.Pid(), SIGCONT);
+        return wrapper.WaitForExit();
+    });
+    gate.CloseReadEnd();
+    const auto letFrame = [&] { return ::write(gate.WriteEnd(), "g", 1) == 1; };
+    std::string pidLine;
+    ASSERT_TRUE(ReadUntil(programPid.ReadEnd(), "\n", pidLine));
+    const pid_t program = std::stoi(pidLine);
+    std::string seen;
+    ASSERT_TRUE(letFrame());
+    ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen));
+    const std::size_t firstScreen = seen.find("Actors In System");
+
+    // Ctrl-Z; the frame under way finishes once the shell has the terminal.
+    ASSERT_EQ(::write(terminal.Master(), "\x1a", 1), 1);
+    std::string reports;
+    ASSERT_TRUE(ReadUntil(shellReports.ReadEnd(), "stopped", reports));
+    ASSERT_TRUE(letFrame());
+    ASSERT_TRUE(StopsSoon(program));
+    if (c.shellSetsItsOwn) {
+        EXPECT_TRUE(SameSettings(terminal.Settings(), shells)) << "the shell's own settings stay";
+    } else if (!c.stopsBackgroundOutput) {
+        EXPECT_TRUE(SameSettings(terminal.Settings(), found)) << "handed back from the background";
+    }
+
+    ASSERT_EQ(::write(shellCommands.WriteEnd(), "f", 1), 1);
+    ASSERT_TRUE(letFrame());
+    ASSERT_TRUE(ReadUntil(terminal.Master(), Screen::HideCursorSequence, seen, firstScreen))
+        << "the terminal is taken again";
+    const std::size_t taken = seen.find(Screen::HideCursorSequence, firstScreen);
+    ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen, taken)) << "a new frame";
+    EXPECT_TRUE(Quiet(terminal.Settings()));
+
+    ::kill(program, SIGTERM);
+    gate.CloseWriteEnd();
+    EXPECT_EQ(shell.WaitForExit(), 128 + SIGTERM);
+    EXPECT_TRUE(ReadUntil(terminal.Master(), Screen::ShowCursorSequence, seen, taken));
+    EXPECT_TRUE(SameSettings(terminal.Settings(), found));
+    EXPECT_EQ(ChildErrors(), "");
+    ExpectCompleteTripFile(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wrapper, WrapperTest,
+                         ::testing::Values(WrapperCase{"ShellLeavesTheTerminal", false, false},
+                                           WrapperCase{"ShellSetsItsOwn", false, true},
+                                           WrapperCase{"BackgroundOutputStops", true, false}),
+                         [](const auto& testInfo) { return testInfo.param.name; });
+
+struct EndingSignal {
+    int number;
+    const char* name;
+};
+
+// Every signal whose default action would end the process, but those of a fault in it. Those not
+// handled once killed the day with the terminal left without echo and line editing, the cursor
+// hidden and no trips written.
+std::vector<EndingSignal> EndingSignals() {
+    return {{SIGINT, "Int"},       {SIGTERM, "Term"},   {SIGHUP, "Hup"},    {SIGQUIT, "Quit"},
+            {SIGUSR1, "Usr1"},     {SIGUSR2, "Usr2"},   {SIGALRM, "Alrm"},  {SIGVTALRM, "Vtalrm"},
+            {SIGPROF, "Prof"},     {SIGPOLL, "Poll"},   {SIGXCPU, "Xcpu"},  {SIGPWR, "Pwr"},
+            {SIGSTKFLT, "Stkflt"}, {SIGRTMIN, "Rtmin"}, {SIGRTMAX, "Rtmax"}};
+}
+
+void PrintTo(const EndingSignal& signal, std::ostream* out) { *out << signal.name; }
+
+class EndingSignalTest : public ShellUseTest, public ::testing::WithParamInterface<EndingSignal> {};
+
+TEST_P(EndingSignalTest, EndsTheDayCleanlyOnATerminal) {
+    const int signalNumber = GetParam().number;
+    Terminal terminal;
+    ASSERT_TRUE(terminal.IsOpen());
+    const termios found = terminal.Settings();
+    Pipe gate;
+    ChildProcess child([&] {
+        ::setpgid(0, 0);
+        gate.CloseWriteEnd();
+        return RunAsTheProgram(
+            {errors.WriteEnd(), terminal.Descriptor(), terminal.Descriptor(), gate.ReadEnd()},
+            folder);
+    });
+    gate.CloseReadEnd();
+    ASSERT_EQ(::write(gate.WriteEnd(), "g", 1), 1);
+    std::string seen;
+    ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen));
+    ASSERT_TRUE(Quiet(terminal.Settings()));
+
+    child.Signal(signalNumber);
+    gate.CloseWriteEnd();
+    EXPECT_EQ(child.WaitForExit(), 128 + signalNumber);
+    EXPECT_TRUE(ReadUntil(terminal.Master(), Screen::ShowCursorSequence, seen));
+    EXPECT_TRUE(SameSettings(terminal.Settings(), found));
+    EXPECT_EQ(ChildErrors(), "");
+    ExpectCompleteTripFile(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignalTest, ::testing::ValuesIn(EndingSignals()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace elevator

@@ -200,6 +200,44 @@ TEST_F(RunTest, TheClockIsSinglePrecisionInItsOwnOrder) {
     }
 }
 
+// A clock that steps back (a virtualised or faked one) once showed a negative step and a clock
+// gone back, and replayed the window it went back over, creating its customers twice: a
+// reading below the last one stands for no time passed.
+TEST_F(RunTest, AClockThatStepsBackPassesNoTimeAndReplaysNothing) {
+    const auto dayOn = [&](const std::vector<std::int64_t>& readings) {
+        Simulation::ResetDay();
+        console.str("");
+        TempFolder folder;
+        environment.outputFolder = folder.Path();
+        ScriptedClock clock(readings);
+        EXPECT_EQ(Run(clock, "1\n"), 0);
+        return folder.Read("EventLog.dat");
+    };
+    // A frame every five simulated minutes up to 08:20, back to 07:50 and on again to 08:25.
+    std::vector<std::int64_t> steady;
+    for (int second = 0; second <= 180; second += 15) {
+        steady.push_back(Seconds(second));
+    }
+    std::vector<std::int64_t> steppingBack(steady.begin(), steady.end() - 1);
+    for (int second = 75; second <= 165; second += 15) {
+        steppingBack.push_back(Seconds(second));
+    }
+    steppingBack.push_back(steady.back());
+    steady.push_back(Seconds(1826));
+    steppingBack.push_back(Seconds(1826));
+
+    const std::string eventLog = dayOn(steppingBack);
+    const std::string text = console.str();
+    EXPECT_EQ(text.find("Delta Time: -"), std::string::npos);
+    const auto screens = Screens(text);
+    ASSERT_EQ(screens.size(), steppingBack.size() - 1);
+    for (std::size_t frame = 10; frame < 18; ++frame) {
+        EXPECT_EQ(Lines(screens[frame])[0], "Sim Time: 08:20:00") << frame;
+    }
+    EXPECT_EQ(Lines(screens[18])[0], "Sim Time: 08:25:00");
+    EXPECT_EQ(eventLog, dayOn(steady)) << "the same arrivals as a clock that never stepped back";
+}
+
 // The random engine exists before the prompt, the building only once it is answered.
 TEST_F(RunTest, TheSpawnerComesBeforeThePromptAndTheBuildingAfterIt) {
     ScriptedClock clock({0});
