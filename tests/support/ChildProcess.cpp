@@ -109,4 +109,18 @@ std::string ReadToEnd(int descriptor) {
     return all;
 }
 
+void FillPipe(int descriptor) {
+    // Whole pages first, then single bytes, so no room is left that a small write could use.
+    const std::string page(4096, '.');
+    for (std::size_t chunk = page.size(); chunk > 0;) {
+        if (::write(descriptor, page.data(), chunk) >= 0 || errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            return;
+        }
+        chunk = chunk > 1 ? 1 : 0;
+    }
+}
+
 }  // namespace elevator

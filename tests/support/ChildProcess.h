@@ -53,6 +53,9 @@ class ChildProcess {
 // descriptor ends first or stays silent for ten seconds.
 bool ReadUntil(int descriptor, std::string_view wanted, std::string& seen, std::size_t from = 0);
 
+// Writes into a pipe through `descriptor`, opened not to block, until the pipe holds no more.
+void FillPipe(int descriptor);
+
 // Everything left to read from `descriptor`, until its writers are gone.
 std::string ReadToEnd(int descriptor);
 
