@@ -115,23 +115,18 @@ TEST_F(ShellUseTest, AStalledReaderDoesNotHoldBackSigterm) {
         console.CloseReadEnd();
         return RunAsTheProgram({errors.WriteEnd(), console.WriteEnd()}, folder);
     });
-    // A writer of the test's own, with an open file of its own so that not blocking is not
-    // the child's setting too.
-    const int filler = ::open(("/proc/self/fd/" + std::to_string(console.WriteEnd())).c_str(),
-                              O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(filler, 0);
+    const int probe = ::dup(console.WriteEnd());
     console.CloseWriteEnd();
     std::string seen;
     ASSERT_TRUE(ReadUntil(console.ReadEnd(), "Sim Time: 09:", seen));
-    // The reader stops and the test fills the pipe itself, so the child's next frame waits on
-    // it however slowly the child is scheduled; only a signal can end that wait.
-    FillPipe(filler);
-    pollfd writable{filler, POLLOUT, 0};
-    ASSERT_EQ(::poll(&writable, 1, 0), 0) << "the pipe is full";
+    // The reader stops; the child fills the pipe and waits on it, which a second writer sees.
+    // The child alone writes, so once the pipe is full it stays full. A loaded machine may
+    // not run the child for a long while: the wait is bounded by time, not by a count.
+    ASSERT_TRUE(WaitUntilFull(probe, std::chrono::minutes(1)));
 
     child.Signal(SIGTERM);
     EXPECT_EQ(child.WaitForExit(), 128 + SIGTERM) << "the stalled write gave way to the signal";
-    ::close(filler);
+    ::close(probe);
     EXPECT_EQ(ChildErrors(), "");
     ExpectCompleteTripFile(true);
 }

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace elevator {
 
@@ -109,17 +111,18 @@ std::string ReadToEnd(int descriptor) {
     return all;
 }
 
-void FillPipe(int descriptor) {
-    // Whole pages first, then single bytes, so no room is left that a small write could use.
-    const std::string page(4096, '.');
-    for (std::size_t chunk = page.size(); chunk > 0;) {
-        if (::write(descriptor, page.data(), chunk) >= 0 || errno == EINTR) {
-            continue;
+bool WaitUntilFull(int descriptor, std::chrono::milliseconds longest) {
+    const auto deadline = std::chrono::steady_clock::now() + longest;
+    for (;;) {
+        pollfd writable{descriptor, POLLOUT, 0};
+        if (::poll(&writable, 1, 0) == 0) {
+            return true;
         }
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            return;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
         }
-        chunk = chunk > 1 ? 1 : 0;
+        // Whoever fills it needs the processor more than this loop does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

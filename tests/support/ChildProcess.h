@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,8 +54,9 @@ class ChildProcess {
 // descriptor ends first or stays silent for ten seconds.
 bool ReadUntil(int descriptor, std::string_view wanted, std::string& seen, std::size_t from = 0);
 
-// Writes into a pipe through `descriptor`, opened not to block, until the pipe holds no more.
-void FillPipe(int descriptor);
+// Waits until nothing more can be written to the pipe that `descriptor` writes to, for at most
+// `longest`; false if it still had room then.
+bool WaitUntilFull(int descriptor, std::chrono::milliseconds longest);
 
 // Everything left to read from `descriptor`, until its writers are gone.
 std::string ReadToEnd(int descriptor);
