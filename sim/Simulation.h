@@ -72,7 +72,8 @@ class Simulation {
     void Rewind();
     // Locks the output folder into `lock` for the run, so that runs sharing it take turns and
     // each run's blocks stay whole. False, after saying so, when another run holds it; a folder
-    // that cannot be locked at all is used as it is.
+    // that cannot be locked at all is used as it is, after saying that runs side by side there
+    // cannot be kept apart.
     bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();
