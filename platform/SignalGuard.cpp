@@ -93,6 +93,8 @@ int SignalGuard::ReceivedSignal() { return receivedSignal; }
 
 bool SignalGuard::DayIsEnding() { return receivedSignal != 0; }
 
+bool SignalGuard::SuspendIsRequested() { return suspendRequested != 0; }
+
 bool SignalGuard::TakeSuspendRequest() {
     const bool requested = suspendRequested != 0;
     suspendRequested = 0;

@@ -36,6 +36,9 @@ class SignalGuard {
     // Whether one of them has been received: the day is ending.
     static bool DayIsEnding();
 
+    // Whether SIGTSTP has arrived and not been taken yet: the day is about to be suspended.
+    static bool SuspendIsRequested();
+
     // Whether SIGTSTP, or SIGCONT, arrived since the last call; each call clears its own flag.
     static bool TakeSuspendRequest();
     static bool TakeContinued();

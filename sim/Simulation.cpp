@@ -230,7 +230,12 @@ bool Simulation::RunFrame() {
     currTimeStamp = std::max(environment.clock->Now(), prevTimeStamp);
     simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + scenario.dayStart;
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
-    if (environment.console != nullptr && !screen.GetFailure()) {
+    // Once Ctrl-Z has come the frame is not drawn: under a wrapper script the shell takes the
+    // terminal back and writes its job line and prompt while the day finishes the frame, and a
+    // screen drawn from the top would cover them. The cursor stays below the last screen.
+    const bool drawn = environment.console != nullptr && !screen.GetFailure() &&
+                       !(environment.handleSignals && SignalGuard::SuspendIsRequested());
+    if (drawn) {
         // The line goes out with this frame's screen in one flush, so the terminal paints
         // over it at once instead of flashing it under the last screen.
         *environment.console << "Delta Time: " << dt << '\n';
@@ -239,7 +244,9 @@ bool Simulation::RunFrame() {
     if (environment.observer != nullptr) {
         environment.observer->FrameEnded(simTime);
     }
-    Render();
+    if (drawn) {
+        Render();
+    }
     prevTimeStamp = currTimeStamp;
     return running;
 }

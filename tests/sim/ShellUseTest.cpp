@@ -17,6 +17,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ConsoleBuffer.h"
@@ -306,6 +307,9 @@ void PrintTo(const WrapperCase& c, std::ostream* out) { *out << c.name; }
 
 class WrapperTest : public ShellUseTest, public ::testing::WithParamInterface<WrapperCase> {};
 
+// The line an interactive shell writes when the job stops, before its prompt.
+constexpr std::string_view ShellJobLine = "[1]+  Stopped                 bash run.sh";
+
 // `bash run.sh` with the program in run.sh: on Ctrl-Z the wrapper stops at once and the shell
 // takes the terminal back while the day finishes its frame, so the day hands the terminal back
 // from the background. That stopped it on SIGTTOU, and `fg` then only continued it into its own
@@ -362,6 +366,10 @@ TEST_P(WrapperTest, OneContinueResumesTheDay) {
         if (c.shellSetsItsOwn) {
             ::tcsetattr(terminal.Descriptor(), TCSANOW, &shells);
         }
+        const std::string shellLines = "\n" + std::string(ShellJobLine) + "\n$ ";
+        if (::write(terminal.Descriptor(), shellLines.data(), shellLines.size()) < 0) {
+            return 96;
+        }
         char command = 0;
         if (::write(shellReports.WriteEnd(), "stopped", 7) < 0 ||
             ::read(shellCommands.ReadEnd(), &command, 1) != 1) {
@@ -401,6 +409,13 @@ TEST_P(WrapperTest, OneContinueResumesTheDay) {
     const std::size_t taken = seen.find(Screen::HideCursorSequence, firstScreen);
     ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen, taken)) << "a new frame";
     EXPECT_TRUE(Quiet(terminal.Settings()));
+    // The shell's lines stay until `fg`: the day hands the terminal back without a screen over
+    // them.
+    const std::size_t shellLines = seen.find(ShellJobLine, firstScreen);
+    ASSERT_NE(shellLines, std::string::npos);
+    EXPECT_LT(seen.find(Screen::ShowCursorSequence, shellLines),
+              seen.find(Screen::HomeSequence, shellLines))
+        << "a screen was drawn over the shell's lines";
 
     ::kill(program, SIGTERM);
     gate.CloseWriteEnd();
