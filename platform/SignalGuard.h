@@ -21,7 +21,8 @@ class SignalGuard {
     enum class Guarding {
         // Everything above: a day on the console.
         ConsoleDay,
-        // Only the shell's four and SIGPIPE: a study, which stops between days on them.
+        // The signals that end the process and SIGPIPE, without the suspend and continue: a
+        // study, which stops between days on them and so removes its unfinished files.
         Study,
     };
 

@@ -27,6 +27,7 @@
 #include "sim/Screen.h"
 #include "sim/Simulation.h"
 #include "support/ChildProcess.h"
+#include "support/EndingSignals.h"
 #include "support/FreshDay.h"
 #include "support/GatedClock.h"
 #include "support/TempFolder.h"
@@ -432,23 +433,8 @@ INSTANTIATE_TEST_SUITE_P(Wrapper, WrapperTest,
                                            WrapperCase{"BackgroundOutputStops", true, false}),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
-struct EndingSignal {
-    int number;
-    const char* name;
-};
-
-// Every signal whose default action would end the process, but those of a fault in it. Those not
-// handled once killed the day with the terminal left without echo and line editing, the cursor
-// hidden and no trips written.
-std::vector<EndingSignal> EndingSignals() {
-    return {{SIGINT, "Int"},       {SIGTERM, "Term"},   {SIGHUP, "Hup"},    {SIGQUIT, "Quit"},
-            {SIGUSR1, "Usr1"},     {SIGUSR2, "Usr2"},   {SIGALRM, "Alrm"},  {SIGVTALRM, "Vtalrm"},
-            {SIGPROF, "Prof"},     {SIGPOLL, "Poll"},   {SIGXCPU, "Xcpu"},  {SIGPWR, "Pwr"},
-            {SIGSTKFLT, "Stkflt"}, {SIGRTMIN, "Rtmin"}, {SIGRTMAX, "Rtmax"}};
-}
-
-void PrintTo(const EndingSignal& signal, std::ostream* out) { *out << signal.name; }
-
+// Every ending signal: those not handled once killed the day with the terminal left without echo
+// and line editing, the cursor hidden and no trips written.
 class EndingSignalTest : public ShellUseTest, public ::testing::WithParamInterface<EndingSignal> {};
 
 TEST_P(EndingSignalTest, EndsTheDayCleanlyOnATerminal) {

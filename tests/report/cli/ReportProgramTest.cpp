@@ -20,6 +20,7 @@
 
 #include "report/cli/ReportProgram.h"
 #include "support/ChildProcess.h"
+#include "support/EndingSignals.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
@@ -93,6 +94,57 @@ TEST(ReportProgramTest, CtrlCKeepsTheDaysThatFinished) {
     ::close(terminal);
     ::close(master);
 }
+
+// Whether `folder` holds one of the hidden temporary files a report writes before it puts them in
+// place.
+bool HoldsATemporaryFile(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ReportSignalTest : public ::testing::TestWithParam<EndingSignal> {};
+
+// Every signal that would end the report ends it as Ctrl-C does: SIGUSR1 or SIGALRM once killed
+// it and left its hidden temporary files behind.
+TEST_P(ReportSignalTest, EndsTheRunWithItsFilesInPlaceAndNoTemporaryLeft) {
+    const int signalNumber = GetParam().number;
+    TempFolder folder;
+    const std::string series = (folder.Path() / "day.csv").string();
+    const std::string page = (folder.Path() / "page.html").string();
+    Pipe result;
+    ChildProcess report([&] {
+        ::dup2(result.WriteEnd(), STDOUT_FILENO);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        // Far more days than run before the signal comes.
+        const char* arguments[] = {
+            ELEVATOR_REPORT_PATH, "--cars",       "1-100",  "--days",     "200",  "--jobs", "2",
+            "--series",           series.c_str(), "--html", page.c_str(), nullptr};
+        ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+        return 127;
+    });
+    result.CloseWriteEnd();
+    // The files are opened before the first day.
+    for (int polls = 0; polls < 10'000 && !HoldsATemporaryFile(folder.Path()); ++polls) {
+        ::usleep(1000);
+    }
+    ASSERT_TRUE(HoldsATemporaryFile(folder.Path()));
+    report.Signal(signalNumber);
+    const std::string table = ReadToEnd(result.ReadEnd());
+    EXPECT_EQ(report.WaitForExit(), 128 + signalNumber);
+    // Stopped early, or before any day finished.
+    EXPECT_NE(table.find("\nStopped "), std::string::npos) << table;
+    EXPECT_FALSE(HoldsATemporaryFile(folder.Path()));
+    EXPECT_TRUE(folder.Read("day.csv").starts_with("cars,days,employees,"));
+    EXPECT_NE(folder.Read("page.html").find("Stopped "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ReportSignalTest, ::testing::ValuesIn(EndingSignals()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 // Bad input is answered with one line and status 2 before anything runs: no day, no output and
 // no file.
