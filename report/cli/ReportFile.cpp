@@ -62,6 +62,28 @@ std::string ThroughLinks(const std::string& path) {
     return name.string();
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& name) {
+    return name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
+}
+
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Two folders are one when they are the same folder; folders that do not exist (where nothing
+// can be written) when their names are.
+bool SameFolder(const std::filesystem::path& first, const std::filesystem::path& second) {
+    struct stat a {};
+    struct stat b {};
+    if (::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0) {
+        return SameIdentity(a, b);
+    }
+    // Each with a separator at its end, so that "none/." and "none" read alike.
+    std::error_code ignored;
+    return (std::filesystem::absolute(first, ignored) / "").lexically_normal() ==
+           (std::filesystem::absolute(second, ignored) / "").lexically_normal();
+}
+
 }  // namespace
 
 ReportFile::ReportFile(std::string name, int fileDescriptor, std::string temporary,
@@ -113,7 +135,7 @@ ReportFile::Opened ReportFile::Open(const std::string& path) {
     }
     const std::string target = ThroughLinks(path);
     const std::filesystem::path where(target);
-    const std::filesystem::path folder = where.has_parent_path() ? where.parent_path() : ".";
+    const std::filesystem::path folder = FolderOf(where);
     std::string pattern = (folder / ("." + where.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -144,12 +166,16 @@ std::optional<std::string> ReportFile::Commit(const std::string& text) {
 bool ReportFile::SameFile(const std::string& first, const std::string& second) {
     struct stat a {};
     struct stat b {};
-    if (::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const bool firstExists = ::stat(first.c_str(), &a) == 0;
+    const bool secondExists = ::stat(second.c_str(), &b) == 0;
+    if (firstExists || secondExists) {
+        return firstExists && secondExists && SameIdentity(a, b);
     }
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(first, ignored) ==
-           std::filesystem::weakly_canonical(second, ignored);
+    // Names yet to be made, through any links at them: one file when they are one name in one
+    // folder, however the folder is reached ("n.csv", "./n.csv", "$PWD/n.csv", a linked folder).
+    const std::filesystem::path x(ThroughLinks(first));
+    const std::filesystem::path y(ThroughLinks(second));
+    return x.filename() == y.filename() && SameFolder(FolderOf(x), FolderOf(y));
 }
 
 }  // namespace elevator

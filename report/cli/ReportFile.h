@@ -29,7 +29,8 @@ class ReportFile {
     // Writes `text` and puts the file under its name; the line that says why not, if it fails.
     std::optional<std::string> Commit(const std::string& text);
 
-    // Whether two paths name one file: the same file already, or the same name once made.
+    // Whether two paths name one file: the same file already, or, for names yet to be made,
+    // the same name in the same folder, each taken through the links at it.
     static bool SameFile(const std::string& first, const std::string& second);
 
   private:
