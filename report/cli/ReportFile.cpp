@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/ConsoleBuffer.h"
 #include "platform/FailureText.h"
+#include "platform/SignalGuard.h"
 
 namespace elevator {
 
@@ -27,20 +30,18 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Writes all of `text` to `descriptor`; 0, or the errno of the failure.
+// Writes all of `text` to `descriptor`; 0, or the errno of the failure. A reader that stopped
+// reading (a pipe, a terminal) holds the write only until a signal stops the run.
 int WriteAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t result = ::write(descriptor, text.data() + written, text.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        written += static_cast<std::size_t>(result);
+    ConsoleBuffer buffer(descriptor, SignalGuard::DayIsEnding);
+    std::ostream out(&buffer);
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (out) {
+        return 0;
     }
-    return 0;
+    return errno != 0 ? errno : EIO;
 }
 
 // The name the finished file goes under: the file that `path` names through any symlinks,
@@ -62,12 +63,28 @@ std::string ThroughLinks(const std::string& path) {
     return name.string();
 }
 
-std::filesystem::path FolderOf(const std::filesystem::path& name) {
-    return name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
-}
-
 bool SameIdentity(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The report's standard output or error when `path` names the file behind it (/dev/stdout, the
+// file of `> t.txt` by its own name), or -1.
+int StandardStreamNamed(const std::string& path) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return -1;
+    }
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat behind {};
+        if (::fstat(stream, &behind) == 0 && SameIdentity(named, behind)) {
+            return stream;
+        }
+    }
+    return -1;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& name) {
+    return name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
 }
 
 // Two folders are one when they are the same folder; folders that do not exist (where nothing
@@ -113,6 +130,15 @@ ReportFile::~ReportFile() {
 ReportFile::Opened ReportFile::Open(const std::string& path) {
     if (path.empty()) {
         return {std::nullopt, Failure(path, ENOENT)};
+    }
+    // Written through the stream itself, after what it has taken: renamed over, the file behind
+    // it would lose the table; opened again, it would be written over from its start.
+    if (const int stream = StandardStreamNamed(path); stream >= 0) {
+        const int copy = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) {
+            return {std::nullopt, Failure(path, errno)};
+        }
+        return {ReportFile(path, copy, {}, {}), {}};
     }
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {

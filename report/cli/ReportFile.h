@@ -11,7 +11,8 @@ namespace elevator {
 // never leaves half a page under the real name and an old file stays until the new one is
 // whole; a symlink to one keeps pointing at it. Anything else that takes writing, such as
 // /dev/null or a terminal, is written in place; a FIFO without a reader is refused rather
-// than waited on.
+// than waited on. A name of the report's own standard output or error (/dev/stdout, or the
+// file it was sent to) is written through that stream, after what the stream has taken.
 class ReportFile {
   public:
     // The file, or the one line that says why it cannot be written ("x.csv could not be

@@ -246,6 +246,55 @@ TEST(ReportProgramTest, OutputFilesAreCheckedFirstAndPutInPlaceWhole) {
     EXPECT_EQ(entries, 1U) << "no temporary file is left behind";
 }
 
+// An output named after one of the report's own standard streams (/dev/stdout, or the very file
+// standard output was sent to) is written through that stream after what it has taken: renamed
+// over the file behind it, it lost the table.
+TEST(ReportProgramTest, AnOutputNamedAfterAStandardStreamIsWrittenThroughIt) {
+    TempFolder folder;
+    const std::string out = (folder.Path() / "out.txt").string();
+    const std::string err = (folder.Path() / "err.txt").string();
+    const struct {
+        const char* option;
+        std::string name;
+        // Standard output, where it follows the table, or standard error.
+        bool toStandardOutput;
+        const char* written;
+    } cases[] = {
+        {"--series", "/dev/stdout", true, "cars,days,employees,"},
+        {"--series", "/proc/self/fd/1", true, "cars,days,employees,"},
+        {"--series", out, true, "cars,days,employees,"},
+        {"--html", "/dev/stderr", false, "<!DOCTYPE html>"},
+    };
+    const std::string lastLine = "keep the average wait within a minute.\n";
+    for (const auto& c : cases) {
+        ChildProcess report([&] {
+            const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(errors, STDERR_FILENO);
+            const char* arguments[] = {
+                ELEVATOR_REPORT_PATH, "--cars", "1-2", "--days", "1", c.option,
+                c.name.c_str(),       nullptr};
+            ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+            return 127;
+        });
+        EXPECT_EQ(report.WaitForExit(), 0) << c.name << ": " << folder.Read("err.txt");
+        const std::string table = folder.Read("out.txt");
+        EXPECT_TRUE(table.starts_with("400 employees, 1 day per car count")) << c.name;
+        const std::size_t tableEnd = table.find(lastLine);
+        ASSERT_NE(tableEnd, std::string::npos) << c.name << ": the table is whole";
+        const std::string stream =
+            c.toStandardOutput ? table.substr(tableEnd + lastLine.size()) : folder.Read("err.txt");
+        EXPECT_TRUE(stream.starts_with(c.written)) << c.name;
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(folder.Path())) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 2U) << c.name << ": no temporary file is left behind";
+    }
+}
+
 // Past the shell's file-size limit a file fails with its reason, the one before it stays as
 // it was, and the other outputs are still written: the report is not killed.
 TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
@@ -278,44 +327,50 @@ TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
     EXPECT_TRUE(folder.Read("page.html") == "the page before") << "the old page stays";
 }
 
-// A reader that stops reading does not hold the report: the first Ctrl-C ends it.
+// A reader that stops reading does not hold the report: the first Ctrl-C ends it, whether the
+// table is being written or a series sent to standard output after it.
 TEST(ReportProgramTest, TheFirstCtrlCEndsAReportStuckOnAStalledReader) {
-    Pipe result;
-    ChildProcess report([&] {
-        ::dup2(result.WriteEnd(), STDOUT_FILENO);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDERR_FILENO);
-        const char* arguments[] = {ELEVATOR_REPORT_PATH,
-                                   "--cars",
-                                   "0-300",
-                                   "--days",
-                                   "1",
-                                   "--fps",
-                                   "1",
-                                   "--wide",
-                                   nullptr};
-        ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
-        return 127;
-    });
-    result.CloseWriteEnd();
-    // Nobody reads: once the pipe is full the report is stuck writing.
-    int queued = 0;
-    for (int wait = 0; wait < 1000 && queued < 65536; ++wait) {
-        ::usleep(20'000);
-        ::ioctl(result.ReadEnd(), FIONREAD, &queued);
+    const char* const cases[] = {"--wide", "--series=/dev/stdout"};
+    for (const char* output : cases) {
+        Pipe result;
+        ChildProcess report([&] {
+            ::dup2(result.WriteEnd(), STDOUT_FILENO);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDERR_FILENO);
+            const char* arguments[] = {ELEVATOR_REPORT_PATH,
+                                       "--cars",
+                                       "0-300",
+                                       "--days",
+                                       "1",
+                                       "--fps",
+                                       "1",
+                                       output,
+                                       nullptr};
+            ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+            return 127;
+        });
+        result.CloseWriteEnd();
+        // Nobody reads: once the pipe is full the report is stuck writing. Its 64 KiB are
+        // counted in pages, and a page one write left partly filled need not take the next.
+        constexpr int Full = 65536 - 4096;
+        int queued = 0;
+        for (int wait = 0; wait < 1000 && queued < Full; ++wait) {
+            ::usleep(20'000);
+            ::ioctl(result.ReadEnd(), FIONREAD, &queued);
+        }
+        ASSERT_GE(queued, Full) << output << ": the report never filled the pipe";
+        report.Signal(SIGINT);
+        siginfo_t ended{};
+        for (int wait = 0; wait < 500 && ended.si_pid == 0; ++wait) {
+            ::usleep(10'000);
+            ::waitid(P_PID, static_cast<id_t>(report.Pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
+        }
+        EXPECT_NE(ended.si_pid, 0) << output << ": still stuck 5 s after one Ctrl-C";
+        if (ended.si_pid == 0) {
+            report.Signal(SIGKILL);
+        }
+        EXPECT_EQ(report.WaitForExit(), ended.si_pid == 0 ? 128 + SIGKILL : 130) << output;
     }
-    ASSERT_GE(queued, 65536) << "the report never filled the pipe";
-    report.Signal(SIGINT);
-    siginfo_t ended{};
-    for (int wait = 0; wait < 500 && ended.si_pid == 0; ++wait) {
-        ::usleep(10'000);
-        ::waitid(P_PID, static_cast<id_t>(report.Pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
-    }
-    EXPECT_NE(ended.si_pid, 0) << "still stuck 5 s after one Ctrl-C";
-    if (ended.si_pid == 0) {
-        report.Signal(SIGKILL);
-    }
-    EXPECT_EQ(report.WaitForExit(), ended.si_pid == 0 ? 128 + SIGKILL : 130);
 }
 
 }  // namespace
