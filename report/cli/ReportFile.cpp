@@ -167,7 +167,17 @@ ReportFile::Opened ReportFile::Open(const std::string& path) {
     name.push_back('\0');
     const int opened = ::mkostemp(name.data(), O_CLOEXEC);
     if (opened < 0) {
-        return {std::nullopt, Failure(path, errno)};
+        if (existing.st_mode == 0) {
+            return {std::nullopt, Failure(path, errno)};
+        }
+        // The file itself may be written, so its folder is what refuses: said so, rather than
+        // written in place, where a failure half-way would lose the old file too.
+        const std::string inFolder =
+            folder == "." ? "the working directory" : "its folder " + folder.string();
+        return {std::nullopt, FailureText(path, "written",
+                                          "no new file can be made in " + inFolder + " (" +
+                                              std::generic_category().message(errno) +
+                                              "), and the file is only ever replaced whole")};
     }
     ::fchmod(opened, existing.st_mode != 0 ? (existing.st_mode & 07777) : NewFileMode());
     return {ReportFile(path, opened, name.data(), target), {}};

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -292,6 +293,53 @@ TEST(ReportProgramTest, AnOutputNamedAfterAStandardStreamIsWrittenThroughIt) {
             ++entries;
         }
         EXPECT_EQ(entries, 2U) << c.name << ": no temporary file is left behind";
+    }
+}
+
+// A file one may write in a folder one may not: it is replaced whole from a new file made in its
+// folder, so the folder is named as what refuses ("Permission denied" alone pointed at the file),
+// and the old file stays as it was. Run as an ordinary user, whom permissions bind.
+TEST(ReportProgramTest, AFolderThatTakesNoNewFileIsNamedAsTheReason) {
+    TempFolder folder;
+    const std::filesystem::path inside = folder.Path() / "shared";
+    const std::string series = (inside / "day.csv").string();
+    const struct {
+        mode_t folderMode;
+        mode_t fileMode;
+        std::string reason;
+    } cases[] = {
+        {0555, 0666,
+         "no new file can be made in its folder " + inside.string() +
+             " (Permission denied), and the file is only ever replaced whole"},
+        {0755, 0444, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directory(inside);
+        std::ofstream(series) << "an older series";
+        ::chmod(series.c_str(), c.fileMode);
+        ::chmod(inside.c_str(), c.folderMode);
+        ::chmod(folder.Path().c_str(), 0755);
+        Pipe errors;
+        ChildProcess report([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return 126;
+            }
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(errors.WriteEnd(), STDERR_FILENO);
+            const char* arguments[] = {ELEVATOR_REPORT_PATH, "--cars",       "1",    "--days", "1",
+                                       "--series",           series.c_str(), nullptr};
+            ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+            return 127;
+        });
+        errors.CloseWriteEnd();
+        const std::string said = ReadToEnd(errors.ReadEnd());
+        EXPECT_EQ(report.WaitForExit(), 1) << c.reason;
+        EXPECT_EQ(said, "elevator-report: " + series + " could not be written: " + c.reason + "\n");
+        ::chmod(inside.c_str(), 0755);
+        std::ifstream kept(series);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older series");
+        std::filesystem::remove_all(inside);
     }
 }
 
