@@ -230,21 +230,19 @@ bool Simulation::RunFrame() {
     currTimeStamp = std::max(environment.clock->Now(), prevTimeStamp);
     simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + scenario.dayStart;
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
-    // Once Ctrl-Z has come the frame is not drawn: under a wrapper script the shell takes the
-    // terminal back and writes its job line and prompt while the day finishes the frame, and a
-    // screen drawn from the top would cover them. The cursor stays below the last screen.
-    const bool drawn = environment.console != nullptr && !screen.GetFailure() &&
-                       !(environment.handleSignals && SignalGuard::SuspendIsRequested());
-    if (drawn) {
-        // The line goes out with this frame's screen in one flush, so the terminal paints
-        // over it at once instead of flashing it under the last screen.
-        *environment.console << "Delta Time: " << dt << '\n';
-    }
     Tick(dt);
     if (environment.observer != nullptr) {
         environment.observer->FrameEnded(simTime);
     }
-    if (drawn) {
+    // Once Ctrl-Z has come a frame is not drawn, but for the day's last: under a wrapper script
+    // the shell takes the terminal back and writes its job line and prompt while the day
+    // finishes the frame, and a screen drawn from the top would cover them. The cursor stays
+    // below the last screen.
+    const bool suspending = environment.handleSignals && SignalGuard::SuspendIsRequested();
+    if (environment.console != nullptr && !screen.GetFailure() && (!suspending || !running)) {
+        // The line goes out with this frame's screen in one flush, so the terminal paints
+        // over it at once instead of flashing it under the last screen.
+        *environment.console << "Delta Time: " << dt << '\n';
         Render();
     }
     prevTimeStamp = currTimeStamp;

@@ -55,8 +55,9 @@ class Simulation {
     // Starts the clock: SimTime runs from here.
     void Start();
 
-    // One frame: wait for the frame pacing, read the clock, write the "Delta Time: " line,
-    // Tick, Render. Returns whether the day goes on.
+    // One frame: wait for the frame pacing, read the clock, Tick, write the "Delta Time: " line
+    // and Render (both in one flush; neither once Ctrl-Z has come, unless the day ends).
+    // Returns whether the day goes on.
     bool RunFrame();
 
     void Stop();
