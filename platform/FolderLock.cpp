@@ -11,6 +11,7 @@ namespace elevator {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
+        error = errno;
         return;
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
@@ -19,6 +20,8 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     }
     if (errno == EWOULDBLOCK) {
         outcome = Outcome::HeldElsewhere;
+    } else {
+        error = errno;
     }
     ::close(descriptor);
     descriptor = -1;
@@ -31,5 +34,7 @@ FolderLock::~FolderLock() {
 }
 
 FolderLock::Outcome FolderLock::GetOutcome() const { return outcome; }
+
+int FolderLock::GetError() const { return error; }
 
 }  // namespace elevator

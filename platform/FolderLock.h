@@ -27,9 +27,13 @@ class FolderLock {
 
     Outcome GetOutcome() const;
 
+    // Why the lock is unavailable: the errno of the open or the lock that failed; 0 otherwise.
+    int GetError() const;
+
   private:
     int descriptor = -1;
     Outcome outcome = Outcome::Unavailable;
+    int error = 0;
 };
 
 }  // namespace elevator

@@ -25,28 +25,22 @@ struct Guarded {
     bool keepsInheritedIgnore;
 };
 
-// The shell's ways to end a run, which a study heeds too.
-constexpr int ShellEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-// The other signals whose default action ends the process and that come from outside it, besides
-// the real-time ones: a user's, a timer's, a resource limit's, a power failure's.
-constexpr int OtherEndingSignals[] = {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
-                                      SIGPOLL, SIGXCPU, SIGPWR,  SIGSTKFLT};
+// The signals whose default action ends the process and that come from outside it, besides the
+// real-time ones: the shell's, a user's, a timer's, a resource limit's, a power failure's.
+constexpr int EndingSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2,  SIGALRM,
+                                 SIGVTALRM, SIGPROF, SIGPOLL, SIGXCPU, SIGPWR,  SIGSTKFLT};
 
 std::vector<Guarded> GuardedSignals(SignalGuard::Guarding guarding) {
     std::vector<Guarded> guarded;
-    for (const int signalNumber : ShellEndingSignals) {
+    for (const int signalNumber : EndingSignals) {
+        guarded.push_back({signalNumber, RecordDayEnd, true});
+    }
+    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
         guarded.push_back({signalNumber, RecordDayEnd, true});
     }
     guarded.push_back({SIGPIPE, SIG_IGN, false});
     if (guarding == SignalGuard::Guarding::Study) {
         return guarded;
-    }
-    for (const int signalNumber : OtherEndingSignals) {
-        guarded.push_back({signalNumber, RecordDayEnd, true});
-    }
-    for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
-        guarded.push_back({signalNumber, RecordDayEnd, true});
     }
     guarded.push_back({SIGTSTP, RecordSuspend, true});
     guarded.push_back({SIGCONT, RecordContinue, false});
@@ -92,6 +86,8 @@ SignalGuard::~SignalGuard() {
 int SignalGuard::ReceivedSignal() { return receivedSignal; }
 
 bool SignalGuard::DayIsEnding() { return receivedSignal != 0; }
+
+bool SignalGuard::SuspendIsRequested() { return suspendRequested != 0; }
 
 bool SignalGuard::TakeSuspendRequest() {
     const bool requested = suspendRequested != 0;

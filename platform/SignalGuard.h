@@ -21,7 +21,8 @@ class SignalGuard {
     enum class Guarding {
         // Everything above: a day on the console.
         ConsoleDay,
-        // Only the shell's four and SIGPIPE: a study, which stops between days on them.
+        // The signals that end the process and SIGPIPE, without the suspend and continue: a
+        // study, which stops between days on them and so removes its unfinished files.
         Study,
     };
 
@@ -35,6 +36,9 @@ class SignalGuard {
 
     // Whether one of them has been received: the day is ending.
     static bool DayIsEnding();
+
+    // Whether SIGTSTP has arrived and not been taken yet: the day is about to be suspended.
+    static bool SuspendIsRequested();
 
     // Whether SIGTSTP, or SIGCONT, arrived since the last call; each call clears its own flag.
     static bool TakeSuspendRequest();

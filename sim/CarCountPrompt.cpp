@@ -1,6 +1,7 @@
 #include "sim/CarCountPrompt.h"
 
 #include <charconv>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -15,21 +16,29 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' ||
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One line of `input` without its line end, at most MaxLineLength characters of it kept.
-// False at end of input before any character.
-bool ReadBoundedLine(std::istream& input, std::string& line) {
+enum class LineRead : std::uint8_t { Line, TooLong, EndOfInput };
+
+// One line of `input` without its line end, at most MaxLineLength characters of it kept; a
+// longer one is read to its end and said to be too long.
+LineRead ReadBoundedLine(std::istream& input, std::string& line) {
     line.clear();
     bool readAny = false;
+    bool tooLong = false;
     for (char c = 0; input.get(c);) {
         readAny = true;
         if (c == '\n') {
-            return true;
+            break;
         }
         if (line.size() < CarCountPrompt::MaxLineLength) {
             line.push_back(c);
+        } else {
+            tooLong = true;
         }
     }
-    return readAny;
+    if (!readAny) {
+        return LineRead::EndOfInput;
+    }
+    return tooLong ? LineRead::TooLong : LineRead::Line;
 }
 
 }  // namespace
@@ -71,14 +80,17 @@ std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, Screen& scr
         if (screen.GetFailure()) {
             return std::nullopt;
         }
-        if (!ReadBoundedLine(input, line)) {
+        const LineRead read = ReadBoundedLine(input, line);
+        if (read == LineRead::EndOfInput) {
             if (errors != nullptr) {
                 *errors << NoCountMessage << std::endl;
             }
             return std::nullopt;
         }
-        if (const auto count = Parse(line)) {
-            return count;
+        if (read == LineRead::Line) {
+            if (const auto count = Parse(line)) {
+                return count;
+            }
         }
         if (errors != nullptr) {
             *errors << InvalidCountMessage() << std::endl;

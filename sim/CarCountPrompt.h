@@ -19,8 +19,8 @@ class CarCountPrompt {
     static constexpr std::int64_t MaxCars = 1000;
     static constexpr const char* NoCountMessage =
         "No number of elevators was given, so the day was not run.";
-    // Of a longer line only this much is kept; the rest of it is read and dropped, so no input
-    // can make memory grow.
+    // A longer line is refused as a whole, so that no cut gives another number; what is past
+    // the limit is read and dropped, so no input can make memory grow.
     static constexpr std::size_t MaxLineLength = 4096;
 
     // The whole number that `line` starts with, read as a stream's integer extraction reads
@@ -31,9 +31,9 @@ class CarCountPrompt {
     // The answer to a line that does not parse.
     static std::string InvalidCountMessage();
 
-    // Writes the prompt to `screen` and reads lines from `input` until one parses, answering
-    // each rejected line on `errors` (if any). None at end of input, or once the screen has
-    // failed.
+    // Writes the prompt to `screen` and reads lines from `input` until one parses and is no
+    // longer than MaxLineLength, answering each rejected line on `errors` (if any). None at end of
+    // input, or once the screen has failed.
     static std::optional<std::int64_t> Ask(std::istream& input, Screen& screen,
                                            std::ostream* errors);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ostream>
+#include <string>
 
 #include "building/Building.h"
 #include "common/Clock.h"
@@ -101,17 +102,27 @@ bool Simulation::TakeOutputFolder(std::optional<FolderLock>& lock) const {
         return true;
     }
     lock.emplace(*environment.outputFolder);
-    if (lock->GetOutcome() != FolderLock::Outcome::HeldElsewhere) {
-        return true;
+    const std::filesystem::path& folder = *environment.outputFolder;
+    const std::string name = folder.empty() ? "the working directory" : folder.string();
+    const auto say = [this](const std::string& line) {
+        if (environment.errors != nullptr) {
+            *environment.errors << line << std::endl;
+        }
+    };
+    switch (lock->GetOutcome()) {
+        case FolderLock::Outcome::Held:
+            return true;
+        case FolderLock::Outcome::HeldElsewhere:
+            say(FailureText(name, "used", "another run is writing its files there"));
+            return false;
+        case FolderLock::Outcome::Unavailable:
+            // Said, not refused: a file system without locks (NFS without its lock service) is
+            // still where the user wants the files.
+            say(FailureText(name, "locked", lock->GetError()) +
+                "; runs side by side there cannot be kept apart");
+            return true;
     }
-    if (environment.errors != nullptr) {
-        const std::filesystem::path& folder = *environment.outputFolder;
-        *environment.errors << FailureText(
-                                   folder.empty() ? "the working directory" : folder.string(),
-                                   "used", "another run is writing its files there")
-                            << std::endl;
-    }
-    return false;
+    return true;
 }
 
 int Simulation::RunDay() {
@@ -219,16 +230,21 @@ bool Simulation::RunFrame() {
     currTimeStamp = std::max(environment.clock->Now(), prevTimeStamp);
     simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + scenario.dayStart;
     const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
-    if (environment.console != nullptr && !screen.GetFailure()) {
-        // The line goes out with this frame's screen in one flush, so the terminal paints
-        // over it at once instead of flashing it under the last screen.
-        *environment.console << "Delta Time: " << dt << '\n';
-    }
     Tick(dt);
     if (environment.observer != nullptr) {
         environment.observer->FrameEnded(simTime);
     }
-    Render();
+    // Once Ctrl-Z has come a frame is not drawn, but for the day's last: under a wrapper script
+    // the shell takes the terminal back and writes its job line and prompt while the day
+    // finishes the frame, and a screen drawn from the top would cover them. The cursor stays
+    // below the last screen.
+    const bool suspending = environment.handleSignals && SignalGuard::SuspendIsRequested();
+    if (environment.console != nullptr && !screen.GetFailure() && (!suspending || !running)) {
+        // The line goes out with this frame's screen in one flush, so the terminal paints
+        // over it at once instead of flashing it under the last screen.
+        *environment.console << "Delta Time: " << dt << '\n';
+        Render();
+    }
     prevTimeStamp = currTimeStamp;
     return running;
 }

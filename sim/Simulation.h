@@ -55,8 +55,9 @@ class Simulation {
     // Starts the clock: SimTime runs from here.
     void Start();
 
-    // One frame: wait for the frame pacing, read the clock, write the "Delta Time: " line,
-    // Tick, Render. Returns whether the day goes on.
+    // One frame: wait for the frame pacing, read the clock, Tick, write the "Delta Time: " line
+    // and Render (both in one flush; neither once Ctrl-Z has come, unless the day ends).
+    // Returns whether the day goes on.
     bool RunFrame();
 
     void Stop();
@@ -72,7 +73,8 @@ class Simulation {
     void Rewind();
     // Locks the output folder into `lock` for the run, so that runs sharing it take turns and
     // each run's blocks stay whole. False, after saying so, when another run holds it; a folder
-    // that cannot be locked at all is used as it is.
+    // that cannot be locked at all is used as it is, after saying that runs side by side there
+    // cannot be kept apart.
     bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();

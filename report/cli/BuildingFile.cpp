@@ -4,11 +4,10 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <cstddef>
+
+#include "platform/BoundedFile.h"
+#include "platform/FailureText.h"
 
 namespace elevator {
 
@@ -50,25 +49,23 @@ BuildingFile::Setting SettingOf(const toml::node& node) {
 }  // namespace
 
 BuildingFile::Read BuildingFile::From(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        return {{}, path + " is a directory, not a building file"};
-    }
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file.is_open()) {
-        text << file.rdbuf();
-    }
-    if (!file.is_open() || file.bad()) {
-        const int error = errno;
-        return {{},
-                path + " could not be read" +
-                    (error != 0 ? ": " + std::generic_category().message(error) : "")};
+    // Far more than any building's settings, and little enough to hold: /dev/zero or a FIFO
+    // given by mistake must neither fill memory nor hold the report.
+    constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
+    const BoundedFile::Contents file = BoundedFile::Read(path, MaxFileBytes);
+    switch (file.outcome) {
+        case BoundedFile::Outcome::Failed:
+            return {{}, FailureText(path, "read", file.error)};
+        case BoundedFile::Outcome::NotRegular:
+            return {{}, path + " is " + file.kind + ", not a building file"};
+        case BoundedFile::Outcome::TooLarge:
+            return {{}, path + " is larger than 1 MB, too large for a building file"};
+        case BoundedFile::Outcome::Read:
+            break;
     }
     toml::table table;
     try {
-        table = toml::parse(text.str(), path);
+        table = toml::parse(file.text, path);
     } catch (const toml::parse_error& error) {
         return {{},
                 path + ":" + std::to_string(error.source().begin.line) +

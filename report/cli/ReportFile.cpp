@@ -6,11 +6,14 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "platform/ConsoleBuffer.h"
 #include "platform/FailureText.h"
+#include "platform/SignalGuard.h"
 
 namespace elevator {
 
@@ -27,20 +30,18 @@ mode_t NewFileMode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Writes all of `text` to `descriptor`; 0, or the errno of the failure.
+// Writes all of `text` to `descriptor`; 0, or the errno of the failure. A reader that stopped
+// reading (a pipe, a terminal) holds the write only until a signal stops the run.
 int WriteAll(int descriptor, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t result = ::write(descriptor, text.data() + written, text.size() - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        written += static_cast<std::size_t>(result);
+    ConsoleBuffer buffer(descriptor, SignalGuard::DayIsEnding);
+    std::ostream out(&buffer);
+    errno = 0;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (out) {
+        return 0;
     }
-    return 0;
+    return errno != 0 ? errno : EIO;
 }
 
 // The name the finished file goes under: the file that `path` names through any symlinks,
@@ -60,6 +61,44 @@ std::string ThroughLinks(const std::string& path) {
         name = to.is_absolute() ? to : name.parent_path() / to;
     }
     return name.string();
+}
+
+bool SameIdentity(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The report's standard output or error when `path` names the file behind it (/dev/stdout, the
+// file of `> t.txt` by its own name), or -1.
+int StandardStreamNamed(const std::string& path) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) {
+        return -1;
+    }
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat behind {};
+        if (::fstat(stream, &behind) == 0 && SameIdentity(named, behind)) {
+            return stream;
+        }
+    }
+    return -1;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& name) {
+    return name.has_parent_path() ? name.parent_path() : std::filesystem::path(".");
+}
+
+// Two folders are one when they are the same folder; folders that do not exist (where nothing
+// can be written) when their names are.
+bool SameFolder(const std::filesystem::path& first, const std::filesystem::path& second) {
+    struct stat a {};
+    struct stat b {};
+    if (::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0) {
+        return SameIdentity(a, b);
+    }
+    // Each with a separator at its end, so that "none/." and "none" read alike.
+    std::error_code ignored;
+    return (std::filesystem::absolute(first, ignored) / "").lexically_normal() ==
+           (std::filesystem::absolute(second, ignored) / "").lexically_normal();
 }
 
 }  // namespace
@@ -92,6 +131,15 @@ ReportFile::Opened ReportFile::Open(const std::string& path) {
     if (path.empty()) {
         return {std::nullopt, Failure(path, ENOENT)};
     }
+    // Written through the stream itself, after what it has taken: renamed over, the file behind
+    // it would lose the table; opened again, it would be written over from its start.
+    if (const int stream = StandardStreamNamed(path); stream >= 0) {
+        const int copy = ::fcntl(stream, F_DUPFD_CLOEXEC, 0);
+        if (copy < 0) {
+            return {std::nullopt, Failure(path, errno)};
+        }
+        return {ReportFile(path, copy, {}, {}), {}};
+    }
     struct stat existing {};
     if (::stat(path.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode)) {
@@ -113,13 +161,23 @@ ReportFile::Opened ReportFile::Open(const std::string& path) {
     }
     const std::string target = ThroughLinks(path);
     const std::filesystem::path where(target);
-    const std::filesystem::path folder = where.has_parent_path() ? where.parent_path() : ".";
+    const std::filesystem::path folder = FolderOf(where);
     std::string pattern = (folder / ("." + where.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int opened = ::mkostemp(name.data(), O_CLOEXEC);
     if (opened < 0) {
-        return {std::nullopt, Failure(path, errno)};
+        if (existing.st_mode == 0) {
+            return {std::nullopt, Failure(path, errno)};
+        }
+        // The file itself may be written, so its folder is what refuses: said so, rather than
+        // written in place, where a failure half-way would lose the old file too.
+        const std::string inFolder =
+            folder == "." ? "the working directory" : "its folder " + folder.string();
+        return {std::nullopt, FailureText(path, "written",
+                                          "no new file can be made in " + inFolder + " (" +
+                                              std::generic_category().message(errno) +
+                                              "), and the file is only ever replaced whole")};
     }
     ::fchmod(opened, existing.st_mode != 0 ? (existing.st_mode & 07777) : NewFileMode());
     return {ReportFile(path, opened, name.data(), target), {}};
@@ -144,12 +202,16 @@ std::optional<std::string> ReportFile::Commit(const std::string& text) {
 bool ReportFile::SameFile(const std::string& first, const std::string& second) {
     struct stat a {};
     struct stat b {};
-    if (::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0) {
-        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    const bool firstExists = ::stat(first.c_str(), &a) == 0;
+    const bool secondExists = ::stat(second.c_str(), &b) == 0;
+    if (firstExists || secondExists) {
+        return firstExists && secondExists && SameIdentity(a, b);
     }
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(first, ignored) ==
-           std::filesystem::weakly_canonical(second, ignored);
+    // Names yet to be made, through any links at them: one file when they are one name in one
+    // folder, however the folder is reached ("n.csv", "./n.csv", "$PWD/n.csv", a linked folder).
+    const std::filesystem::path x(ThroughLinks(first));
+    const std::filesystem::path y(ThroughLinks(second));
+    return x.filename() == y.filename() && SameFolder(FolderOf(x), FolderOf(y));
 }
 
 }  // namespace elevator

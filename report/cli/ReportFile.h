@@ -11,7 +11,8 @@ namespace elevator {
 // never leaves half a page under the real name and an old file stays until the new one is
 // whole; a symlink to one keeps pointing at it. Anything else that takes writing, such as
 // /dev/null or a terminal, is written in place; a FIFO without a reader is refused rather
-// than waited on.
+// than waited on. A name of the report's own standard output or error (/dev/stdout, or the
+// file it was sent to) is written through that stream, after what the stream has taken.
 class ReportFile {
   public:
     // The file, or the one line that says why it cannot be written ("x.csv could not be
@@ -29,7 +30,8 @@ class ReportFile {
     // Writes `text` and puts the file under its name; the line that says why not, if it fails.
     std::optional<std::string> Commit(const std::string& text);
 
-    // Whether two paths name one file: the same file already, or the same name once made.
+    // Whether two paths name one file: the same file already, or, for names yet to be made,
+    // the same name in the same folder, each taken through the links at it.
     static bool SameFile(const std::string& first, const std::string& second);
 
   private:

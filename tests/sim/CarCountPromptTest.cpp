@@ -73,21 +73,37 @@ TEST(CarCountPromptTest, AsksAgainAfterEachRejectedLine) {
     }
 }
 
-// An endless line must not make memory grow: only its first 4096 characters count.
-TEST(CarCountPromptTest, KeepsOnlyTheFirst4096CharactersOfALine) {
+// An endless line must not make memory grow, and a line cut at the limit could give another
+// number (4,096 zeros and a 3 once gave 0 cars): a line longer than the limit is refused as a
+// whole and the question asked again.
+TEST(CarCountPromptTest, ALineLongerThan4096CharactersIsRefusedAndAskedAgain) {
     const std::size_t limit = CarCountPrompt::MaxLineLength;
     const struct {
-        std::string typed;
+        std::string line;
         std::optional<std::int64_t> count;
     } cases[] = {
-        {"3" + std::string(100000, 'x') + "\n", 3},      {std::string(limit - 1, ' ') + "7\n", 7},
-        {std::string(limit - 2, ' ') + "42\n", 42},      {std::string(limit - 1, ' ') + "42\n", 4},
-        {std::string(limit, ' ') + "7\n", std::nullopt}, {std::string(limit, ' ') + "7\n5\n", 5},
+        {std::string(limit - 1, ' ') + "7", 7},
+        {std::string(limit - 2, ' ') + "42", 42},
+        {"3" + std::string(limit - 1, 'x'), 3},
+        {std::string(limit - 1, ' ') + "42", std::nullopt},
+        {std::string(limit, '0') + "3", std::nullopt},
+        {std::string(limit, ' ') + "7", std::nullopt},
+        {"3" + std::string(limit, 'x'), std::nullopt},
+        {"3" + std::string(100000, 'x'), std::nullopt},
     };
     for (const auto& c : cases) {
-        std::istringstream input(c.typed);
+        std::istringstream input(c.line + "\n9\n");
+        std::ostringstream console;
         Screen screen;
-        EXPECT_EQ(CarCountPrompt::Ask(input, screen, nullptr), c.count) << c.typed.size();
+        screen.SetConsole(&console);
+        std::ostringstream errors;
+        EXPECT_EQ(CarCountPrompt::Ask(input, screen, &errors), c.count.value_or(9))
+            << c.line.size();
+        const int prompts = c.count ? 1 : 2;
+        EXPECT_EQ(console.str().size(), prompts * std::string(CarCountPrompt::PromptText).size())
+            << c.line.size();
+        EXPECT_EQ(errors.str(), c.count ? "" : CarCountPrompt::InvalidCountMessage() + "\n")
+            << c.line.size();
     }
 }
 

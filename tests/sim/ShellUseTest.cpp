@@ -17,6 +17,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ConsoleBuffer.h"
@@ -26,6 +27,7 @@
 #include "sim/Screen.h"
 #include "sim/Simulation.h"
 #include "support/ChildProcess.h"
+#include "support/EndingSignals.h"
 #include "support/FreshDay.h"
 #include "support/GatedClock.h"
 #include "support/TempFolder.h"
@@ -301,6 +303,9 @@ void PrintTo(const WrapperCase& c, std::ostream* out) { *out << c.name; }
 
 class WrapperTest : public ShellUseTest, public ::testing::WithParamInterface<WrapperCase> {};
 
+// The line an interactive shell writes when the job stops, before its prompt.
+constexpr std::string_view ShellJobLine = "[1]+  Stopped                 bash run.sh";
+
 // `bash run.sh` with the program in run.sh: on Ctrl-Z the wrapper stops at once and the shell
 // takes the terminal back while the day finishes its frame, so the day hands the terminal back
 // from the background. That stopped it on SIGTTOU, and `fg` then only continued it into its own
@@ -357,6 +362,10 @@ TEST_P(WrapperTest, OneContinueResumesTheDay) {
         if (c.shellSetsItsOwn) {
             ::tcsetattr(terminal.Descriptor(), TCSANOW, &shells);
         }
+        const std::string shellLines = "\n" + std::string(ShellJobLine) + "\n$ ";
+        if (::write(terminal.Descriptor(), shellLines.data(), shellLines.size()) < 0) {
+            return 96;
+        }
         char command = 0;
         if (::write(shellReports.WriteEnd(), "stopped", 7) < 0 ||
             ::read(shellCommands.ReadEnd(), &command, 1) != 1) {
@@ -396,6 +405,13 @@ TEST_P(WrapperTest, OneContinueResumesTheDay) {
     const std::size_t taken = seen.find(Screen::HideCursorSequence, firstScreen);
     ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen, taken)) << "a new frame";
     EXPECT_TRUE(Quiet(terminal.Settings()));
+    // The shell's lines stay until `fg`: the day hands the terminal back without a screen over
+    // them.
+    const std::size_t shellLines = seen.find(ShellJobLine, firstScreen);
+    ASSERT_NE(shellLines, std::string::npos);
+    EXPECT_LT(seen.find(Screen::ShowCursorSequence, shellLines),
+              seen.find(Screen::HomeSequence, shellLines))
+        << "a screen was drawn over the shell's lines";
 
     ::kill(program, SIGTERM);
     gate.CloseWriteEnd();
@@ -412,23 +428,8 @@ INSTANTIATE_TEST_SUITE_P(Wrapper, WrapperTest,
                                            WrapperCase{"BackgroundOutputStops", true, false}),
                          [](const auto& testInfo) { return testInfo.param.name; });
 
-struct EndingSignal {
-    int number;
-    const char* name;
-};
-
-// Every signal whose default action would end the process, but those of a fault in it. Those not
-// handled once killed the day with the terminal left without echo and line editing, the cursor
-// hidden and no trips written.
-std::vector<EndingSignal> EndingSignals() {
-    return {{SIGINT, "Int"},       {SIGTERM, "Term"},   {SIGHUP, "Hup"},    {SIGQUIT, "Quit"},
-            {SIGUSR1, "Usr1"},     {SIGUSR2, "Usr2"},   {SIGALRM, "Alrm"},  {SIGVTALRM, "Vtalrm"},
-            {SIGPROF, "Prof"},     {SIGPOLL, "Poll"},   {SIGXCPU, "Xcpu"},  {SIGPWR, "Pwr"},
-            {SIGSTKFLT, "Stkflt"}, {SIGRTMIN, "Rtmin"}, {SIGRTMAX, "Rtmax"}};
-}
-
-void PrintTo(const EndingSignal& signal, std::ostream* out) { *out << signal.name; }
-
+// Every ending signal: those not handled once killed the day with the terminal left without echo
+// and line editing, the cursor hidden and no trips written.
 class EndingSignalTest : public ShellUseTest, public ::testing::WithParamInterface<EndingSignal> {};
 
 TEST_P(EndingSignalTest, EndsTheDayCleanlyOnATerminal) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +23,8 @@
 #include "sim/Screen.h"
 #include "sim/Simulation.h"
 #include "sim/VirtualClock.h"
+#include "support/ChildProcess.h"
+#include "support/FailingSystemCall.h"
 #include "support/FreshDay.h"
 #include "support/ScriptedClock.h"
 #include "support/TempFolder.h"
@@ -535,6 +539,53 @@ TEST_F(RunTest, AFolderInUseByAnotherRunIsLeftAloneBeforeThePrompt) {
                                 " could not be used: another run is writing its files there\n");
     EXPECT_EQ(console.str(), "");
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// A folder on a file system that keeps no locks (NFS without its lock service) cannot keep runs
+// side by side apart: the day is run as ever, but only after saying so before the prompt, since
+// two runs there mix their blocks. The kernel's refusal is injected into the run's own process.
+TEST_F(RunTest, AFolderThatCannotBeLockedIsUsedAfterSayingSo) {
+    const struct {
+        int flockError;
+        const char* said;
+    } cases[] = {
+        {0, ""},
+        {ENOLCK,
+         " could not be locked: No locks available; runs side by side there cannot be "
+         "kept apart\n"},
+        {EOPNOTSUPP,
+         " could not be locked: Operation not supported; runs side by side there "
+         "cannot be kept apart\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        Pipe shown;
+        ChildProcess run([&] {
+            if (c.flockError != 0 && !FailSystemCall(SYS_flock, c.flockError)) {
+                return 99;
+            }
+            // The error stream is the console, so that what comes before the prompt shows.
+            ScriptedClock clock({0, Seconds(60), Seconds(1826)});
+            std::istringstream answer("2\n");
+            environment.clock = &clock;
+            environment.input = &answer;
+            environment.console = &console;
+            environment.errors = &console;
+            environment.seed = 99;
+            environment.outputFolder = folder.Path();
+            Simulation::GetInstance().Configure(environment);
+            const int status = Simulation::GetInstance().Run();
+            const std::string text = console.str();
+            return ::write(shown.WriteEnd(), text.data(), text.size()) < 0 ? 98 : status;
+        });
+        shown.CloseWriteEnd();
+        const std::string text = ReadToEnd(shown.ReadEnd());
+        EXPECT_EQ(run.WaitForExit(), 0) << c.flockError;
+        const std::string said = *c.said != 0 ? folder.Path().string() + c.said : "";
+        EXPECT_TRUE(text.starts_with(said + CarCountPrompt::PromptText)) << text.substr(0, 200);
+        EXPECT_EQ(Lines(folder.Read("ElevatorOuput.dat"))[3], "Number of Elevators: 2")
+            << "the day ran as ever";
+    }
 }
 
 TEST_F(RunTest, ARunHoldsItsFolderForTheWholeDay) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -121,6 +127,45 @@ TEST_F(BuildingFileTest, RefusesWhatIsNoBuildingFile) {
     const auto empty = Parse({});
     ASSERT_TRUE(empty.options) << empty.error;
     EXPECT_EQ(empty.options->Scenarios().size(), 1U);
+}
+
+// A building file is a regular file of at most 1 MB, read without waiting: /dev/zero was read
+// without bound (gigabytes in seconds) and a named pipe held the report in its open.
+TEST_F(BuildingFileTest, RefusesAnythingButARegularFileOfBoundedSizeWithoutWaiting) {
+    constexpr std::size_t Limit = std::size_t{1} << 20;
+    const std::string atTheLimit = (folder.Path() / "large.toml").string();
+    std::ofstream(atTheLimit) << "#" << std::string(Limit - 2, 'x') << "\n";
+    const std::string overTheLimit = (folder.Path() / "larger.toml").string();
+    std::ofstream(overTheLimit) << "#" << std::string(Limit - 1, 'x') << "\n";
+    const std::string pipe = (folder.Path() / "pipe.toml").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socketName = (folder.Path() / "socket.toml").string();
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketName.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const std::string linkToZero = (folder.Path() / "zero.toml").string();
+    std::filesystem::create_symlink("/dev/zero", linkToZero);
+    const struct {
+        std::string file;
+        std::string refusal;
+    } cases[] = {
+        {atTheLimit, ""},
+        {overTheLimit, " is larger than 1 MB, too large for a building file"},
+        {"/dev/null", " is a character device, not a building file"},
+        {pipe, " is a named pipe, not a building file"},
+        {socketName, " is a socket, not a building file"},
+        {"/dev/zero", " is a character device, not a building file"},
+        {linkToZero, " is a character device, not a building file"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed =
+            ReportOptions::Parse(std::vector<std::string_view>{"--building", c.file});
+        EXPECT_EQ(parsed.error, c.refusal.empty() ? "" : c.file + c.refusal);
+        EXPECT_EQ(parsed.options.has_value(), c.refusal.empty()) << c.file;
+    }
+    ::close(listening);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 
 #include "report/cli/ReportProgram.h"
 #include "support/ChildProcess.h"
+#include "support/EndingSignals.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
@@ -93,6 +95,57 @@ TEST(ReportProgramTest, CtrlCKeepsTheDaysThatFinished) {
     ::close(terminal);
     ::close(master);
 }
+
+// Whether `folder` holds one of the hidden temporary files a report writes before it puts them in
+// place.
+bool HoldsATemporaryFile(const std::filesystem::path& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(".")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class ReportSignalTest : public ::testing::TestWithParam<EndingSignal> {};
+
+// Every signal that would end the report ends it as Ctrl-C does: SIGUSR1 or SIGALRM once killed
+// it and left its hidden temporary files behind.
+TEST_P(ReportSignalTest, EndsTheRunWithItsFilesInPlaceAndNoTemporaryLeft) {
+    const int signalNumber = GetParam().number;
+    TempFolder folder;
+    const std::string series = (folder.Path() / "day.csv").string();
+    const std::string page = (folder.Path() / "page.html").string();
+    Pipe result;
+    ChildProcess report([&] {
+        ::dup2(result.WriteEnd(), STDOUT_FILENO);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        // Far more days than run before the signal comes.
+        const char* arguments[] = {
+            ELEVATOR_REPORT_PATH, "--cars",       "1-100",  "--days",     "200",  "--jobs", "2",
+            "--series",           series.c_str(), "--html", page.c_str(), nullptr};
+        ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+        return 127;
+    });
+    result.CloseWriteEnd();
+    // The files are opened before the first day.
+    for (int polls = 0; polls < 10'000 && !HoldsATemporaryFile(folder.Path()); ++polls) {
+        ::usleep(1000);
+    }
+    ASSERT_TRUE(HoldsATemporaryFile(folder.Path()));
+    report.Signal(signalNumber);
+    const std::string table = ReadToEnd(result.ReadEnd());
+    EXPECT_EQ(report.WaitForExit(), 128 + signalNumber);
+    // Stopped early, or before any day finished.
+    EXPECT_NE(table.find("\nStopped "), std::string::npos) << table;
+    EXPECT_FALSE(HoldsATemporaryFile(folder.Path()));
+    EXPECT_TRUE(folder.Read("day.csv").starts_with("cars,days,employees,"));
+    EXPECT_NE(folder.Read("page.html").find("Stopped "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ReportSignalTest, ::testing::ValuesIn(EndingSignals()),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 // Bad input is answered with one line and status 2 before anything runs: no day, no output and
 // no file.
@@ -194,6 +247,102 @@ TEST(ReportProgramTest, OutputFilesAreCheckedFirstAndPutInPlaceWhole) {
     EXPECT_EQ(entries, 1U) << "no temporary file is left behind";
 }
 
+// An output named after one of the report's own standard streams (/dev/stdout, or the very file
+// standard output was sent to) is written through that stream after what it has taken: renamed
+// over the file behind it, it lost the table.
+TEST(ReportProgramTest, AnOutputNamedAfterAStandardStreamIsWrittenThroughIt) {
+    TempFolder folder;
+    const std::string out = (folder.Path() / "out.txt").string();
+    const std::string err = (folder.Path() / "err.txt").string();
+    const struct {
+        const char* option;
+        std::string name;
+        // Standard output, where it follows the table, or standard error.
+        bool toStandardOutput;
+        const char* written;
+    } cases[] = {
+        {"--series", "/dev/stdout", true, "cars,days,employees,"},
+        {"--series", "/proc/self/fd/1", true, "cars,days,employees,"},
+        {"--series", out, true, "cars,days,employees,"},
+        {"--html", "/dev/stderr", false, "<!DOCTYPE html>"},
+    };
+    const std::string lastLine = "keep the average wait within a minute.\n";
+    for (const auto& c : cases) {
+        ChildProcess report([&] {
+            const int output = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int errors = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(output, STDOUT_FILENO);
+            ::dup2(errors, STDERR_FILENO);
+            const char* arguments[] = {
+                ELEVATOR_REPORT_PATH, "--cars", "1-2", "--days", "1", c.option,
+                c.name.c_str(),       nullptr};
+            ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+            return 127;
+        });
+        EXPECT_EQ(report.WaitForExit(), 0) << c.name << ": " << folder.Read("err.txt");
+        const std::string table = folder.Read("out.txt");
+        EXPECT_TRUE(table.starts_with("400 employees, 1 day per car count")) << c.name;
+        const std::size_t tableEnd = table.find(lastLine);
+        ASSERT_NE(tableEnd, std::string::npos) << c.name << ": the table is whole";
+        const std::string stream =
+            c.toStandardOutput ? table.substr(tableEnd + lastLine.size()) : folder.Read("err.txt");
+        EXPECT_TRUE(stream.starts_with(c.written)) << c.name;
+        std::size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(folder.Path())) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 2U) << c.name << ": no temporary file is left behind";
+    }
+}
+
+// A file one may write in a folder one may not: it is replaced whole from a new file made in its
+// folder, so the folder is named as what refuses ("Permission denied" alone pointed at the file),
+// and the old file stays as it was. Run as an ordinary user, whom permissions bind.
+TEST(ReportProgramTest, AFolderThatTakesNoNewFileIsNamedAsTheReason) {
+    TempFolder folder;
+    const std::filesystem::path inside = folder.Path() / "shared";
+    const std::string series = (inside / "day.csv").string();
+    const struct {
+        mode_t folderMode;
+        mode_t fileMode;
+        std::string reason;
+    } cases[] = {
+        {0555, 0666,
+         "no new file can be made in its folder " + inside.string() +
+             " (Permission denied), and the file is only ever replaced whole"},
+        {0755, 0444, "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::create_directory(inside);
+        std::ofstream(series) << "an older series";
+        ::chmod(series.c_str(), c.fileMode);
+        ::chmod(inside.c_str(), c.folderMode);
+        ::chmod(folder.Path().c_str(), 0755);
+        Pipe errors;
+        ChildProcess report([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+                return 126;
+            }
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(errors.WriteEnd(), STDERR_FILENO);
+            const char* arguments[] = {ELEVATOR_REPORT_PATH, "--cars",       "1",    "--days", "1",
+                                       "--series",           series.c_str(), nullptr};
+            ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+            return 127;
+        });
+        errors.CloseWriteEnd();
+        const std::string said = ReadToEnd(errors.ReadEnd());
+        EXPECT_EQ(report.WaitForExit(), 1) << c.reason;
+        EXPECT_EQ(said, "elevator-report: " + series + " could not be written: " + c.reason + "\n");
+        ::chmod(inside.c_str(), 0755);
+        std::ifstream kept(series);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "an older series");
+        std::filesystem::remove_all(inside);
+    }
+}
+
 // Past the shell's file-size limit a file fails with its reason, the one before it stays as
 // it was, and the other outputs are still written: the report is not killed.
 TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
@@ -226,44 +375,50 @@ TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
     EXPECT_TRUE(folder.Read("page.html") == "the page before") << "the old page stays";
 }
 
-// A reader that stops reading does not hold the report: the first Ctrl-C ends it.
+// A reader that stops reading does not hold the report: the first Ctrl-C ends it, whether the
+// table is being written or a series sent to standard output after it.
 TEST(ReportProgramTest, TheFirstCtrlCEndsAReportStuckOnAStalledReader) {
-    Pipe result;
-    ChildProcess report([&] {
-        ::dup2(result.WriteEnd(), STDOUT_FILENO);
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        ::dup2(quiet, STDERR_FILENO);
-        const char* arguments[] = {ELEVATOR_REPORT_PATH,
-                                   "--cars",
-                                   "0-300",
-                                   "--days",
-                                   "1",
-                                   "--fps",
-                                   "1",
-                                   "--wide",
-                                   nullptr};
-        ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
-        return 127;
-    });
-    result.CloseWriteEnd();
-    // Nobody reads: once the pipe is full the report is stuck writing.
-    int queued = 0;
-    for (int wait = 0; wait < 1000 && queued < 65536; ++wait) {
-        ::usleep(20'000);
-        ::ioctl(result.ReadEnd(), FIONREAD, &queued);
+    const char* const cases[] = {"--wide", "--series=/dev/stdout"};
+    for (const char* output : cases) {
+        Pipe result;
+        ChildProcess report([&] {
+            ::dup2(result.WriteEnd(), STDOUT_FILENO);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDERR_FILENO);
+            const char* arguments[] = {ELEVATOR_REPORT_PATH,
+                                       "--cars",
+                                       "0-300",
+                                       "--days",
+                                       "1",
+                                       "--fps",
+                                       "1",
+                                       output,
+                                       nullptr};
+            ::execv(ELEVATOR_REPORT_PATH, const_cast<char* const*>(arguments));
+            return 127;
+        });
+        result.CloseWriteEnd();
+        // Nobody reads: once the pipe is full the report is stuck writing. Its 64 KiB are
+        // counted in pages, and a page one write left partly filled need not take the next.
+        constexpr int Full = 65536 - 4096;
+        int queued = 0;
+        for (int wait = 0; wait < 1000 && queued < Full; ++wait) {
+            ::usleep(20'000);
+            ::ioctl(result.ReadEnd(), FIONREAD, &queued);
+        }
+        ASSERT_GE(queued, Full) << output << ": the report never filled the pipe";
+        report.Signal(SIGINT);
+        siginfo_t ended{};
+        for (int wait = 0; wait < 500 && ended.si_pid == 0; ++wait) {
+            ::usleep(10'000);
+            ::waitid(P_PID, static_cast<id_t>(report.Pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
+        }
+        EXPECT_NE(ended.si_pid, 0) << output << ": still stuck 5 s after one Ctrl-C";
+        if (ended.si_pid == 0) {
+            report.Signal(SIGKILL);
+        }
+        EXPECT_EQ(report.WaitForExit(), ended.si_pid == 0 ? 128 + SIGKILL : 130) << output;
     }
-    ASSERT_GE(queued, 65536) << "the report never filled the pipe";
-    report.Signal(SIGINT);
-    siginfo_t ended{};
-    for (int wait = 0; wait < 500 && ended.si_pid == 0; ++wait) {
-        ::usleep(10'000);
-        ::waitid(P_PID, static_cast<id_t>(report.Pid()), &ended, WEXITED | WNOHANG | WNOWAIT);
-    }
-    EXPECT_NE(ended.si_pid, 0) << "still stuck 5 s after one Ctrl-C";
-    if (ended.si_pid == 0) {
-        report.Signal(SIGKILL);
-    }
-    EXPECT_EQ(report.WaitForExit(), ended.si_pid == 0 ? 128 + SIGKILL : 130);
 }
 
 }  // namespace
