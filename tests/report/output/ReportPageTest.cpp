@@ -7,6 +7,7 @@
 #include "report/output/ReportPage.h"
 #include "report/study/UpPeak.h"
 #include "support/DesignGrid.h"
+#include "support/Plans.h"
 #include "support/StudyRows.h"
 
 namespace elevator {
@@ -46,9 +47,9 @@ StudyRow Row(std::int64_t cars, double wait, double rushCleared, double clearedI
     const bool quick = wait < 30.0;
     row.meets = StudyRow::Judgement{quick, quick, true};
     for (StudyRow::Window& window : row.windows) {
-        window.arrivals = 10.0;
-        window.averageWait = wait;
-        window.longestGroundQueue =
+        window[WindowFigure::Arrivals] = 10.0;
+        window[WindowFigure::AverageWait] = wait;
+        window[WindowFigure::LongestGroundQueue] =
             window.start < 29000.0 ? 100.0 / static_cast<double>(cars) : 1.0;
     }
     row.waitCounts.assign(100, 5);
@@ -63,7 +64,7 @@ class ReportPageTest : public ::testing::Test {
                 Row(8, 51.0, 28740.0, 1.0),   Row(11, 20.0, 28740.0, 1.0)};
     }
 
-    const CarCountStudy::Plan plan{{1, 2, 3, 5, 8, 11}, 3, 21, 60};
+    const CarCountStudy::Plan plan = StudyPlan({1, 2, 3, 5, 8, 11}, 3, 21, 60);
     std::vector<StudyRow> rows;
 };
 
@@ -117,7 +118,8 @@ TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
     };
     for (const auto& c : cases) {
         StudyRow row = Row(4, c.wait, 29000.0, c.clearedInTime);
-        const std::string html = ReportPage::Html({{4}, 3, 1, 60}, std::vector<StudyRow>{row});
+        const std::string html =
+            ReportPage::Html(StudyPlan({4}, 3, 1, 60), std::vector<StudyRow>{row});
         EXPECT_EQ(Has(html, "<strong>4 cars</strong> keep the average wait within a minute"),
                   c.withinAMinute)
             << c.wait;
@@ -138,7 +140,7 @@ TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
 
 TEST_F(ReportPageTest, WithoutEmployeesThereIsNoRushToJudge) {
     CarCountStudy::Plan nobody = plan;
-    nobody.scenarios.front().employees = 0;
+    nobody.design.cases.front().scenario.employees = 0;
     for (StudyRow& row : rows) {
         row.scenario.employees = 0;
         row[DayFigure::RushCleared] = {};
@@ -155,7 +157,7 @@ TEST_F(ReportPageTest, WithoutEmployeesThereIsNoRushToJudge) {
 TEST_F(ReportPageTest, AStoppedRunSaysWhichCarCountsHaveFewerDays) {
     std::vector<StudyRow> stopped = rows;
     for (StudyRow& row : stopped) {
-        row.days = row.cars <= 2 ? 2 : 1;
+        row.days = row.scenario.cars <= 2 ? 2 : 1;
     }
     EXPECT_TRUE(Has(ReportPage::Html(plan, stopped),
                     "Stopped early: the car counts 1-2 have 2 of the 3 days asked for, the "
@@ -180,7 +182,7 @@ TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
     const auto shownOf = [&many](std::vector<std::int64_t> named) {
         std::vector<std::int64_t> shown;
         for (const StudyRow& row : ReportPage::ShownRows(many, named)) {
-            shown.push_back(row.cars);
+            shown.push_back(row.scenario.cars);
         }
         return shown;
     };
@@ -194,19 +196,20 @@ TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
 TEST_F(ReportPageTest, ChartsAndCommandLineStayReadableAtTheirEdges) {
     StudyRow none = MadeRow(0, 3);
     none.daysAsked = 3;
-    const std::string onlyNoCars = ReportPage::Html({{0}, 3, 1, 60}, std::vector<StudyRow>{none});
+    const std::string onlyNoCars =
+        ReportPage::Html(StudyPlan({0}, 3, 1, 60), std::vector<StudyRow>{none});
     EXPECT_TRUE(Has(onlyNoCars, "Nobody rode: there is no wait to chart."));
     EXPECT_FALSE(Has(onlyNoCars, ">-1<"));
 
     const std::vector<StudyRow> two = {Row(1, 2300.0, 34000.0, 0.0), Row(2, 960.0, 30800.0, 0.0)};
-    const std::string html = ReportPage::Html({{1, 2}, 3, 1, 60}, two);
+    const std::string html = ReportPage::Html(StudyPlan({1, 2}, 3, 1, 60), two);
     EXPECT_FALSE(Has(html, ">1.5<")) << "a car count is whole";
     EXPECT_TRUE(Has(html, "<span class=\"option\"> --employees 400</span>"));
 
     StudyRow unsure = Row(3, 10.0, 29000.0, 1.0);
     Set(unsure, DayFigure::AverageWait, 10.0, 30.0);
-    const std::string open =
-        ReportPage::Html({{1, 2, 3}, 3, 1, 60}, std::vector<StudyRow>{two[0], two[1], unsure});
+    const std::string open = ReportPage::Html(StudyPlan({1, 2, 3}, 3, 1, 60),
+                                              std::vector<StudyRow>{two[0], two[1], unsure});
     EXPECT_TRUE(std::regex_search(open, std::regex("class=\"error\" d=\"[^\"]*L[^\"]*\"")))
         << "an open arrowhead where the bar runs below the axis";
 }

@@ -7,8 +7,10 @@
 
 #include "report/output/Column.h"
 #include "report/output/ReportTable.h"
+#include "report/output/ReportWords.h"
 #include "report/output/SeriesCsv.h"
 #include "support/DesignGrid.h"
+#include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/StudyRows.h"
 #include "support/Text.h"
@@ -18,11 +20,11 @@ namespace {
 
 // The plan that asked for these rows, all of whose days ran.
 CarCountStudy::Plan PlanOf(std::span<const StudyRow> rows) {
-    CarCountStudy::Plan plan{{}, rows.empty() ? 1 : rows.front().days, 1, 60};
+    std::vector<std::int64_t> cars;
     for (const StudyRow& row : rows) {
-        plan.cars.push_back(row.cars);
+        cars.push_back(row.scenario.cars);
     }
-    return plan;
+    return StudyPlan(cars, rows.empty() ? 1 : rows.front().days, 1, 60);
 }
 
 // The lines of a table: what stands before its heading, the heading, its rows (one per study
@@ -89,7 +91,16 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::LeftInSystem, 10082.0);
     row.upPeak = UpPeak{99999.9, 99999.9, 99999.9, 99999.9};
     row.meets = StudyRow::Judgement{true, true, true};
-    row.waitSavedByNextCar = {-36599.9, 99999.9};
+    // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
+    Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
+    for (const double more : {36599.9 - 7870.0, 36599.9 + 7870.0}) {
+        DayFigures::Values fewerDay{};
+        DayFigures::Values moreDay{};
+        fewerDay[static_cast<std::size_t>(DayFigure::RushAverageWait)] = 0.0;
+        moreDay[static_cast<std::size_t>(DayFigure::RushAverageWait)] = more;
+        nextCar.Add(fewerDay, moreDay);
+    }
+    row.comparisons.push_back(nextCar);
     return row;
 }
 
@@ -99,7 +110,7 @@ TEST(ReportTableTest, TheWideTableScalesTheWaitBarsAndMarksMissingFigures) {
     Set(slow, DayFigure::AverageWait, 1000.0);
     Set(slow, DayFigure::RushCleared, 34200.0);
     StudyRow quick = slow;
-    quick.cars = 2;
+    quick.scenario.cars = 2;
     Set(quick, DayFigure::AverageWait, 250.0);
     const std::vector<StudyRow> rows = {none, slow, quick};
     const Table table = Write(rows, true);
@@ -137,18 +148,18 @@ TEST(ReportTableTest, TheBarsAreProportionalAndATinyWaitStillShows) {
 }
 
 TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
-    EXPECT_EQ(ReportTable::Title({{1}, 1, 7, 30}, {}),
+    EXPECT_EQ(ReportWords::Title(StudyPlan({1}, 1, 7, 30), {}),
               "400 employees, 1 day per car count from seed 7, 30 frames/s");
     StudyRow row = MadeRow(1, 2);
     Set(row, DayFigure::EmployeesCame, 400.0);
-    EXPECT_EQ(ReportTable::Title({{1}, 2, 7, 30}, std::vector<StudyRow>{row}),
+    EXPECT_EQ(ReportWords::Title(StudyPlan({1}, 2, 7, 30), std::vector<StudyRow>{row}),
               "400 employees, 2 days per car count from seed 7, 30 frames/s");
     // The schedule drops the draws past the rush: a large population brings a few fewer.
-    CarCountStudy::Plan crowd{{1}, 2, 7, 30};
-    crowd.scenarios.front().employees = 10000;
+    CarCountStudy::Plan crowd = StudyPlan({1}, 2, 7, 30);
+    crowd.design.cases.front().scenario.employees = 10000;
     row.scenario.employees = 10000;
     Set(row, DayFigure::EmployeesCame, 9988.5);
-    EXPECT_EQ(ReportTable::Title(crowd, std::vector<StudyRow>{row}),
+    EXPECT_EQ(ReportWords::Title(crowd, std::vector<StudyRow>{row}),
               "10000 employees (9988.5 came on average), 2 days per car count from seed 7, 30 "
               "frames/s");
 }
@@ -163,7 +174,7 @@ TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
     CarCountStudy::Plan plan = PlanOf(rows);
     plan.days = 10000;
     plan.firstSeed = 4294967295U;
-    plan.scenarios.front().employees = 10000;
+    plan.design.cases.front().scenario.employees = 10000;
     std::ostringstream out;
     ReportTable::WriteTable(out, plan, rows);
     for (const std::string& line : Lines(out.str())) {
@@ -197,7 +208,7 @@ TEST(ReportTableTest, TheTableGivesTheAverageWaitWithItsSpread) {
     Set(known, DayFigure::RushAverageTimeToDestination, 455.0);
     Set(known, DayFigure::ServedPercent, 100.0);
     StudyRow noSpread = known;
-    noSpread.cars = 5;
+    noSpread.scenario.cars = 5;
     Set(noSpread, DayFigure::AverageWait, 323.2);
     const Table table = Write(std::vector<StudyRow>{known, noSpread}, false);
     ASSERT_EQ(table.rows.size(), 2U);
@@ -227,7 +238,7 @@ TEST(ReportTableTest, WithoutEmployeesTheRushCellsAreBlank) {
     row.scenario.employees = 0;
     Set(row, DayFigure::AverageWait, 30.0);
     CarCountStudy::Plan plan = PlanOf(std::vector<StudyRow>{row});
-    plan.scenarios.front().employees = 0;
+    plan.design.cases.front().scenario.employees = 0;
     for (const bool wide : {false, true}) {
         const Table table = Write(std::vector<StudyRow>{row}, wide, plan);
         ASSERT_EQ(table.rows.size(), 1U);
@@ -383,8 +394,8 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
     SeriesCsv::Write(series, rows, true);
     const auto seriesLines = Lines(series.str());
     EXPECT_EQ(seriesLines.size(), 1 + 8 * DefaultDayWindows);
-    EXPECT_EQ(seriesLines[0],
-              std::string("capacity,floor_time,door_time,transfer_time,rush,") + SeriesCsv::Header);
+    EXPECT_EQ(seriesLines[0], std::string("capacity,floor_time,door_time,transfer_time,rush,") +
+                                  SeriesCsv::Header());
     EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
         << seriesLines.back();
 }
