@@ -7,6 +7,8 @@
 
 #include "common/FrameSchedule.h"
 #include "report/output/Column.h"
+#include "report/output/DesignSections.h"
+#include "report/output/PageMarkup.h"
 #include "report/output/ReportWords.h"
 #include "report/output/ScenarioWords.h"
 #include "report/study/Axis.h"
@@ -15,6 +17,15 @@
 namespace elevator {
 
 namespace {
+
+using page::Cars;
+using page::Cell;
+using page::DecadeAbove;
+using page::DecadeBelow;
+using page::Escape;
+using page::Number;
+using page::RowOf;
+using page::WithSpread;
 
 constexpr std::size_t MostLines = 8;
 constexpr double Minute = 60.0;
@@ -54,36 +65,10 @@ svg .error { stroke-width: 1.5; fill: none; }
 @media print { body { margin: 0; max-width: none; font-size: 10pt; } h2 { break-after: avoid; } }
 )";
 
-std::string Escape(const std::string& text) { return SvgChart::Escape(text); }
-
-std::string Cell(const std::string& text) { return "<td>" + Escape(text) + "</td>"; }
-
-std::string Number(double value) { return ReportFormat::Fixed(value); }
-
 // Seconds as given: one decimal, or more where the value has them (7.25 s is not 7.2 s).
 std::string Seconds(float value) {
     const double tenths = static_cast<double>(value) * 10.0;
     return tenths == std::round(tenths) ? Number(value) : ReportFormat::Decimal(value);
-}
-
-std::string WithSpread(const StudyRow::Averaged& figure) {
-    if (!figure.mean) {
-        return "-";
-    }
-    return Number(*figure.mean) +
-           (figure.halfWidth95 ? " \u00b1 " + Number(*figure.halfWidth95) : std::string());
-}
-
-std::string Cars(std::int64_t count) { return ReportFormat::Count(count, "car", "cars"); }
-
-const StudyRow* RowOf(std::span<const StudyRow> rows, std::optional<std::int64_t> cars) {
-    if (!cars) {
-        return nullptr;
-    }
-    const auto found = std::find_if(rows.begin(), rows.end(), [cars](const StudyRow& row) {
-        return row.scenario.cars == *cars;
-    });
-    return found == rows.end() ? nullptr : &*found;
 }
 
 // "<strong>10 cars</strong>", or that none of the car counts studied does.
@@ -117,10 +102,6 @@ double Largest(std::span<const StudyRow> rows, double least,
     }
     return largest;
 }
-
-// The power of ten at or below `value`, and at or above it.
-double DecadeBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
-double DecadeAbove(double value) { return std::pow(10.0, std::ceil(std::log10(value))); }
 
 // The car counts the answers name, which the charts with a line per car count must show.
 std::vector<std::int64_t> Named(const Answers& answers) {
@@ -160,9 +141,32 @@ std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64
 }  // namespace
 
 std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
-    return "elevator-report --cars " + ReportFormat::NumberList(plan.design.Cars()) + " --days " +
-           std::to_string(plan.days) + " --seed " + std::to_string(plan.firstSeed) +
-           ScenarioWords::Options(plan.design.Scenarios(), plan.VariesTheDay()) + " --fps " +
+    const Design& design = plan.design;
+    std::string line = "elevator-report";
+    std::string inputs;
+    bool sameCars = true;
+    for (const Design::Case& each : design.cases) {
+        sameCars = sameCars && each.cars == design.cases.front().cars;
+    }
+    switch (design.form) {
+        case Design::Form::Named:
+            // The file names the scenarios; the command line gives what they all share.
+            line += " --building " + plan.buildingFile.value_or("FILE");
+            inputs = ScenarioWords::SharedOptions(design.Scenarios());
+            break;
+        case Design::Form::OneAtATime:
+            line += " --sensitivity";
+            inputs = ScenarioWords::Options({&design.cases.front().scenario, 1}, true);
+            break;
+        case Design::Form::Grid:
+            inputs = ScenarioWords::Options(design.Scenarios(), plan.VariesTheDay());
+            break;
+    }
+    if (sameCars) {
+        line += " --cars " + ReportFormat::NumberList(design.Cars());
+    }
+    return line + " --days " + std::to_string(plan.days) + " --seed " +
+           std::to_string(plan.firstSeed) + inputs + " --fps " +
            std::to_string(plan.framesPerSecond);
 }
 
@@ -628,9 +632,10 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         }
     }
     const Criteria& criteria = plan.criteria;
+    const bool named = plan.design.form == Design::Form::Named;
     std::string html =
-        "<h2>The design grid</h2>\n<p class=\"plan\">For each scenario, the fewest of the car "
-        "counts studied (" +
+        std::string(named ? "<h2>The scenarios</h2>" : "<h2>The design grid</h2>") +
+        "\n<p class=\"plan\">For each scenario, the fewest of the car counts studied (" +
         ReportFormat::NumberList(plan.design.Cars()) +
         ") that meet the morning up-peak criteria (average wait at most " +
         Number(criteria.averageWait) + " s, time to destination at most " +
@@ -640,6 +645,9 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         "the fewest whose five-minute capacity covers the busiest five minutes' arrivals and "
         "the fewest that reach the handling target. \"More than\" the most studied: none of "
         "them does.</p>\n<table><thead><tr>";
+    if (named) {
+        html += "<th>Scenario</th>";
+    }
     for (const Column* column : scenarioColumns) {
         html += "<th>" + Escape(column->PageHeading()) + "</th>";
     }
@@ -649,6 +657,9 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         "target</th></tr></thead><tbody>";
     for (const std::span<const StudyRow> block : blocks) {
         html += "<tr>";
+        if (named) {
+            html += "<th>" + Escape(ReportWords::NameOf(plan, block)) + "</th>";
+        }
         for (const Column* column : scenarioColumns) {
             html += Cell(column->PageText(block.front()));
         }
@@ -900,13 +911,26 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
     }
     const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
     const bool several = plan.design.cases.size() > 1;
-    if (several) {
-        html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
+    switch (plan.design.form) {
+        case Design::Form::Grid:
+            if (several) {
+                html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
+            }
+            break;
+        case Design::Form::Named:
+            html += DesignGrid(plan, blocks) + DesignSections::SideBySide(plan, rows);
+            break;
+        case Design::Form::OneAtATime:
+            html += DesignSections::Sensitivity(plan, rows);
+            break;
     }
     html += Replay(plan, replay);
     if (several) {
-        html += "<h2>The first scenario in detail</h2>\n<p class=\"plan\">" +
-                Escape(ReportWords::Title(plan, blocks.front())) + ".</p>\n";
+        html += std::string(plan.design.form == Design::Form::OneAtATime
+                                ? "<h2>The base in detail</h2>"
+                                : "<h2>The first scenario in detail</h2>") +
+                "\n<p class=\"plan\">" + Escape(ReportWords::Title(plan, blocks.front())) +
+                ".</p>\n";
     }
     return html + Details(plan, blocks.front()) + "</body>\n</html>\n";
 }

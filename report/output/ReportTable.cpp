@@ -9,6 +9,7 @@
 #include "report/output/Column.h"
 #include "report/output/ReportWords.h"
 #include "report/study/ReportFormat.h"
+#include "report/study/Sensitivity.h"
 
 namespace elevator {
 
@@ -185,14 +186,132 @@ void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& p
     for (const std::string& line : general) {
         out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
     }
+    const bool stepped = plan.design.form == Design::Form::OneAtATime;
     for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
+        // The steps' own rows are in the CSV: the table ranks them.
+        if (stepped && block.front().scenarioIndex != 0) {
+            continue;
+        }
         out << '\n' << ReportFormat::Wrapped(ReportWords::Title(plan, block), NarrowWidth) << '\n';
         WriteRows(out, block, wide);
         for (const std::string& line : ReportWords::AnswerLines(plan, block)) {
             out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
         }
     }
+    if (plan.design.form == Design::Form::Named) {
+        WriteSideBySide(out, plan, rows);
+    }
+    if (stepped) {
+        WriteSensitivity(out, plan, rows);
+    }
     out << '\n' << ReportFormat::Wrapped(ReportWords::AveragesNote(), NarrowWidth) << '\n';
+}
+
+namespace {
+
+// A figure's mean right-aligned in `width`, and " ± " and its spread after it in SpreadWidth,
+// blank without one.
+std::string WithSpread(const MeanInterval& figure, std::size_t width) {
+    std::string text = Cell(ReportFormat::Fixed(figure.mean, "-"), width);
+    return text + (figure.halfWidth95
+                       ? " \u00b1 " + ReportFormat::Left(ReportFormat::Fixed(*figure.halfWidth95),
+                                                         SpreadWidth - 3)
+                       : std::string(SpreadWidth, ' '));
+}
+
+const StudyRow* AtCars(std::span<const StudyRow> rows, std::int64_t cars) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [cars](const StudyRow& row) {
+        return row.scenario.cars == cars;
+    });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void ReportTable::WriteSideBySide(std::ostream& out, const CarCountStudy::Plan& plan,
+                                  std::span<const StudyRow> rows) {
+    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+    if (blocks.size() < 2 || blocks.front().front().scenarioIndex != 0) {
+        return;
+    }
+    constexpr std::size_t Width = 9;
+    const std::span<const StudyRow> first = blocks.front();
+    out << '\n'
+        << ReportFormat::Wrapped(
+               "Side by side on the same days: each scenario's rush average wait and time to "
+               "destination (s) against the first's, and the difference with its 95 % interval.",
+               NarrowWidth)
+        << '\n';
+    for (std::size_t block = 1; block < blocks.size(); ++block) {
+        const std::span<const StudyRow> other = blocks[block];
+        out << ReportFormat::Wrapped("A: " + ReportWords::NameOf(plan, first) +
+                                         "; B: " + ReportWords::NameOf(plan, other) + ".",
+                                     NarrowWidth)
+            << '\n';
+        out << Cell("Cars", 5) << Cell("Wait A", Width) << Cell("Wait B", Width)
+            << Cell("B - A", Width) << std::string(SpreadWidth, ' ') << Cell("Dest A", Width)
+            << Cell("Dest B", Width) << Cell("B - A", Width) << '\n';
+        std::vector<std::int64_t> cars;
+        for (const std::span<const StudyRow> each : {first, other}) {
+            for (const StudyRow& row : each) {
+                cars.push_back(row.scenario.cars);
+            }
+        }
+        std::sort(cars.begin(), cars.end());
+        cars.erase(std::unique(cars.begin(), cars.end()), cars.end());
+        for (const std::int64_t count : cars) {
+            const StudyRow* a = AtCars(first, count);
+            const StudyRow* b = AtCars(other, count);
+            const Comparison* compared =
+                b != nullptr ? b->Compared(Comparison::Kind::AgainstFirst) : nullptr;
+            std::string line = Cell(std::to_string(count), 5);
+            for (const DayFigure figure :
+                 {DayFigure::RushAverageWait, DayFigure::RushAverageTimeToDestination}) {
+                line += Cell(ReportFormat::Fixed(a ? a->Mean(figure) : std::nullopt, "-"), Width) +
+                        Cell(ReportFormat::Fixed(b ? b->Mean(figure) : std::nullopt, "-"), Width) +
+                        WithSpread(compared ? (*compared)[figure] : MeanInterval{}, Width);
+            }
+            out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+        }
+    }
+    out << ReportFormat::Wrapped(ReportWords::FewestOfScenarios(plan, rows), NarrowWidth) << '\n';
+}
+
+void ReportTable::WriteSensitivity(std::ostream& out, const CarCountStudy::Plan& plan,
+                                   std::span<const StudyRow> rows) {
+    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+    if (blocks.empty() || blocks.front().front().scenarioIndex != 0) {
+        return;
+    }
+    const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
+    constexpr std::size_t StepWidth = 24;
+    out << '\n'
+        << ReportFormat::Wrapped("Which input moves the answer most. " +
+                                     ReportWords::SensitivityNote(sensitivity, blocks.front()),
+                                 NarrowWidth)
+        << '\n';
+    out << Cell("Rank", 5) << "  " << ReportFormat::Left("Step", StepWidth) << Cell("Rush wait", 10)
+        << "   " << ReportFormat::Left("Change", 18) << "Fewest cars\n";
+    for (std::size_t rank = 0; rank < sensitivity.ranked.size(); ++rank) {
+        const Sensitivity::Input& input = sensitivity.ranked[rank];
+        bool firstStep = true;
+        for (const auto& step : {input.down, input.up}) {
+            if (!step) {
+                continue;
+            }
+            const std::string change = ReportWords::Change(step->waitChange);
+            // The change holds one "±" of two bytes in one column.
+            const std::size_t columns = change.find("\u00b1") == std::string::npos ? 0 : 1;
+            out << Cell(firstStep ? std::to_string(rank + 1) : std::string(), 5) << "  "
+                << ReportFormat::Left(step->name, StepWidth)
+                << Cell(ReportFormat::Fixed(step->wait, "-"), 10) << "   "
+                << ReportFormat::Left(change, 18 + columns)
+                << ReportWords::CarsChange(step->fewestCars, sensitivity.baseFewestCars,
+                                           blocks.front())
+                << '\n';
+            firstStep = false;
+        }
+    }
 }
 
 void ReportTable::Write(std::ostream& out, const CarCountStudy::Plan& plan,

@@ -38,7 +38,8 @@ class ReportTable {
 
     // The introduction, the columns that fit 80 columns with a bar of the average wait, and the
     // conclusion. Where the plan varies the day: what holds for all first, then for each
-    // scenario its title, its rows and its answers.
+    // scenario its title, its rows and its answers (of one input at a time, only the base's);
+    // named scenarios are then set side by side, and the steps of one input at a time ranked.
     static void WriteTable(std::ostream& out, const CarCountStudy::Plan& plan,
                            std::span<const StudyRow> rows);
 
@@ -52,6 +53,12 @@ class ReportTable {
     static void WriteRows(std::ostream& out, std::span<const StudyRow> rows, bool wide);
     static void WriteScenarios(std::ostream& out, const CarCountStudy::Plan& plan,
                                std::span<const StudyRow> rows, bool wide);
+    // Each named scenario beside the first, car count by car count, on the same days.
+    static void WriteSideBySide(std::ostream& out, const CarCountStudy::Plan& plan,
+                                std::span<const StudyRow> rows);
+    // Each input's steps around the base, ranked.
+    static void WriteSensitivity(std::ostream& out, const CarCountStudy::Plan& plan,
+                                 std::span<const StudyRow> rows);
 };
 
 }  // namespace elevator

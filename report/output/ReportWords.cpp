@@ -1,6 +1,7 @@
 #include "report/output/ReportWords.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "common/FrameSchedule.h"
 #include "report/output/ScenarioWords.h"
@@ -138,6 +139,99 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
     lines.push_back("Over the whole day: " + Fewest(answers.withinAMinute, rows) +
                     " to keep the average wait within a minute.");
     return lines;
+}
+
+std::string ReportWords::FewestOfScenarios(const CarCountStudy::Plan& plan,
+                                           std::span<const StudyRow> rows) {
+    struct Answered {
+        std::string name;
+        std::optional<std::int64_t> cars;
+        std::span<const StudyRow> rows;
+    };
+    std::vector<Answered> scenarios;
+    for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
+        scenarios.push_back({NameOf(plan, block), Answers::Of(plan, block).all, block});
+    }
+    std::optional<std::int64_t> fewest;
+    for (const Answered& each : scenarios) {
+        if (each.cars && (!fewest || *each.cars < *fewest)) {
+            fewest = each.cars;
+        }
+    }
+    if (!fewest) {
+        return "None of the scenarios meets the criteria with the car counts studied.";
+    }
+    std::vector<std::string> best;
+    std::string others;
+    for (const Answered& each : scenarios) {
+        if (each.cars == fewest) {
+            best.push_back(each.name);
+        } else {
+            others += std::string(others.empty() ? "" : ", ") + each.name + " " +
+                      Fewest(each.cars, each.rows);
+        }
+    }
+    if (others.empty()) {
+        return (scenarios.size() == 1 ? "It meets" : "Every scenario meets") +
+               std::string(" the criteria with ") + ReportFormat::Count(*fewest, "car", "cars") +
+               ".";
+    }
+    std::string named;
+    for (std::size_t index = 0; index < best.size(); ++index) {
+        named += (index == 0 ? "" : index + 1 == best.size() ? " and " : ", ") + best[index];
+    }
+    return named + (best.size() == 1 ? " meets" : " meet") +
+           " the criteria with the fewest cars, " + std::to_string(*fewest) + " (" + others + ").";
+}
+
+std::string ReportWords::CarsChange(std::optional<std::int64_t> cars,
+                                    std::optional<std::int64_t> base,
+                                    std::span<const StudyRow> rows) {
+    if (!cars) {
+        return Fewest(cars, rows);
+    }
+    if (!base) {
+        return std::to_string(*cars);
+    }
+    const std::int64_t change = *cars - *base;
+    return std::to_string(*cars) + " (" +
+           (change == 0 ? std::string("same")
+                        : (change > 0 ? "+" : "-") + std::to_string(std::abs(change))) +
+           ")";
+}
+
+std::string ReportWords::Change(const MeanInterval& change) {
+    if (!change.mean) {
+        return "-";
+    }
+    const double mean = *change.mean;
+    std::string text = (mean >= 0.0 ? "+" : "-") + ReportFormat::Fixed(std::abs(mean));
+    if (change.halfWidth95) {
+        text += " \u00b1 " + ReportFormat::Fixed(*change.halfWidth95);
+    }
+    return text;
+}
+
+std::string ReportWords::SensitivityNote(const Sensitivity& sensitivity,
+                                         std::span<const StudyRow> baseRows) {
+    const std::string cars = ReportFormat::Count(sensitivity.cars, "car", "cars");
+    std::string where =
+        sensitivity.baseFewestCars
+            ? cars + ", the fewest that meet the criteria"
+            : cars + ", the most studied, as none of the base's car counts meets the criteria";
+    std::string wait;
+    if (sensitivity.baseWait.mean) {
+        wait = ", where the base's rush waits " + ReportFormat::Fixed(*sensitivity.baseWait.mean) +
+               (sensitivity.baseWait.halfWidth95
+                    ? " \u00b1 " + ReportFormat::Fixed(*sensitivity.baseWait.halfWidth95)
+                    : std::string()) +
+               " s";
+    }
+    return "Each input one step down and one step up from the base, at " + where + wait +
+           ". For each step, the rush's average wait there, its change from the base's on the "
+           "same days with the 95 % interval, and the fewest cars meeting the criteria (" +
+           Fewest(sensitivity.baseFewestCars, baseRows) +
+           " for the base); the inputs ranked by how far their steps move the wait.";
 }
 
 std::optional<std::string> ReportWords::StoppedNote(const CarCountStudy::Plan& plan,

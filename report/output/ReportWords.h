@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/study/CarCountStudy.h"
+#include "report/study/Sensitivity.h"
 #include "report/study/StudyRow.h"
 
 namespace elevator {
@@ -44,6 +45,23 @@ class ReportWords {
     static std::string CriteriaLine(const CarCountStudy::Plan& plan);
     static std::vector<std::string> AnswerLines(const CarCountStudy::Plan& plan,
                                                 std::span<const StudyRow> rows);
+
+    // Which of the design's scenarios meets the criteria with the fewest cars, and what the
+    // others need.
+    static std::string FewestOfScenarios(const CarCountStudy::Plan& plan,
+                                         std::span<const StudyRow> rows);
+
+    // A step's fewest cars meeting the criteria beside the base's: "13 (+2)", "11 (same)", or
+    // more than the most of `rows` ("more than 12").
+    static std::string CarsChange(std::optional<std::int64_t> cars,
+                                  std::optional<std::int64_t> base, std::span<const StudyRow> rows);
+
+    // What the sensitivity's steps are measured at: the car count, and the base's wait there.
+    static std::string SensitivityNote(const Sensitivity& sensitivity,
+                                       std::span<const StudyRow> baseRows);
+
+    // A figure's change with its interval: "+62.1 ± 10.2", "−0.3".
+    static std::string Change(const MeanInterval& change);
 
     // What a stopped run has, when it was stopped: which car counts have how many of the days
     // asked for. None when every car count has all its days.

@@ -77,4 +77,18 @@ std::string ScenarioWords::Options(std::span<const Scenario> scenarios, bool var
     return options;
 }
 
+std::string ScenarioWords::SharedOptions(std::span<const Scenario> scenarios) {
+    std::string options;
+    for (const Axis* axis : Named(true)) {
+        const std::string value = axis->optionText(scenarios.front());
+        const bool shared = std::all_of(scenarios.begin(), scenarios.end(), [&](const auto& each) {
+            return axis->optionText(each) == value;
+        });
+        if (shared && !value.empty()) {
+            options += " --" + axis->key + " " + value;
+        }
+    }
+    return options;
+}
+
 }  // namespace elevator

@@ -23,6 +23,9 @@ class ScenarioWords {
     // The options that ask for these scenarios' values, each beginning with a blank: only those
     // stated in every output (the population) unless they vary the day; the cars never.
     static std::string Options(std::span<const Scenario> scenarios, bool variesTheDay);
+
+    // The options of the values that all the scenarios share, the cars aside.
+    static std::string SharedOptions(std::span<const Scenario> scenarios);
 };
 
 }  // namespace elevator

@@ -461,6 +461,10 @@ std::string Axis::Phrase(const std::string& values) const {
     return at == std::string::npos ? words : words.replace(at, 2, values);
 }
 
+std::string Axis::StepName(const Scenario& scenario) const {
+    return name + " " + optionText(scenario) + (unit == Unit::Seconds ? " s" : "");
+}
+
 std::span<const Axis> Axis::Axes() {
     static const std::vector<Axis> axes = MakeAxes();
     return axes;

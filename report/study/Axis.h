@@ -109,6 +109,9 @@ struct Axis {
     bool Same(const Scenario& scenario, const Scenario& other) const;
     // The heading's words for these values: "Capacity 8,13", "10,15 s a floor".
     std::string Phrase(const std::string& values) const;
+    // The input and the value `scenario` gives it, short: "capacity 10", "floor time 13 s",
+    // "rush steady:14".
+    std::string StepName(const Scenario& scenario) const;
 
     // Every input, in the order of the design's grid: the first outermost, the cars innermost.
     static std::span<const Axis> Axes();

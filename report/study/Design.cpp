@@ -72,9 +72,7 @@ Design Design::OneAtATime(const Scenario& base, const std::vector<std::int64_t>&
         for (const int direction : {-1, 1}) {
             if (const auto stepped = axes[axis].step(base, direction, framesPerSecond)) {
                 design.cases.push_back(
-                    {*stepped, cars,
-                     axes[axis].Phrase(axes[axis].spoken(*stepped, framesPerSecond)), axis,
-                     direction});
+                    {*stepped, cars, axes[axis].StepName(*stepped), axis, direction});
             }
         }
     }

@@ -25,7 +25,7 @@ struct Design {
     struct Case {
         Scenario scenario;
         std::vector<std::int64_t> cars;
-        // Its name as given, or as its step says it ("capacity 10"); empty in a grid.
+        // Its name as given, or as its step says it (see Axis::StepName); empty in a grid.
         std::string name{};
         // One input at a time: the axis stepped (where it stands in Axis::Axes()) and which
         // way, -1 or +1; none for the base.

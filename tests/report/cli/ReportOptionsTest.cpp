@@ -150,19 +150,19 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
         Scenario scenario;
     } steps[] = {
         {"base", base},
-        {"Capacity 6", with([](Scenario& s) { s.carCapacity = 6; })},
-        {"Capacity 10", with([](Scenario& s) { s.carCapacity = 10; })},
-        {"13 s a floor", with([](Scenario& s) { s.floorTravelTime = 13.0F; })},
-        {"17 s a floor", with([](Scenario& s) { s.floorTravelTime = 17.0F; })},
-        {"doors 1 s", with([](Scenario& s) { s.doorTime = 1.0F; })},
-        {"doors 3 s", with([](Scenario& s) { s.doorTime = 3.0F; })},
+        {"capacity 6", with([](Scenario& s) { s.carCapacity = 6; })},
+        {"capacity 10", with([](Scenario& s) { s.carCapacity = 10; })},
+        {"floor time 13 s", with([](Scenario& s) { s.floorTravelTime = 13.0F; })},
+        {"floor time 17 s", with([](Scenario& s) { s.floorTravelTime = 17.0F; })},
+        {"door time 1 s", with([](Scenario& s) { s.doorTime = 1.0F; })},
+        {"door time 3 s", with([](Scenario& s) { s.doorTime = 3.0F; })},
         // One frame at 60 frames/s, 0.333 s, a fifth of a second either way.
-        {"transfer 0.133 s", with([](Scenario& s) { s.transferTime = 0.133F; })},
-        {"transfer 0.533 s", with([](Scenario& s) { s.transferTime = 0.533F; })},
-        {"360 employees", with([](Scenario& s) { s.employees = 360; })},
-        {"440 employees", with([](Scenario& s) { s.employees = 440; })},
-        {"steady rush of 10 % every five minutes", with([](Scenario& s) { s.steadyPercent = 10; })},
-        {"steady rush of 14 % every five minutes", with([](Scenario& s) { s.steadyPercent = 14; })},
+        {"transfer time 0.133 s", with([](Scenario& s) { s.transferTime = 0.133F; })},
+        {"transfer time 0.533 s", with([](Scenario& s) { s.transferTime = 0.533F; })},
+        {"population 360", with([](Scenario& s) { s.employees = 360; })},
+        {"population 440", with([](Scenario& s) { s.employees = 440; })},
+        {"rush steady:10", with([](Scenario& s) { s.steadyPercent = 10; })},
+        {"rush steady:14", with([](Scenario& s) { s.steadyPercent = 14; })},
     };
     ASSERT_EQ(design.cases.size(), std::size(steps));
     for (std::size_t index = 0; index < design.cases.size(); ++index) {
@@ -180,10 +180,10 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
     for (const Design::Case& each : program.options->design.cases) {
         names.push_back(each.name);
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"base", "Capacity 6", "Capacity 10", "13 s a floor",
-                                        "17 s a floor", "doors 1 s", "transfer 0.133 s",
-                                        "transfer 0.533 s", "360 employees", "440 employees"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
+                         "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
+                         "population 360", "population 440"}));
 }
 
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
