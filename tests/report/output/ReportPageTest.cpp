@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "report/output/PageMarkup.h"
 #include "report/output/ReportPage.h"
+#include "report/output/ReportWords.h"
+#include "report/study/Sensitivity.h"
 #include "report/study/UpPeak.h"
 #include "support/DesignGrid.h"
+#include "support/Designs.h"
 #include "support/Plans.h"
 #include "support/StudyRows.h"
 
@@ -20,6 +24,9 @@ std::size_t Count(const std::string& text, const std::string& what) {
     }
     return count;
 }
+
+using page::Cell;
+using page::Escape;
 
 bool Has(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;
@@ -265,6 +272,79 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
                     "asked)"));
     EXPECT_EQ(replay.trace.carFloors.size(), 3U);
     EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 2);
+}
+
+// Named scenarios side by side: which meets the criteria with fewer cars, then each in columns
+// car count by car count with its difference from the first, the rush's wait of each charted,
+// and the command that runs the building file again.
+TEST(ReportPageDesignTest, NamedScenariosStandInColumns) {
+    CarCountStudy::Plan plan = TwoNamedScenarios();
+    plan.buildingFile = "two.toml";
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    const std::string html = ReportPage::Html(plan, rows);
+    EXPECT_TRUE(Has(html, "<span class=\"option\"> --building two.toml</span>")) << html;
+    EXPECT_FALSE(Has(html, "<span class=\"option\"> --sensitivity</span>"));
+    EXPECT_TRUE(Has(html, "<h2>The scenarios</h2>"));
+    const std::size_t side = html.find("<h2>Side by side</h2>");
+    ASSERT_NE(side, std::string::npos);
+    const std::string section = html.substr(side, html.find("</table>", side) - side);
+    EXPECT_TRUE(Has(section, Escape(ReportWords::FewestOfScenarios(plan, rows))));
+    EXPECT_TRUE(Has(section, ">as built</th>"));
+    EXPECT_TRUE(Has(section, ">quick</th>"));
+    EXPECT_TRUE(Has(section, "<th>Wait \u2212 as built</th>"));
+    for (const StudyRow& row : rows) {
+        if (row.scenarioIndex == 1) {
+            const Comparison* compared = row.Compared(Comparison::Kind::AgainstFirst);
+            ASSERT_NE(compared, nullptr);
+            EXPECT_TRUE(Has(
+                section, "<td>" +
+                             Escape(ReportWords::Change((*compared)[DayFigure::RushAverageWait])) +
+                             "</td>"))
+                << row.scenario.cars;
+        }
+    }
+    EXPECT_EQ(Count(section, "<tr>"), 2 + 4 + 1) << "two headings, four car counts, the answer";
+    EXPECT_TRUE(Has(html, "<h2>The rush's wait of each scenario</h2>"));
+    EXPECT_TRUE(Has(html, "<h2>The first scenario in detail</h2>"));
+    EXPECT_FALSE(Has(html, "The design grid"));
+    EXPECT_FALSE(Has(html, "The rush's wait against the")) << "no sweeps of a grid";
+}
+
+// One input at a time: which moves the answer most in words, the tornado chart with the inputs
+// in their rank, largest on top, and the table; then the base in detail.
+TEST(ReportPageDesignTest, TheSensitivityIsATornadoOfTheRankedSteps) {
+    const CarCountStudy::Plan plan = StepsAroundTheProgramsDay();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    const std::string html = ReportPage::Html(plan, rows);
+    EXPECT_TRUE(Has(html, "<span class=\"option\"> --sensitivity</span>"));
+    const std::size_t section = html.find("<h2>Which input moves the answer most</h2>");
+    ASSERT_NE(section, std::string::npos);
+    const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
+    const std::size_t tornado = html.find("<svg", section);
+    const std::string chart = html.substr(tornado, html.find("</svg>", tornado) - tornado);
+    EXPECT_TRUE(Has(
+        chart, "Fewest cars (base " +
+                   ReportWords::Fewest(sensitivity.baseFewestCars, StudyRow::Blocks(rows).front()) +
+                   ")"));
+    std::size_t steps = 0;
+    std::size_t last = 0;
+    for (const Sensitivity::Input& input : sensitivity.ranked) {
+        for (const auto& step : {input.down, input.up}) {
+            if (step) {
+                const std::size_t at = chart.find(">" + step->name + "</text>");
+                ASSERT_NE(at, std::string::npos) << step->name;
+                EXPECT_GT(at, last) << step->name << " stands below the larger ones";
+                last = at;
+                ++steps;
+                EXPECT_TRUE(Has(html, Cell(step->name)));
+            }
+        }
+    }
+    EXPECT_EQ(steps, plan.design.cases.size() - 1);
+    // A bar a step, and the key's two.
+    EXPECT_EQ(Count(chart, "<rect "), steps + 2);
+    EXPECT_TRUE(Has(html, "Its " + sensitivity.ranked.front().axis->name + " moves the wait most"));
+    EXPECT_TRUE(Has(html, "<h2>The base in detail</h2>"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,7 +10,10 @@
 #include "report/output/ReportTable.h"
 #include "report/output/ReportWords.h"
 #include "report/output/SeriesCsv.h"
+#include "report/study/ReportFormat.h"
+#include "report/study/Sensitivity.h"
 #include "support/DesignGrid.h"
+#include "support/Designs.h"
 #include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/StudyRows.h"
@@ -398,6 +402,112 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
                                   SeriesCsv::Header());
     EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
         << seriesLines.back();
+}
+
+// The number a cell of the table gives, and the "± x" after it.
+double NumberIn(const std::string& cell) { return std::stod(cell); }
+
+// Named scenarios each have their block, and then stand side by side on the same days: for each
+// car count each one's rush wait and time to destination and the second's difference from the
+// first with its interval, which is the difference of their averages, since every day is paired.
+TEST(ReportTableTest, NamedScenariosStandSideBySide) {
+    const CarCountStudy::Plan plan = TwoNamedScenarios();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 3);
+    ASSERT_EQ(rows.size(), 8U);
+    std::ostringstream out;
+    ReportTable::WriteTable(out, plan, rows);
+    const auto lines = Lines(out.str());
+    EXPECT_EQ(lines.front(),
+              "2 scenarios side by side: as built, quick; 3 days per car count from seed 11, 20");
+    for (const std::string& line : lines) {
+        EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+    }
+    std::size_t blocks = 0;
+    for (const std::string& line : lines) {
+        blocks += line.starts_with(" Cars  Avg wait") ? 1 : 0;
+    }
+    EXPECT_EQ(blocks, 2U);
+    const auto legend = std::find(lines.begin(), lines.end(), "A: as built; B: quick.");
+    ASSERT_NE(legend, lines.end()) << out.str();
+    EXPECT_EQ(legend[1], " Cars   Wait A   Wait B    B - A             Dest A   Dest B    B - A");
+    for (std::size_t count = 0; count < 4; ++count) {
+        const std::vector<std::string> cells = [&] {
+            std::istringstream words(legend[2 + count]);
+            std::vector<std::string> each;
+            for (std::string word; words >> word;) {
+                each.push_back(word);
+            }
+            return each;
+        }();
+        // Cars, A, B, B - A, ±, spread, and so again for the time to destination.
+        ASSERT_EQ(cells.size(), 11U) << legend[2 + count];
+        EXPECT_EQ(cells[0], std::to_string(6 + count));
+        for (const std::size_t at : {1U, 6U}) {
+            EXPECT_NEAR(NumberIn(cells[at + 2]), NumberIn(cells[at + 1]) - NumberIn(cells[at]),
+                        0.11)
+                << legend[2 + count];
+            EXPECT_EQ(cells[at + 3], "\u00b1");
+            EXPECT_GT(NumberIn(cells[at + 4]), 0.0);
+        }
+        EXPECT_LT(NumberIn(cells[3]), 0.0) << "a quicker car waits less";
+    }
+    const std::string fewest = legend[6];
+    EXPECT_TRUE(fewest.starts_with("quick meets the criteria with the fewest cars, ") ||
+                fewest.starts_with("Every scenario meets"))
+        << fewest;
+}
+
+// One input at a time: the table gives the base's block, not each step's, and then the steps
+// ranked, each with its rush wait at the car count they are taken at, its change with its
+// interval and the fewest cars meeting the criteria; the inputs in the order of how far their
+// steps move the wait.
+TEST(ReportTableTest, TheStepsOfOneInputAtATimeAreRanked) {
+    const CarCountStudy::Plan plan = StepsAroundTheProgramsDay();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 3);
+    std::ostringstream out;
+    ReportTable::WriteTable(out, plan, rows);
+    const auto lines = Lines(out.str());
+    std::size_t blocks = 0;
+    for (const std::string& line : lines) {
+        EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+        blocks += line.starts_with(" Cars  Avg wait") ? 1 : 0;
+    }
+    EXPECT_EQ(blocks, 1U) << "the base's";
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with(" Rank  Step");
+    });
+    ASSERT_NE(heading, lines.end()) << out.str();
+    std::vector<std::string> steps;
+    std::vector<double> swings;
+    for (auto line = heading + 1; line != lines.end() && !line->empty(); ++line) {
+        const std::string rank = line->substr(0, 5);
+        const double change = std::stod(line->substr(44, 8));
+        steps.push_back(line->substr(7, 24));
+        if (rank != "     ") {
+            EXPECT_EQ(std::stoul(rank), swings.size() + 1) << *line;
+            swings.push_back(0.0);
+        }
+        swings.back() = std::max(swings.back(), std::abs(change));
+        EXPECT_NE(line->find("\u00b1"), std::string::npos) << *line;
+    }
+    EXPECT_EQ(steps.size(), plan.design.cases.size() - 1) << "every step";
+    EXPECT_EQ(swings.size(), 5U) << "the capacity, floor, door, transfer time and population";
+    const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
+    std::vector<std::string> ranked;
+    for (const Sensitivity::Input& input : sensitivity.ranked) {
+        for (const auto& step : {input.down, input.up}) {
+            if (step) {
+                ranked.push_back(ReportFormat::Left(step->name, 24));
+            }
+        }
+    }
+    EXPECT_EQ(steps, ranked);
+    for (std::size_t rank = 0; rank < sensitivity.ranked.size(); ++rank) {
+        EXPECT_GE(sensitivity.ranked[rank].swing + 0.1, swings[rank]) << rank;
+        if (rank > 0) {
+            EXPECT_GE(sensitivity.ranked[rank - 1].swing, sensitivity.ranked[rank].swing);
+        }
+    }
 }
 
 }  // namespace
