@@ -187,7 +187,7 @@ std::string DesignSections::Sensitivity(const CarCountStudy::Plan& plan,
         "What one step down and one step up of each input does to the rush's average wait at " +
             atCars + ", the inputs that move it most on top",
         "Rush average wait at " + atCars + " (s)", baseWait, "base " + Number(baseWait) + " s",
-        "Fewest cars (base " + ReportWords::Fewest(sensitivity.baseFewestCars, base) + ")");
+        "Fewest cars\n(base " + ReportWords::Fewest(sensitivity.baseFewestCars, base) + ")");
     for (const elevator::Sensitivity::Input& input : sensitivity.ranked) {
         TornadoChart::Row row;
         for (const auto& [step, bar] :

@@ -86,8 +86,17 @@ std::string TornadoChart::Svg() const {
            DownColour + "\"/>" + Text(PlotLeft + 20, 18, "one step down", "start") + "<rect x=\"" +
            Number(PlotLeft + 130) + "\" y=\"9\" width=\"13\" height=\"11\" " +
            "fill=\"#ffffff\" stroke=\"" + UpColour + "\" stroke-width=\"2.5\"/>" +
-           Text(PlotLeft + 150, 18, "one step up", "start") +
-           Text(NotesLeft, 18, notesName, "start", " class=\"label\"");
+           Text(PlotLeft + 150, 18, "one step up", "start") + "";
+    // The column's heading, a line of it for each line end.
+    double lineY =
+        18.0 - 8.0 * static_cast<double>(std::count(notesName.begin(), notesName.end(), '\n'));
+    for (std::size_t start = 0; start <= notesName.size();) {
+        const std::size_t end = std::min(notesName.find('\n', start), notesName.size());
+        svg += Text(NotesLeft, lineY, notesName.substr(start, end - start), "start",
+                    " class=\"label\"");
+        lineY += 16.0;
+        start = end + 1;
+    }
     // The ticks of the figure's axis, and the base.
     const double step = SvgChart::RoundStep(std::max(highest - lowest, 1e-9) * 1.6, 8);
     for (double tick = std::ceil((lowest - (highest - lowest) * 0.3) / step) * step;

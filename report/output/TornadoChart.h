@@ -30,7 +30,7 @@ class TornadoChart {
     };
 
     // `description` says in words what the chart shows; `valueLabel` names the figure's axis,
-    // `noteLabel` the column of the second answer.
+    // `noteLabel` the column of the second answer (a line of its heading for each line end).
     TornadoChart(std::string description, std::string valueLabel, double base,
                  std::string baseLabel, std::string noteLabel);
 

@@ -116,7 +116,7 @@ fi
 "$report" --sensitivity --cars 9-12 --days 3 --seed 5 --comparisons "$dir/steps.csv" \
     --html "$dir/steps.html" >"$dir/steps.txt" || exit 1
 print_page steps
-for text in "Which input moves the answer most" "one step down" "one step up" "Fewest cars (base" \
+for text in "Which input moves the answer most" "one step down" "one step up" "(base" \
     "Rush average wait at" "The base in detail" "--sensitivity"; do
     check "$text"
 done

@@ -322,10 +322,11 @@ TEST(ReportPageDesignTest, TheSensitivityIsATornadoOfTheRankedSteps) {
     const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
     const std::size_t tornado = html.find("<svg", section);
     const std::string chart = html.substr(tornado, html.find("</svg>", tornado) - tornado);
+    EXPECT_TRUE(Has(chart, ">Fewest cars</text>"));
     EXPECT_TRUE(Has(
-        chart, "Fewest cars (base " +
+        chart, ">(base " +
                    ReportWords::Fewest(sensitivity.baseFewestCars, StudyRow::Blocks(rows).front()) +
-                   ")"));
+                   ")</text>"));
     std::size_t steps = 0;
     std::size_t last = 0;
     for (const Sensitivity::Input& input : sensitivity.ranked) {
