@@ -123,8 +123,10 @@ const std::vector<ValueOption>& ValueOptions() {
     const Scenario program = DefaultScenario();
     static const std::vector<ValueOption> options = [&] {
         std::vector<ValueOption> all;
+        std::string inputKeys;
         for (const Axis& axis : Axis::Axes()) {
             all.push_back(AxisOption(axis));
+            inputKeys += (inputKeys.empty() ? "" : ", ") + axis.key;
         }
         const std::vector<ValueOption> others = {
             NumberOption("--days",
@@ -151,10 +153,10 @@ const std::vector<ValueOption>& ValueOptions() {
                          1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
             {.name = "--building",
              .valueName = "FILE",
-             .help = "a TOML file of the building and its crowd, with the keys cars, capacity, "
-                     "floor-time, door-time, transfer-time, employees, rush and the three "
-                     "targets, and [[scenario]] tables of scenarios to set side by side, each a "
-                     "name and any of those keys but the targets; the command line overrides it",
+             .help = "a TOML file of the building and its crowd, with the keys " + inputKeys +
+                     " and the three targets, and [[scenario]] tables of scenarios to set side "
+                     "by side, each a name and any of those keys but the targets; the command "
+                     "line overrides it",
              .read =
                  [](std::string_view value, ReportOptions& into) {
                      into.buildingFile = std::string(value);

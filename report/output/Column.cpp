@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "report/study/Axis.h"
 #include "report/study/ReportFormat.h"
 
 namespace elevator {
@@ -61,6 +60,7 @@ std::string ServedWords(const StudyRow& row) {
 Column AxisColumn(const Axis& axis, Column column) {
     column.csvName = axis.CsvName();
     column.pageHeading = axis.heading;
+    column.axis = &axis;
     column.part = Part::Key;
     column.decimals = 0;
     column.take = Value([&axis](const StudyRow& row) {
@@ -84,6 +84,7 @@ std::vector<Column> MakeSummary() {
                  .pageHeading = axis.heading,
                  .part = Part::Scenario,
                  .unit = axis.unit,
+                 .axis = &axis,
                  .words = [&axis](const StudyRow& row) {
                      return axis.cellText(row.scenario, row.framesPerSecond);
                  }});
@@ -360,6 +361,16 @@ std::string Column::PageHeading() const {
         default:
             return pageHeading;
     }
+}
+
+std::vector<const Column*> Column::ScenarioInputs() {
+    std::vector<const Column*> inputs;
+    for (const Column& column : Summary()) {
+        if (column.axis != nullptr && column.axis != &Axis::Cars()) {
+            inputs.push_back(&column);
+        }
+    }
+    return inputs;
 }
 
 std::span<const Column> Column::Summary() {

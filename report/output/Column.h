@@ -5,7 +5,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "report/study/Axis.h"
 #include "report/study/StudyRow.h"
 #include "report/study/Unit.h"
 
@@ -41,6 +43,8 @@ struct Column {
     Part part = Part::WholeDay;
     Unit unit = Unit::Number;
     int decimals = 1;
+    // The input it states, if it states one.
+    const Axis* axis = nullptr;
     // The day figure it gives the average of, if it is one (then `take` need not be given).
     std::optional<DayFigure> figure{};
     // How the figure is taken from a row; none for a column of words.
@@ -68,6 +72,8 @@ struct Column {
 
     // The summary's columns, in the order every output gives them.
     static std::span<const Column> Summary();
+    // Those of them that say what a scenario is: every input but the number of cars.
+    static std::vector<const Column*> ScenarioInputs();
 };
 
 }  // namespace elevator

@@ -25,17 +25,7 @@ const char* KindName(Comparison::Kind kind) {
     return "";
 }
 
-// The columns that name the scenario, and those of the day figures compared.
-std::vector<const Column*> ScenarioColumns() {
-    std::vector<const Column*> columns;
-    for (const Column& column : Column::Summary()) {
-        if (column.part == Column::Part::Scenario || column.csvName == "employees") {
-            columns.push_back(&column);
-        }
-    }
-    return columns;
-}
-
+// The columns of the day figures compared.
 std::vector<const Column*> FigureColumns() {
     std::vector<const Column*> columns;
     for (const Column& column : Column::Summary()) {
@@ -54,7 +44,7 @@ std::string Count(std::optional<std::int64_t> count) {
 
 std::string ComparisonsCsv::Header() {
     std::string header = "comparison,scenario";
-    for (const Column* column : ScenarioColumns()) {
+    for (const Column* column : Column::ScenarioInputs()) {
         header += "," + column->csvName;
     }
     header += ",cars,against_scenario,against_cars,days,fewest_cars,against_fewest_cars,rank";
@@ -92,7 +82,7 @@ void ComparisonsCsv::Write(std::ostream& out, const CarCountStudy::Plan& plan,
             }
         }
     }
-    const std::vector<const Column*> scenarioColumns = ScenarioColumns();
+    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
     const std::vector<const Column*> figureColumns = FigureColumns();
     out << Header() << '\n';
     for (const StudyRow& row : rows) {

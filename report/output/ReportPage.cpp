@@ -371,12 +371,14 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
                   "one each time that much time has passed since the last.</li>"
             : "<li>Each passenger takes one frame to get in or out: " +
                   ReportFormat::Fixed(transfer, 2) + " simulated s at " +
-                  std::to_string(plan.framesPerSecond) +
-                  " frames a real second, 20 simulated seconds to the real one. The frame rate "
+                  std::to_string(plan.framesPerSecond) + " frames a real second, " +
+                  ReportFormat::Decimal(SimSecondsPerRealSecond) +
+                  " simulated seconds to the real one. The frame rate "
                   "therefore changes the figures.</li>";
     const std::string rush =
         scenario.rush == Scenario::Rush::Peaked
-            ? " employees bound for the top floor in a Poisson-shaped half hour from " +
+            ? " employees bound for the top floor in a Poisson-shaped " +
+                  ReportFormat::Spell(scenario.rushMinutes) + " from " +
                   ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", peaking about a quarter of an hour in.</li>"
             : " employees bound for the top floor from " +
@@ -625,12 +627,7 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
 
 std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
                                    std::span<const std::span<const StudyRow>> blocks) {
-    std::vector<const Column*> scenarioColumns;
-    for (const Column& column : Column::Summary()) {
-        if (column.part == Column::Part::Scenario || column.csvName == "employees") {
-            scenarioColumns.push_back(&column);
-        }
-    }
+    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
     const Criteria& criteria = plan.criteria;
     const bool named = plan.design.form == Design::Form::Named;
     std::string html =
