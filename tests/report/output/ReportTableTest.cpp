@@ -510,5 +510,27 @@ TEST(ReportTableTest, TheStepsOfOneInputAtATimeAreRanked) {
     }
 }
 
+// A scenario's name is one field of a CSV line whatever it holds: quoted where it has a comma, a
+// quote or a line end, its quotes doubled.
+TEST(ReportTableTest, AScenariosNameIsOneFieldOfTheCsv) {
+    std::vector<StudyRow> rows = {MadeRow(2), MadeRow(2), MadeRow(2)};
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index].scenarioIndex = index;
+    }
+    const std::vector<std::string> names = {"as built", "fast, large cars", "the \"quick\" one"};
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, rows, true, names);
+    const auto lines = Lines(csv.str());
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_TRUE(lines[0].starts_with("scenario,capacity,")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("as built,8,")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("\"fast, large cars\",8,")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("\"the \"\"quick\"\" one\",8,")) << lines[3];
+    std::ostringstream series;
+    SeriesCsv::Write(series, rows, true, names);
+    EXPECT_TRUE(
+        Lines(series.str()).at(1 + DefaultDayWindows).starts_with("\"fast, large cars\",8,"));
+}
+
 }  // namespace
 }  // namespace elevator
