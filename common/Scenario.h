@@ -16,7 +16,8 @@ struct Scenario {
     // The building: its cars and floors. The report sets the number of cars; elevator-sim asks
     // for it.
     std::int64_t cars = 3;
-    // Floors 1 (the ground floor, where everyone enters) to `floors` (where the employees work).
+    // Floors 1 (the ground floor, where everyone enters) to `floors` (where the employees work),
+    // at most MaxFloors.
     std::int64_t floors = 5;
     // Passengers a car holds.
     std::int64_t carCapacity = 8;
@@ -89,6 +90,9 @@ struct Scenario {
     }
 
     static constexpr std::int64_t SecondsPerMinute = 60;
+    // The most floors a day is run with: a person keeps one bit for each floor whose queue holds
+    // them, in 64 bits.
+    static constexpr std::int64_t MaxFloors = 64;
 
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };

@@ -6,10 +6,11 @@
 
 #include "building/Building.h"
 #include "common/CountdownTable.h"
+#include "common/Scenario.h"
 #include "locations/Floor.h"
 #include "population/Actor.h"
+#include "sim/DayNow.h"
 #include "sim/DayObserver.h"
-#include "sim/Simulation.h"
 
 namespace elevator {
 
@@ -36,7 +37,7 @@ const char* DirectionWord(Direction direction) {
 }  // namespace
 
 ElevatorCar::ElevatorCar(std::int64_t carId) : id(carId) {
-    const Scenario& scenario = Simulation::GetInstance().GetScenario();
+    const Scenario& scenario = DayNow::GetScenario();
     capacity = scenario.carCapacity;
     floorTravelTime = scenario.floorTravelTime;
     doorHalfTime = scenario.doorTime / 2.0F;
@@ -229,9 +230,8 @@ void ElevatorCar::SetOff() {
     state = ElevatorState::Moving;
     Depart();
     if (currentFloor == BottomFloor) {
-        const Simulation& simulation = Simulation::GetInstance();
-        if (DayObserver* observer = simulation.GetEnvironment().observer) {
-            observer->CarLeftGroundFloor(id, passengers.size(), simulation.GetSimTime());
+        if (DayObserver* observer = DayNow::Observer()) {
+            observer->CarLeftGroundFloor(id, passengers.size(), DayNow::Time());
         }
     }
 }

@@ -3,15 +3,15 @@
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
+#include "sim/DayNow.h"
 #include "sim/DayObserver.h"
 #include "sim/ElevatorOutput.h"
-#include "sim/Simulation.h"
 
 namespace elevator {
 
 namespace {
 
-SimTime Now() { return Simulation::GetInstance().GetSimTime(); }
+SimTime Now() { return DayNow::Time(); }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void Actor::Alight() {
     trip.arrivalTime = Now();
     trip.arrivalFloor = car->GetCurrentFloor();
     ElevatorOutput::GetInstance().AddTripRecord(trip);
-    if (DayObserver* observer = Simulation::GetInstance().GetEnvironment().observer) {
+    if (DayObserver* observer = DayNow::Observer()) {
         observer->TripEnded(id, trip);
     }
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/SimTypes.h"
-#include "population/TripRecord.h"
+#include "common/TripRecord.h"
 
 namespace elevator {
 

@@ -7,8 +7,9 @@
 #include "population/ActorRegistry.h"
 #include "population/Customer.h"
 #include "population/Employee.h"
+#include "sim/DayNow.h"
 #include "sim/DayObserver.h"
-#include "sim/Simulation.h"
+#include "sim/Environment.h"
 
 namespace elevator {
 
@@ -17,9 +18,9 @@ ActorSpawner& ActorSpawner::GetInstance() { return LazyInstance<ActorSpawner>::G
 void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
 ActorSpawner::ActorSpawner()
-    : scenario(Simulation::GetInstance().GetScenario()),
+    : scenario(DayNow::GetScenario()),
       people(PeopleExpected(scenario) * std::max(sizeof(Employee), sizeof(Customer))) {
-    const Environment& environment = Simulation::GetInstance().GetEnvironment();
+    const Environment& environment = DayNow::GetEnvironment();
     ArrivalSchedule schedule =
         environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
     employeeArrivals = std::move(schedule.employeesPerMinute);
@@ -54,7 +55,7 @@ std::size_t ActorSpawner::PeopleExpected(const Scenario& scenario) {
 }
 
 void ActorSpawner::Update(float dt) {
-    const SimTime t = Simulation::GetInstance().GetSimTime();
+    const SimTime t = DayNow::Time();
     if (t >= scenario.rushStart && nextRushMinute < employeeArrivals.size()) {
         // A minute in which no frame fell (a slow answer at the prompt, a stopped process)
         // still brings its employees, in the first frame after it.
@@ -159,9 +160,8 @@ void ActorSpawner::SpawnEmployee(FloorNumber destination) {
 }
 
 void ActorSpawner::TellObserver(bool employee, FloorNumber destination) const {
-    const Simulation& simulation = Simulation::GetInstance();
-    if (DayObserver* observer = simulation.GetEnvironment().observer) {
-        observer->PersonEntered(nextActorId, employee, destination, simulation.GetSimTime());
+    if (DayObserver* observer = DayNow::Observer()) {
+        observer->PersonEntered(nextActorId, employee, destination, DayNow::Time());
     }
 }
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "common/SimTypes.h"
-#include "population/TripRecord.h"
+#include "common/TripRecord.h"
 
 namespace elevator {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/SimTypes.h"
-#include "population/TripRecord.h"
+#include "common/TripRecord.h"
 
 namespace elevator {
 

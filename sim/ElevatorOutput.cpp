@@ -4,7 +4,8 @@
 #include <string>
 
 #include "building/Building.h"
-#include "sim/Simulation.h"
+#include "sim/DayNow.h"
+#include "sim/Environment.h"
 #include "statistics/TripStatistics.h"
 
 namespace elevator {
@@ -14,7 +15,7 @@ ElevatorOutput& ElevatorOutput::GetInstance() { return LazyInstance<ElevatorOutp
 void ElevatorOutput::ResetInstance() { LazyInstance<ElevatorOutput>::Reset(); }
 
 ElevatorOutput::ElevatorOutput()
-    : outputFile(Simulation::GetInstance().GetEnvironment().outputFolder, "ElevatorOuput.dat") {
+    : outputFile(DayNow::GetEnvironment().outputFolder, "ElevatorOuput.dat") {
     // Room for a whole day's trips, so that handing one in does not allocate mid-frame.
     tripRecords.reserve(ExpectedTripsPerDay);
     outputFile.WriteHeaderBlock();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/LazyInstance.h"
-#include "population/TripRecord.h"
+#include "common/TripRecord.h"
 #include "sim/OutputFile.h"
 
 namespace elevator {

@@ -1,6 +1,7 @@
 #include "sim/EventLog.h"
 
-#include "sim/Simulation.h"
+#include "sim/DayNow.h"
+#include "sim/Environment.h"
 
 namespace elevator {
 
@@ -10,15 +11,14 @@ EventLog* EventLog::FindInstance() { return LazyInstance<EventLog>::Find(); }
 
 void EventLog::ResetInstance() { LazyInstance<EventLog>::Reset(); }
 
-EventLog::EventLog()
-    : logFile(Simulation::GetInstance().GetEnvironment().outputFolder, "EventLog.dat") {
+EventLog::EventLog() : logFile(DayNow::GetEnvironment().outputFolder, "EventLog.dat") {
     logFile.WriteHeaderBlock();
 }
 
 bool EventLog::IsWriting() const { return logFile.IsWriting(); }
 
 void EventLog::Write(std::string message) {
-    logFile.Stream() << Simulation::GetInstance().GetSimTime() << " : " << message;
+    logFile.Stream() << DayNow::Time() << " : " << message;
     logFile.EndLine();
 }
 

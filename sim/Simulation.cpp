@@ -71,29 +71,25 @@ const Environment& Simulation::GetEnvironment() const { return environment; }
 
 const Scenario& Simulation::GetScenario() const { return scenario; }
 
-int Simulation::Run() {
+int Simulation::Run() { return RunWith(std::nullopt); }
+
+int Simulation::RunScenario() { return RunWith(scenario.cars); }
+
+int Simulation::RunWith(std::optional<std::int64_t> cars) {
     // Before the prompt, so that a second run says so before anyone answers it.
     std::optional<FolderLock> folderLock;
     if (!TakeOutputFolder(folderLock)) {
         return 1;
     }
     Start();
-    const auto numElevators = CarCountPrompt::Ask(*environment.input, screen, environment.errors);
-    if (!numElevators) {
-        ReportConsoleFailure(false);
-        return 1;
+    if (!cars) {
+        cars = CarCountPrompt::Ask(*environment.input, screen, environment.errors);
+        if (!cars) {
+            ReportConsoleFailure(false);
+            return 1;
+        }
     }
-    Building::GetInstance().Init(scenario.floors, *numElevators);
-    return RunDay();
-}
-
-int Simulation::RunScenario() {
-    std::optional<FolderLock> folderLock;
-    if (!TakeOutputFolder(folderLock)) {
-        return 1;
-    }
-    Start();
-    Building::GetInstance().Init(scenario.floors, scenario.cars);
+    Building::GetInstance().Init(scenario.floors, *cars);
     return RunDay();
 }
 

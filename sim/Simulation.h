@@ -71,6 +71,8 @@ class Simulation {
     Simulation() = default;
 
     void Rewind();
+    // The whole run with `cars` cars, or as many as the prompt is answered with where none.
+    int RunWith(std::optional<std::int64_t> cars);
     // Locks the output folder into `lock` for the run, so that runs sharing it take turns and
     // each run's blocks stay whole. False, after saying so, when another run holds it; a folder
     // that cannot be locked at all is used as it is, after saying that runs side by side there

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "population/TripRecord.h"
+#include "common/TripRecord.h"
 #include "statistics/DayWindows.h"
 
 namespace elevator {

@@ -13,37 +13,75 @@ namespace elevator {
 
 namespace {
 
-std::string NumberText(const toml::node& node) {
-    if (const auto* whole = node.as_integer()) {
-        return std::to_string(whole->get());
+std::string NumberText(const Axis::FileValue::Number& number) {
+    if (const auto* whole = std::get_if<std::int64_t>(&number)) {
+        return std::to_string(*whole);
     }
-    return fmt::format("{}", node.as_floating_point()->get());
+    return fmt::format("{}", std::get<double>(number));
 }
 
-// The value in the words of its option, and what kind it is.
-BuildingFile::Setting SettingOf(const toml::node& node) {
-    BuildingFile::Setting setting;
-    if (node.is_integer()) {
-        return {{}, NumberText(node), BuildingFile::WholeNumber, 0};
+std::optional<Axis::FileValue::Number> NumberOf(const toml::node& node) {
+    if (const auto* whole = node.as_integer()) {
+        return whole->get();
     }
-    if (node.is_floating_point()) {
-        return {{}, NumberText(node), BuildingFile::Decimal, 0};
+    if (const auto* decimal = node.as_floating_point()) {
+        return decimal->get();
     }
-    if (const auto* text = node.as_string()) {
-        return {{}, text->get(), BuildingFile::Text, 0};
-    }
-    if (const auto* array = node.as_array()) {
-        setting.kind = BuildingFile::Numbers;
+    return std::nullopt;
+}
+
+// The value as it is, and what kind it is.
+BuildingFile::Value ValueOf(const toml::node& node) {
+    BuildingFile::Value value;
+    if (const auto number = NumberOf(node)) {
+        value.kind =
+            node.is_integer() ? BuildingFile::Value::WholeNumber : BuildingFile::Value::Decimal;
+        value.numbers.push_back(*number);
+    } else if (const auto* text = node.as_string()) {
+        value.kind = BuildingFile::Value::Text;
+        value.text = text->get();
+    } else if (const auto* array = node.as_array()) {
+        value.kind = BuildingFile::Value::Numbers;
         for (const toml::node& element : *array) {
-            if (!element.is_number()) {
-                setting.kind = BuildingFile::Other;
-                return setting;
+            const auto each = NumberOf(element);
+            if (!each) {
+                value.kind = BuildingFile::Value::Other;
+                value.numbers.clear();
+                break;
             }
-            setting.value += (setting.value.empty() ? "" : ",") + NumberText(element);
+            value.numbers.push_back(*each);
         }
-        return setting;
     }
-    return setting;
+    return value;
+}
+
+std::string Shown(const BuildingFile::Value& value) {
+    if (value.kind == BuildingFile::Value::Text) {
+        return value.text;
+    }
+    std::string shown;
+    for (const auto& number : value.numbers) {
+        shown += shown.empty() ? "" : ",";
+        shown += NumberText(number);
+    }
+    return shown;
+}
+
+// The settings of `table`, in the order the file gives them, so that the first fault named is
+// the first one there.
+std::vector<BuildingFile::Setting> SettingsOf(const toml::table& table) {
+    std::vector<BuildingFile::Setting> settings;
+    for (const auto& [key, node] : table) {
+        BuildingFile::Setting setting;
+        setting.key = std::string(key.str());
+        setting.value = ValueOf(node);
+        setting.shown = Shown(setting.value);
+        setting.line = static_cast<std::int64_t>(key.source().begin.line);
+        settings.push_back(std::move(setting));
+    }
+    std::sort(settings.begin(), settings.end(),
+              [](const auto& a, const auto& b) { return a.line < b.line; });
+    return settings;
 }
 
 }  // namespace
@@ -55,11 +93,11 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
     const BoundedFile::Contents file = BoundedFile::Read(path, MaxFileBytes);
     switch (file.outcome) {
         case BoundedFile::Outcome::Failed:
-            return {{}, FailureText(path, "read", file.error)};
+            return {{}, {}, FailureText(path, "read", file.error)};
         case BoundedFile::Outcome::NotRegular:
-            return {{}, path + " is " + file.kind + ", not a building file"};
+            return {{}, {}, path + " is " + file.kind + ", not a building file"};
         case BoundedFile::Outcome::TooLarge:
-            return {{}, path + " is larger than 1 MB, too large for a building file"};
+            return {{}, {}, path + " is larger than 1 MB, too large for a building file"};
         case BoundedFile::Outcome::Read:
             break;
     }
@@ -68,19 +106,23 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
         table = toml::parse(file.text, path);
     } catch (const toml::parse_error& error) {
         return {{},
+                {},
                 path + ":" + std::to_string(error.source().begin.line) +
                     ": not a TOML file: " + std::string(error.description())};
     }
     Read read;
-    for (const auto& [key, node] : table) {
-        Setting setting = SettingOf(node);
-        setting.key = std::string(key.str());
-        setting.line = static_cast<std::int64_t>(key.source().begin.line);
-        read.settings.push_back(std::move(setting));
+    // The scenario tables, where the key holds an array of them; any other value of the key is
+    // a setting, which the options refuse.
+    if (const toml::array* scenarios = table[ScenarioKey].as_array();
+        scenarios != nullptr && scenarios->is_array_of_tables() && !scenarios->empty()) {
+        for (const toml::node& each : *scenarios) {
+            const toml::table& scenario = *each.as_table();
+            read.scenarios.push_back(
+                {SettingsOf(scenario), static_cast<std::int64_t>(scenario.source().begin.line)});
+        }
+        table.erase(ScenarioKey);
     }
-    // In the order the file gives them, so that the first fault named is the first one there.
-    std::sort(read.settings.begin(), read.settings.end(),
-              [](const Setting& a, const Setting& b) { return a.line < b.line; });
+    read.settings = SettingsOf(table);
     return read;
 }
 

@@ -4,34 +4,41 @@
 #include <string>
 #include <vector>
 
+#include "report/study/Axis.h"
+
 namespace elevator {
 
 // A building file: a TOML file of the report's settings, each a key of its top level named as
-// the option without its dashes ("capacity = [8, 13, 16]").
+// the option without its dashes ("capacity = [8, 13, 16]"), and any number of [[scenario]]
+// tables, each a scenario of its own: a name and the keys it sets.
 class BuildingFile {
   public:
-    // What a value is in the file; an array's elements must all be numbers.
-    enum Kind : std::uint8_t {
-        WholeNumber = 1,
-        Decimal = 2,
-        Text = 4,
-        Numbers = 8,
-        Other = 16,
-    };
+    using Value = Axis::FileValue;
 
     struct Setting {
         std::string key;
-        // The value as the option would be given it: "8,13,16", "7.5", "steady:12".
-        std::string value;
-        Kind kind = Other;
+        // The value as the file gives it, and as a message shows it ("8,13,16", "steady:12").
+        Value value;
+        std::string shown;
+        std::int64_t line = 0;
+    };
+
+    // A [[scenario]] table: its settings, its name among them, and where it begins.
+    struct Table {
+        std::vector<Setting> settings;
         std::int64_t line = 0;
     };
 
     struct Read {
+        // In the order the file gives them.
         std::vector<Setting> settings;
+        std::vector<Table> scenarios;
         // Set when the file could not be read or is not TOML: one line naming the file.
         std::string error;
     };
+
+    // The key of the scenario tables.
+    static constexpr const char* ScenarioKey = "scenario";
 
     static Read From(const std::string& path);
 };

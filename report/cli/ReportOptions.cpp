@@ -2,115 +2,21 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <thread>
-#include <type_traits>
 #include <utility>
 
 #include "report/cli/BuildingFile.h"
-#include "report/output/ReportFormat.h"
+#include "report/study/DayReplay.h"
+#include "report/study/ReportFormat.h"
+#include "report/study/ValueText.h"
 #include "sim/CarCountPrompt.h"
 
 namespace elevator {
 
 namespace {
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text, Number lowest, Number highest) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || next != end || value < lowest || value > highest) {
-        return std::nullopt;
-    }
-    // "nan" compares with nothing, and would pass the range.
-    if constexpr (std::is_floating_point_v<Number>) {
-        if (!std::isfinite(value)) {
-            return std::nullopt;
-        }
-    }
-    return value;
-}
-
-// Each value once, ascending.
-template <typename Number>
-std::vector<Number> Ascending(std::vector<Number> values) {
-    std::sort(values.begin(), values.end());
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    return values;
-}
-
-// The comma-separated items of `text`, none of them empty.
-std::optional<std::vector<std::string_view>> Items(std::string_view text) {
-    std::vector<std::string_view> items;
-    while (true) {
-        const std::size_t comma = text.find(',');
-        items.push_back(text.substr(0, comma));
-        if (items.back().empty()) {
-            return std::nullopt;
-        }
-        if (comma == std::string_view::npos) {
-            return items;
-        }
-        text.remove_prefix(comma + 1);
-    }
-}
-
-// "1-8", "1,2,4" or a mix, in any order and with repeats; ranges only where `ranges`.
-std::optional<std::vector<std::int64_t>> ParseWholeList(std::string_view text, std::int64_t lowest,
-                                                        std::int64_t highest, bool ranges) {
-    const auto items = Items(text);
-    if (!items) {
-        return std::nullopt;
-    }
-    std::vector<std::int64_t> numbers;
-    for (const std::string_view item : *items) {
-        const std::size_t dash = ranges ? item.find('-') : std::string_view::npos;
-        const auto first = ParseNumber<std::int64_t>(item.substr(0, dash), lowest, highest);
-        auto last = first;
-        if (dash != std::string_view::npos) {
-            last = ParseNumber<std::int64_t>(item.substr(dash + 1), lowest, highest);
-        }
-        if (!first || !last || *last < *first) {
-            return std::nullopt;
-        }
-        for (std::int64_t number = *first; number <= *last; ++number) {
-            numbers.push_back(number);
-        }
-    }
-    return Ascending(std::move(numbers));
-}
-
-// "10,15" or "7.5": seconds, decimals allowed.
-std::optional<std::vector<float>> ParseDecimalList(std::string_view text, double lowest,
-                                                   double highest) {
-    const auto items = Items(text);
-    if (!items) {
-        return std::nullopt;
-    }
-    std::vector<float> numbers;
-    for (const std::string_view item : *items) {
-        const auto number = ParseNumber<double>(item, lowest, highest);
-        if (!number) {
-            return std::nullopt;
-        }
-        numbers.push_back(static_cast<float>(*number));
-    }
-    return Ascending(std::move(numbers));
-}
-
-// Seconds above zero, at most `highest`.
-std::optional<float> ParsePositiveSeconds(std::string_view text, double highest) {
-    const auto number = ParseNumber<double>(text, 0.0, highest);
-    if (!number || *number <= 0.0) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*number);
-}
 
 // The help's options take this much room, their texts the rest of 80 columns.
 constexpr std::size_t HelpNameWidth = 26;
@@ -120,253 +26,192 @@ constexpr std::size_t HelpTextWidth = 80 - HelpNameWidth;
 // below it.
 std::string Wrapped(const std::string& text) { return ReportFormat::Wrapped(text, HelpTextWidth); }
 
-std::string Range(std::int64_t lowest, std::int64_t highest) {
-    return "from " + std::to_string(lowest) + " to " + std::to_string(highest);
-}
-
 // An option that takes a value: its name, what its value stands for and what it does (for the
-// help), how to read the value into the options (false for a value it does not take), and what
-// it takes (for the message).
+// help), and what it takes (for the message). An input's option is its axis's, which reads its
+// value into the design; another reads its value into the options (false for a value it does
+// not take).
 struct ValueOption {
     std::string name;
     std::string valueName;
     std::string help;
-    std::function<bool(std::string_view value, ReportOptions& options)> read;
-    std::string wanted;
+    const Axis* axis = nullptr;
+    std::function<bool(std::string_view value, ReportOptions& options)> read{};
+    std::string wanted{};
     // What a building file may give it under its name without the dashes (none: it is not a
-    // key of the file), and those kinds in words.
+    // key of the file), those kinds in words, and how an option that is no input reads it.
     unsigned fileKinds = 0;
     std::string fileWanted{};
+    std::function<bool(const Axis::FileValue& value, ReportOptions& options)> readFile{};
     // Whether it may stand without its value (which is then read as empty).
     bool valueOptional = false;
 };
 
-constexpr unsigned WholeNumbers = BuildingFile::WholeNumber | BuildingFile::Numbers;
-constexpr unsigned Decimals = BuildingFile::WholeNumber | BuildingFile::Decimal;
-constexpr unsigned DecimalLists = Decimals | BuildingFile::Numbers;
-
-// An option of the building file: which kinds of value it takes there.
-ValueOption InFile(ValueOption option, unsigned kinds, std::string inWords) {
-    option.fileKinds = kinds;
-    option.fileWanted = std::move(inWords);
-    return option;
-}
-
-// A list of whole numbers from `lowest` to `highest`, ranges too where `ranges`.
-ValueOption WholeListOption(std::string name, std::string help, std::int64_t lowest,
-                            std::int64_t highest, bool ranges,
-                            std::vector<std::int64_t> ReportOptions::*member, std::string what,
-                            std::string examples) {
-    return {std::move(name),
-            "LIST",
-            std::move(help),
-            [lowest, highest, ranges, member](std::string_view value, ReportOptions& into) {
-                auto numbers = ParseWholeList(value, lowest, highest, ranges);
-                if (numbers) {
-                    into.*member = std::move(*numbers);
-                }
-                return numbers.has_value();
-            },
-            std::move(what) + " " + Range(lowest, highest) + " such as " + std::move(examples),
-            WholeNumbers | (ranges ? unsigned{BuildingFile::Text} : 0U),
-            ranges ? "a whole number, a list of them or a text such as \"1-8\""
-                   : "a whole number or a list of them"};
+ValueOption AxisOption(const Axis& axis) {
+    return {.name = "--" + axis.key,
+            .valueName = axis.valueName,
+            .help = axis.help,
+            .axis = &axis,
+            .wanted = axis.wanted,
+            .fileKinds = axis.fileKinds,
+            .fileWanted = axis.fileWanted};
 }
 
 template <typename Number>
 ValueOption NumberOption(std::string name, std::string help, Number lowest, Number highest,
                          Number ReportOptions::*member) {
-    return {std::move(name), "N", std::move(help),
-            [lowest, highest, member](std::string_view value, ReportOptions& into) {
-                const auto number = ParseNumber<Number>(value, lowest, highest);
-                if (number) {
-                    into.*member = *number;
-                }
-                return number.has_value();
-            },
-            "a whole number " +
-                Range(static_cast<std::int64_t>(lowest), static_cast<std::int64_t>(highest))};
+    return {.name = std::move(name),
+            .valueName = "N",
+            .help = std::move(help),
+            .read =
+                [lowest, highest, member](std::string_view value, ReportOptions& into) {
+                    const auto number = ValueText::Read<Number>(value, lowest, highest);
+                    if (number) {
+                        into.*member = *number;
+                    }
+                    return number.has_value();
+                },
+            .wanted = "a whole number " + ReportFormat::Range(static_cast<std::int64_t>(lowest),
+                                                              static_cast<std::int64_t>(highest))};
 }
 
 // A criterion's target, in seconds or per cent, decimals allowed; a key of the building file too.
 ValueOption DecimalOption(std::string name, std::string valueName, std::string help, double lowest,
                           double highest, double Criteria::*member) {
-    return InFile(
-        {std::move(name), std::move(valueName), std::move(help),
-         [lowest, highest, member](std::string_view value, ReportOptions& into) {
-             const auto number = ParseNumber<double>(value, lowest, highest);
-             if (number) {
-                 into.criteria.*member = *number;
-             }
-             return number.has_value();
-         },
-         "a number " + ReportFormat::Fixed(lowest, 0) + " to " + ReportFormat::Fixed(highest, 0)},
-        Decimals, "a number");
+    const auto set = [lowest, highest, member](std::optional<double> number, ReportOptions& into) {
+        if (!number || !(*number >= lowest && *number <= highest)) {
+            return false;
+        }
+        into.criteria.*member = *number;
+        return true;
+    };
+    return {.name = std::move(name),
+            .valueName = std::move(valueName),
+            .help = std::move(help),
+            .read =
+                [set, lowest, highest](std::string_view value, ReportOptions& into) {
+                    return set(ValueText::Read<double>(value, lowest, highest), into);
+                },
+            .wanted = "a number " + ReportFormat::Fixed(lowest, 0) + " to " +
+                      ReportFormat::Fixed(highest, 0),
+            .fileKinds = Axis::FileValue::WholeNumber | Axis::FileValue::Decimal,
+            .fileWanted = "a number",
+            .readFile =
+                [set](const Axis::FileValue& value, ReportOptions& into) {
+                    const auto& number = value.numbers.front();
+                    const auto* whole = std::get_if<std::int64_t>(&number);
+                    return set(
+                        whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number),
+                        into);
+                }};
 }
 
 ValueOption FileOption(std::string name, std::string help,
                        std::optional<std::string> ReportOptions::*member) {
-    return {std::move(name), "FILE", std::move(help),
-            [member](std::string_view value, ReportOptions& into) {
-                into.*member = std::string(value);
-                return !value.empty();
-            },
-            "a file name"};
-}
-
-// "peaked", or "steady:P" for P % of the employees every five minutes.
-bool ReadRush(std::string_view value, ReportOptions& into) {
-    if (value == "peaked") {
-        into.rush = Scenario::Rush::Peaked;
-        return true;
-    }
-    constexpr std::string_view Steady = "steady:";
-    if (!value.starts_with(Steady)) {
-        return false;
-    }
-    const auto percent = ParseNumber<double>(value.substr(Steady.size()), 0.0, 100.0);
-    if (!percent || *percent <= 0.0) {
-        return false;
-    }
-    into.rush = Scenario::Rush::Steady;
-    into.steadyPercent = *percent;
-    return true;
+    return {.name = std::move(name),
+            .valueName = "FILE",
+            .help = std::move(help),
+            .read =
+                [member](std::string_view value, ReportOptions& into) {
+                    into.*member = std::string(value);
+                    return !value.empty();
+                },
+            .wanted = "a file name"};
 }
 
 const std::vector<ValueOption>& ValueOptions() {
     const ReportOptions defaults;
     const Scenario program = DefaultScenario();
-    const std::string seconds = Range(1, static_cast<std::int64_t>(ReportOptions::MaxSeconds));
-    static const std::vector<ValueOption> options = {
-        WholeListOption("--cars",
-                        "car counts, " + Range(0, CarCountPrompt::MaxCars) +
-                            ", such as 1-8 or 1,2,4 (default 1-8)",
-                        0, CarCountPrompt::MaxCars, true, &ReportOptions::cars, "car counts",
-                        "1-8 or 1,2,4"),
-        NumberOption("--days",
-                     "seeded days per car count, " + Range(1, ReportOptions::MaxDays) +
-                         " (default " + std::to_string(defaults.days) + ")",
-                     1, ReportOptions::MaxDays, &ReportOptions::days),
-        NumberOption("--seed",
-                     "seed of the first day; day k uses seed + k (default " +
-                         std::to_string(defaults.seed) + ")",
-                     std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
-                     &ReportOptions::seed),
-        NumberOption("--fps",
-                     "frames per real second the virtual clock gives, " +
-                         Range(1, MaxFramesPerSecond) + " (default " +
-                         std::to_string(MaxFramesPerSecond) +
-                         ", the program's own pace); without --transfer-time each passenger "
-                         "takes one frame to get in or out, so the rate changes the figures",
-                     1, MaxFramesPerSecond, &ReportOptions::framesPerSecond),
-        NumberOption("--jobs",
-                     "days run side by side, " + Range(1, ReportOptions::MaxJobs) +
-                         " (default: one per hardware thread); the figures do not depend on it",
-                     1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
-        WholeListOption("--capacity",
-                        "passengers per car, " + Range(1, ReportOptions::MaxCapacity) +
-                            ", such as 8,13,16 or 4-20 (default " +
-                            std::to_string(program.carCapacity) + ")",
-                        1, ReportOptions::MaxCapacity, true, &ReportOptions::capacities,
-                        "passenger counts", "8,13,16 or 4-20"),
-        InFile({"--floor-time", "LIST",
-                "simulated seconds from one floor to the next, " + seconds +
-                    ", decimals allowed, such as 10,15 (default " +
-                    ReportFormat::Decimal(program.floorTravelTime) + ")",
-                [](std::string_view value, ReportOptions& into) {
-                    auto times = ParseDecimalList(value, 1.0, ReportOptions::MaxSeconds);
-                    if (times) {
-                        into.floorTimes = std::move(*times);
-                    }
-                    return times.has_value();
-                },
-                "seconds " + seconds + " such as 15 or 10,7.5"},
-               DecimalLists, "a number or a list of them"),
-        InFile({"--door-time", "S",
-                "seconds the doors take at each stop, half opening before the first passenger "
-                "moves and half closing after the last, from 0 to " +
-                    ReportFormat::Fixed(ReportOptions::MaxSeconds, 0) + " (default " +
-                    ReportFormat::Decimal(program.doorTime) + ")",
-                [](std::string_view value, ReportOptions& into) {
-                    const auto time = ParseNumber<double>(value, 0.0, ReportOptions::MaxSeconds);
-                    if (time) {
-                        into.doorTime = static_cast<float>(*time);
-                    }
-                    return time.has_value();
-                },
-                "seconds from 0 to " + ReportFormat::Fixed(ReportOptions::MaxSeconds, 0)},
-               Decimals, "a number"),
-        InFile({"--transfer-time", "S",
-                "seconds one passenger takes to get in or out, above 0 and at most " +
-                    ReportFormat::Fixed(ReportOptions::MaxSeconds, 0) +
-                    " (default: one frame); given, --fps no longer changes it",
-                [](std::string_view value, ReportOptions& into) {
-                    const auto time = ParsePositiveSeconds(value, ReportOptions::MaxSeconds);
-                    if (time) {
-                        into.transferTime = *time;
-                    }
-                    return time.has_value();
-                },
-                "seconds above 0, at most " + ReportFormat::Fixed(ReportOptions::MaxSeconds, 0)},
-               Decimals, "a number"),
-        WholeListOption("--employees",
-                        "employees in the morning rush, " + Range(0, ReportOptions::MaxEmployees) +
-                            ", such as 200,400,800 (default " + std::to_string(program.employees) +
-                            ")",
-                        0, ReportOptions::MaxEmployees, false, &ReportOptions::employees,
-                        "populations", "400 or 200,400,800"),
-        InFile({"--rush", "PROFILE",
-                "how the employees come from " + ReportFormat::HoursAndMinutes(program.rushStart) +
-                    ": peaked (default, a Poisson-shaped half hour) or steady:P, P % of them "
-                    "every five minutes until all have come (design guides assume 12 to 15)",
-                ReadRush, "peaked or steady:P with P above 0, at most 100"},
-               BuildingFile::Text, "a text such as \"steady:12\""),
-        {"--building", "FILE",
-         "a TOML file of the building and its crowd, with the keys cars, capacity, floor-time, "
-         "door-time, transfer-time, employees, rush and the three targets; the command line "
-         "overrides it",
-         [](std::string_view value, ReportOptions& into) {
-             into.buildingFile = std::string(value);
-             return !value.empty();
-         },
-         "a file name"},
-        DecimalOption("--target-wait", "S",
-                      "the morning up-peak's average wait to meet, in seconds (default " +
-                          ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
-                      0.0, 36000.0, &Criteria::averageWait),
-        DecimalOption("--target-time-to-destination", "S",
-                      "its average time from calling a car to arriving, in seconds "
-                      "(default " +
-                          ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) + ")",
-                      0.0, 36000.0, &Criteria::timeToDestination),
-        DecimalOption("--target-handling", "PCT",
-                      "the share of the employees the cars must carry in five minutes, in "
-                      "% (default " +
-                          ReportFormat::Fixed(defaults.criteria.handlingPercent, 0) + ")",
-                      0.0, 100.0, &Criteria::handlingPercent),
-        FileOption("--series", "the day per five minutes of each car count, as CSV",
-                   &ReportOptions::seriesFile),
-        FileOption("--html", "a self-contained web page of the table and charts",
-                   &ReportOptions::htmlFile),
-        {"--replay",
-         "[N]",
-         "the page charts one day from 07:25 to 08:30, each car's floor and the ground-floor "
-         "queue: the first scenario's first day, of the fewest cars meeting the criteria or of "
-         "N cars",
-         [](std::string_view value, ReportOptions& into) {
-             into.replay = true;
-             if (value.empty()) {
-                 return true;
-             }
-             const auto cars = ParseNumber<std::int64_t>(value, 1, CarCountPrompt::MaxCars);
-             into.replayCars = cars;
-             return cars.has_value();
-         },
-         "a car count " + Range(1, CarCountPrompt::MaxCars) + ", or no value",
-         0,
-         {},
-         true},
-    };
+    static const std::vector<ValueOption> options = [&] {
+        std::vector<ValueOption> all;
+        std::string inputKeys;
+        for (const Axis& axis : Axis::Axes()) {
+            all.push_back(AxisOption(axis));
+            inputKeys += (inputKeys.empty() ? "" : ", ") + axis.key;
+        }
+        const std::vector<ValueOption> others = {
+            NumberOption("--days",
+                         "seeded days per car count, " +
+                             ReportFormat::Range(1, ReportOptions::MaxDays) + " (default " +
+                             std::to_string(defaults.days) + ")",
+                         1, ReportOptions::MaxDays, &ReportOptions::days),
+            NumberOption("--seed",
+                         "seed of the first day; day k uses seed + k (default " +
+                             std::to_string(defaults.seed) + ")",
+                         std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(),
+                         &ReportOptions::seed),
+            NumberOption("--fps",
+                         "frames per real second the virtual clock gives, " +
+                             ReportFormat::Range(1, MaxFramesPerSecond) + " (default " +
+                             std::to_string(MaxFramesPerSecond) +
+                             ", the program's own pace); without --transfer-time each passenger "
+                             "takes one frame to get in or out, so the rate changes the figures",
+                         1, MaxFramesPerSecond, &ReportOptions::framesPerSecond),
+            NumberOption("--jobs",
+                         "days run side by side, " +
+                             ReportFormat::Range(1, ReportOptions::MaxJobs) +
+                             " (default: one per hardware thread); the figures do not depend on it",
+                         1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
+            {.name = "--building",
+             .valueName = "FILE",
+             .help = "a TOML file of the building and its crowd, with the keys " + inputKeys +
+                     " and the three targets, and [[scenario]] tables of scenarios to set side "
+                     "by side, each a name and any of those keys but the targets; the command "
+                     "line overrides it",
+             .read =
+                 [](std::string_view value, ReportOptions& into) {
+                     into.buildingFile = std::string(value);
+                     return !value.empty();
+                 },
+             .wanted = "a file name"},
+            DecimalOption("--target-wait", "S",
+                          "the morning up-peak's average wait to meet, in seconds (default " +
+                              ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
+                          0.0, 36000.0, &Criteria::averageWait),
+            DecimalOption("--target-time-to-destination", "S",
+                          "its average time from calling a car to arriving, in seconds "
+                          "(default " +
+                              ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) + ")",
+                          0.0, 36000.0, &Criteria::timeToDestination),
+            DecimalOption("--target-handling", "PCT",
+                          "the share of the employees the cars must carry in five minutes, in "
+                          "% (default " +
+                              ReportFormat::Fixed(defaults.criteria.handlingPercent, 0) + ")",
+                          0.0, 100.0, &Criteria::handlingPercent),
+            FileOption("--series", "the day per five minutes of each car count, as CSV",
+                       &ReportOptions::seriesFile),
+            FileOption("--html", "a self-contained web page of the table and charts",
+                       &ReportOptions::htmlFile),
+            FileOption("--comparisons",
+                       "the rows set side by side on the same days, as CSV: each car count "
+                       "against one more, each scenario against the first, each step of "
+                       "--sensitivity against the base; every figure's difference with its "
+                       "paired 95 % interval",
+                       &ReportOptions::comparisonsFile),
+            {.name = "--replay",
+             .valueName = "[N]",
+             .help = "the page charts one day from " +
+                     ReportFormat::HoursAndMinutes(program.dayStart) + " to " +
+                     ReportFormat::HoursAndMinutes(DayReplay::Until(program)) +
+                     ", each car's floor and the ground-floor queue: the first scenario's first "
+                     "day, of the fewest cars meeting the criteria or of N cars",
+             .read =
+                 [](std::string_view value, ReportOptions& into) {
+                     into.replay = true;
+                     if (value.empty()) {
+                         return true;
+                     }
+                     const auto cars =
+                         ValueText::Read<std::int64_t>(value, 1, CarCountPrompt::MaxCars);
+                     into.replayCars = cars;
+                     return cars.has_value();
+                 },
+             .wanted =
+                 "a car count " + ReportFormat::Range(1, CarCountPrompt::MaxCars) + ", or no value",
+             .valueOptional = true},
+        };
+        all.insert(all.end(), others.begin(), others.end());
+        return all;
+    }();
     return options;
 }
 
@@ -380,6 +225,11 @@ struct Flag {
 constexpr Flag Flags[] = {
     {"--csv", "comma-separated values instead of a table", &ReportOptions::csv},
     {"--wide", "a table of every figure, wider than 80 columns", &ReportOptions::wide},
+    {"--sensitivity",
+     "which input moves the answer most: the one scenario given and each input one step down "
+     "and one step up from it, every one over the car counts, ranked by what the step does to "
+     "the rush's wait at the fewest cars meeting the criteria",
+     &ReportOptions::sensitivity},
 };
 
 // The command line as CLI11 reads it: each value option into its text in `values`, each flag
@@ -426,53 +276,204 @@ std::pair<std::string, bool> MismatchOf(const std::string& message) {
     return {message.substr(0, message.find(':')), false};
 }
 
-// Reads the file's settings into `options` as their options would; what was wrong, if anything.
-std::optional<std::string> ReadBuildingFile(const std::string& path, ReportOptions& options) {
+// The values an input was given, where (its option, or the file's line and key, for the
+// messages) and as they were given.
+struct Given {
+    Axis::Values values;
+    std::string from;
+    std::string shown;
+};
+using GivenInputs = std::vector<std::optional<Given>>;
+
+// A [[scenario]] table of the building file: its name and what it gives its inputs.
+struct NamedScenario {
+    std::string name;
+    GivenInputs inputs;
+};
+
+// What the command line and the building file gave the inputs.
+struct Inputs {
+    GivenInputs commandLine = GivenInputs(Axis::Axes().size());
+    GivenInputs file = GivenInputs(Axis::Axes().size());
+    std::vector<NamedScenario> named;
+
+    // What an input takes in `scenario` (or none): the command line's, the scenario's own, the
+    // file's; none where none of them gave it.
+    const Given* Of(std::size_t axis, const NamedScenario* scenario = nullptr) const {
+        for (const GivenInputs* given :
+             {&commandLine, scenario != nullptr ? &scenario->inputs : nullptr, &file}) {
+            if (given != nullptr && (*given)[axis]) {
+                return &*(*given)[axis];
+            }
+        }
+        return nullptr;
+    }
+};
+
+// Reads one setting of the file into `options` or `inputs`, as its option would; what was
+// wrong, if anything. A scenario's table sets only inputs.
+std::optional<std::string> ReadSetting(const std::string& path,
+                                       const BuildingFile::Setting& setting, bool inScenario,
+                                       ReportOptions& options, GivenInputs& inputs) {
+    const std::string where = path + ":" + std::to_string(setting.line) + ": ";
+    if (setting.key == BuildingFile::ScenarioKey && !inScenario) {
+        return where + setting.key + " takes [[scenario]] tables, each a name and its keys";
+    }
+    const auto& valueOptions = ValueOptions();
+    const auto option =
+        std::find_if(valueOptions.begin(), valueOptions.end(), [&setting](const ValueOption& each) {
+            return each.fileKinds != 0 && each.name == "--" + setting.key;
+        });
+    if (option == valueOptions.end()) {
+        return where + "unknown key '" + setting.key + "'";
+    }
+    if ((option->fileKinds & setting.value.kind) == 0) {
+        return where + setting.key + " takes " + option->fileWanted;
+    }
+    const std::string refused =
+        where + setting.key + " needs " + option->wanted + ", not '" + setting.shown + "'";
+    if (option->axis == nullptr) {
+        if (inScenario) {
+            return where + setting.key +
+                   " applies to every scenario: give it outside the [[scenario]] tables";
+        }
+        return option->readFile(setting.value, options) ? std::nullopt
+                                                        : std::optional<std::string>(refused);
+    }
+    auto values = option->axis->readFile(setting.value);
+    if (!values) {
+        return refused;
+    }
+    inputs[Axis::IndexOf(*option->axis)] =
+        Given{std::move(*values), where + setting.key, setting.shown};
+    return std::nullopt;
+}
+
+// Reads the file's settings into `options` and `inputs` as their options would, and its
+// scenario tables; what was wrong, if anything.
+std::optional<std::string> ReadBuildingFile(const std::string& path, ReportOptions& options,
+                                            Inputs& inputs) {
     const BuildingFile::Read file = BuildingFile::From(path);
     if (!file.error.empty()) {
         return file.error;
     }
-    const auto& valueOptions = ValueOptions();
     for (const BuildingFile::Setting& setting : file.settings) {
-        const std::string where = path + ":" + std::to_string(setting.line) + ": ";
-        const auto option = std::find_if(
-            valueOptions.begin(), valueOptions.end(), [&setting](const ValueOption& each) {
-                return each.fileKinds != 0 && each.name == "--" + setting.key;
-            });
-        if (option == valueOptions.end()) {
-            return where + "unknown key '" + setting.key + "'";
-        }
-        if ((option->fileKinds & setting.kind) == 0) {
-            return where + setting.key + " takes " + option->fileWanted;
-        }
-        if (!option->read(setting.value, options)) {
-            return where + setting.key + " needs " + option->wanted + ", not '" + setting.value +
-                   "'";
+        if (auto error = ReadSetting(path, setting, false, options, inputs.file)) {
+            return error;
         }
     }
+    for (const BuildingFile::Table& table : file.scenarios) {
+        const std::string where = path + ":" + std::to_string(table.line) + ": ";
+        NamedScenario scenario{{}, GivenInputs(Axis::Axes().size())};
+        bool named = false;
+        for (const BuildingFile::Setting& setting : table.settings) {
+            if (setting.key != "name") {
+                if (auto error = ReadSetting(path, setting, true, options, scenario.inputs)) {
+                    return error;
+                }
+                continue;
+            }
+            if (setting.value.kind != BuildingFile::Value::Text || setting.value.text.empty()) {
+                return path + ":" + std::to_string(setting.line) +
+                       ": name takes a text such as \"fast cars\"";
+            }
+            scenario.name = setting.value.text;
+            named = true;
+        }
+        if (!named) {
+            return where + "a [[scenario]] table needs a name";
+        }
+        for (const NamedScenario& before : inputs.named) {
+            if (before.name == scenario.name) {
+                return where + "a second scenario named '" + scenario.name + "'";
+            }
+        }
+        inputs.named.push_back(std::move(scenario));
+    }
+    return std::nullopt;
+}
+
+// The values of an input in the design, given or by default (an empty list: the program's).
+Axis::Values ValuesOf(const Inputs& inputs, std::size_t axis,
+                      const NamedScenario* scenario = nullptr) {
+    if (const Given* given = inputs.Of(axis, scenario)) {
+        return given->values;
+    }
+    const Axis& each = Axis::Axes()[axis];
+    return each.defaultText.empty() ? Axis::Values{} : *each.readText(each.defaultText);
+}
+
+// The one scenario that every input but the cars gives one value, or what gave one several
+// (`why` it may not).
+std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario* named,
+                                       const std::string& why, Scenario& scenario) {
+    scenario = DefaultScenario();
+    const std::span<const Axis> axes = Axis::Axes();
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        const Given* given = inputs.Of(axis, named);
+        if (given == nullptr || &axes[axis] == &Axis::Cars()) {
+            continue;
+        }
+        if (given->values.size() > 1) {
+            return given->from + " takes one value " + why + ", not '" + given->shown + "'";
+        }
+        axes[axis].set(scenario, given->values.front());
+    }
+    return std::nullopt;
+}
+
+// The design the inputs give; what was wrong, if anything.
+std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& options) {
+    const std::size_t cars = Axis::IndexOf(Axis::Cars());
+    if (!inputs.named.empty()) {
+        if (options.sensitivity) {
+            return std::string(
+                "--sensitivity steps around one scenario: the building file's [[scenario]] "
+                "tables cannot go with it");
+        }
+        std::vector<Design::Case> cases;
+        for (const NamedScenario& named : inputs.named) {
+            Design::Case each{DefaultScenario(), {}, named.name};
+            if (auto error =
+                    OneScenario(inputs, &named, "with [[scenario]] tables", each.scenario)) {
+                return error;
+            }
+            for (const Scenario& value : ValuesOf(inputs, cars, &named)) {
+                each.cars.push_back(value.cars);
+            }
+            cases.push_back(std::move(each));
+        }
+        options.design = Design::Named(std::move(cases));
+        return std::nullopt;
+    }
+    std::vector<Axis::Values> values;
+    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
+        values.push_back(ValuesOf(inputs, axis));
+    }
+    if (!options.sensitivity) {
+        options.design = Design::Grid(DefaultScenario(), values);
+        return std::nullopt;
+    }
+    Scenario base;
+    if (auto error = OneScenario(inputs, nullptr, "with --sensitivity", base)) {
+        return error;
+    }
+    std::vector<std::int64_t> carCounts;
+    for (const Scenario& value : values[cars]) {
+        carCounts.push_back(value.cars);
+    }
+    options.design = Design::OneAtATime(base, carCounts, options.framesPerSecond);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<Scenario> ReportOptions::Scenarios() const {
-    std::vector<Scenario> scenarios;
-    for (const std::int64_t capacity : capacities) {
-        for (const float floorTime : floorTimes) {
-            for (const std::int64_t population : employees) {
-                Scenario scenario = DefaultScenario();
-                scenario.carCapacity = capacity;
-                scenario.floorTravelTime = floorTime;
-                scenario.doorTime = doorTime;
-                scenario.transferTime = transferTime;
-                scenario.employees = population;
-                scenario.rush = rush;
-                scenario.steadyPercent = steadyPercent;
-                scenarios.push_back(scenario);
-            }
-        }
+CarCountStudy::Plan ReportOptions::StudyPlan() const {
+    CarCountStudy::Plan plan{design, days, seed, framesPerSecond, criteria};
+    if (design.form == Design::Form::Named) {
+        plan.buildingFile = buildingFile;
     }
-    return scenarios;
+    return plan;
 }
 
 unsigned ReportOptions::DefaultJobs() { return std::max(std::thread::hardware_concurrency(), 1U); }
@@ -506,25 +507,43 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
     }
     const auto& valueOptions = ValueOptions();
     const auto given = [&app](const ValueOption& option) { return app->count(option.name) > 0; };
+    Inputs inputs;
     // The building file first, so that the command line overrides it.
     for (std::size_t i = 0; i < valueOptions.size(); ++i) {
         if (valueOptions[i].name == "--building" && given(valueOptions[i])) {
             if (!valueOptions[i].read(values[i], options)) {
                 return Failure("--building needs a file name");
             }
-            if (auto error = ReadBuildingFile(values[i], options)) {
+            if (auto error = ReadBuildingFile(values[i], options, inputs)) {
                 return Failure(std::move(*error));
             }
         }
     }
     for (std::size_t i = 0; i < valueOptions.size(); ++i) {
         const ValueOption& option = valueOptions[i];
-        if (given(option) && !option.read(values[i], options)) {
-            return Failure(option.name + " needs " + option.wanted + ", not '" + values[i] + "'");
+        if (!given(option)) {
+            continue;
         }
+        const std::string refused =
+            option.name + " needs " + option.wanted + ", not '" + values[i] + "'";
+        if (option.axis == nullptr) {
+            if (!option.read(values[i], options)) {
+                return Failure(refused);
+            }
+            continue;
+        }
+        auto read = option.axis->readText(values[i]);
+        if (!read) {
+            return Failure(refused);
+        }
+        inputs.commandLine[Axis::IndexOf(*option.axis)] =
+            Given{std::move(*read), option.name, values[i]};
     }
     if (options.replay && !options.htmlFile) {
         return Failure("--replay draws a chart on the page: give --html too");
+    }
+    if (auto error = MakeDesign(inputs, options)) {
+        return Failure(std::move(*error));
     }
     return {options, {}};
 }

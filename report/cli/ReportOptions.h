@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "common/Clock.h"
-#include "common/Scenario.h"
+#include "report/study/CarCountStudy.h"
 #include "report/study/Criteria.h"
+#include "report/study/Design.h"
 
 namespace elevator {
 
@@ -17,9 +18,6 @@ namespace elevator {
 struct ReportOptions {
     static constexpr int MaxDays = 10000;
     static constexpr unsigned MaxJobs = 1024;
-    static constexpr std::int64_t MaxEmployees = 10000;
-    static constexpr std::int64_t MaxCapacity = 50;
-    static constexpr double MaxSeconds = 120.0;
 
     // The machine's hardware threads, or 1 if it does not say.
     static unsigned DefaultJobs();
@@ -27,37 +25,36 @@ struct ReportOptions {
     // What --help prints, made from the same definitions as the options.
     static std::string Usage();
 
-    std::vector<std::int64_t> cars = {1, 2, 3, 4, 5, 6, 7, 8};
     int days = 10;
     std::uint32_t seed = 1;
     // The virtual clock gives at most the program's own pace.
     int framesPerSecond = MaxFramesPerSecond;
     unsigned jobs = DefaultJobs();
-    // The car and the crowd: each list a dimension of the design grid.
-    std::vector<std::int64_t> capacities = {DefaultScenario().carCapacity};
-    std::vector<float> floorTimes = {DefaultScenario().floorTravelTime};
-    float doorTime = DefaultScenario().doorTime;
-    std::optional<float> transferTime = DefaultScenario().transferTime;
-    std::vector<std::int64_t> employees = {DefaultScenario().employees};
-    Scenario::Rush rush = DefaultScenario().rush;
-    double steadyPercent = DefaultScenario().steadyPercent;
+    // What the days run, made of the values the inputs are given (see Axis): a grid of every
+    // combination of their lists; the building file's named scenarios, the command line's
+    // values applying to them all; or, with --sensitivity, one input at a time around the one
+    // scenario given.
+    Design design;
     // The building file the options were read from first, if any.
     std::optional<std::string> buildingFile;
     // What the morning up-peak must meet.
     Criteria criteria{};
-    // Where the day per five minutes (CSV) and the web page go; none: not written.
+    // Where the day per five minutes (CSV), the web page and the comparisons (CSV) go; none:
+    // not written.
     std::optional<std::string> seriesFile;
     std::optional<std::string> htmlFile;
+    std::optional<std::string> comparisonsFile;
     // Whether the page charts one day as it ran, and of how many cars (by default the fewest
     // that meet the criteria).
     bool replay = false;
     std::optional<std::int64_t> replayCars;
+    bool sensitivity = false;
     bool csv = false;
     bool wide = false;
     bool help = false;
 
-    // Every combination of the lists, capacities outermost and populations innermost.
-    std::vector<Scenario> Scenarios() const;
+    // The study these options ask for.
+    CarCountStudy::Plan StudyPlan() const;
 
     // `arguments` excludes the program name. Options take their value as the next argument
     // or after "="; given twice, the last counts. --csv and --wide exclude each other. A

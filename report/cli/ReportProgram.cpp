@@ -1,6 +1,7 @@
 #include "report/cli/ReportProgram.h"
 
 #include <cerrno>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "report/cli/ProgressLine.h"
 #include "report/cli/ReportFile.h"
 #include "report/cli/ReportOptions.h"
+#include "report/output/ComparisonsCsv.h"
 #include "report/output/ReportPage.h"
 #include "report/output/ReportTable.h"
 #include "report/output/SeriesCsv.h"
@@ -46,7 +48,7 @@ std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan
                    const std::vector<StudyRow>& rows) {
     std::ostringstream result;
     if (options.csv) {
-        ReportTable::WriteCsv(result, rows, plan.VariesTheDay());
+        ReportTable::WriteCsv(result, rows, plan.VariesTheDay(), plan.design.Names());
     } else if (options.wide) {
         ReportTable::WriteWideTable(result, plan, rows);
     } else {
@@ -65,11 +67,21 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         return 2;
     }
     const ReportOptions& options = *parsed.options;
-    if (options.seriesFile && options.htmlFile &&
-        ReportFile::SameFile(*options.seriesFile, *options.htmlFile)) {
-        errors << Name << "--series and --html name the same file '" << *options.htmlFile
-               << "' (see --help)\n";
-        return 2;
+    // One file named twice would lose one of the outputs.
+    const std::pair<const char*, const std::optional<std::string>*> files[] = {
+        {"--series", &options.seriesFile},
+        {"--html", &options.htmlFile},
+        {"--comparisons", &options.comparisonsFile}};
+    for (std::size_t first = 0; first < std::size(files); ++first) {
+        for (std::size_t second = first + 1; second < std::size(files); ++second) {
+            const auto& [firstName, firstPath] = files[first];
+            const auto& [secondName, secondPath] = files[second];
+            if (*firstPath && *secondPath && ReportFile::SameFile(**firstPath, **secondPath)) {
+                errors << Name << firstName << " and " << secondName << " name the same file '"
+                       << **secondPath << "' (see --help)\n";
+                return 2;
+            }
+        }
     }
     const SignalGuard signals(SignalGuard::Guarding::Study);
     if (options.help) {
@@ -78,8 +90,10 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     // Every file is opened before the first day: a wrong path costs no run.
     std::optional<ReportFile> seriesFile;
     std::optional<ReportFile> htmlFile;
+    std::optional<ReportFile> comparisonsFile;
     for (auto [path, file] :
-         {std::pair{&options.seriesFile, &seriesFile}, std::pair{&options.htmlFile, &htmlFile}}) {
+         {std::pair{&options.seriesFile, &seriesFile}, std::pair{&options.htmlFile, &htmlFile},
+          std::pair{&options.comparisonsFile, &comparisonsFile}}) {
         if (*path) {
             ReportFile::Opened opened = ReportFile::Open(**path);
             if (!opened.file) {
@@ -90,9 +104,7 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         }
     }
 
-    const CarCountStudy::Plan plan{options.cars,        options.days,
-                                   options.seed,        options.framesPerSecond,
-                                   options.Scenarios(), options.criteria};
+    const CarCountStudy::Plan plan = options.StudyPlan();
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,
@@ -111,8 +123,13 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     };
     if (seriesFile) {
         std::ostringstream series;
-        SeriesCsv::Write(series, rows, plan.VariesTheDay());
+        SeriesCsv::Write(series, rows, plan.VariesTheDay(), plan.design.Names());
         commit(*seriesFile, series.str());
+    }
+    if (comparisonsFile) {
+        std::ostringstream comparisons;
+        ComparisonsCsv::Write(comparisons, plan, rows);
+        commit(*comparisonsFile, comparisons.str());
     }
     if (htmlFile) {
         // A stopped run replays no day.

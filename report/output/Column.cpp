@@ -3,8 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "report/output/ReportFormat.h"
-#include "report/output/ScenarioWords.h"
+#include "report/study/ReportFormat.h"
 
 namespace elevator {
 
@@ -56,71 +55,52 @@ std::string ServedWords(const StudyRow& row) {
            (AnyoneLeft(row) ? "*" : " ");
 }
 
+// An input stated as a number in every output (see Axis::alwaysStated), laid out as `column`
+// has it.
+Column AxisColumn(const Axis& axis, Column column) {
+    column.csvName = axis.CsvName();
+    column.pageHeading = axis.heading;
+    column.axis = &axis;
+    column.part = Part::Key;
+    column.decimals = 0;
+    column.take = Value([&axis](const StudyRow& row) {
+        return std::optional<double>(axis.get(row.scenario, row.framesPerSecond));
+    });
+    return column;
+}
+
 std::vector<Column> MakeSummary() {
     std::vector<Column> columns;
-    const auto add = [&columns](Column column) { columns.push_back(std::move(column)); };
+    const auto add = [&columns](Column column) {
+        if (column.figure && !column.take) {
+            column.take = Figure(*column.figure);
+        }
+        columns.push_back(std::move(column));
+    };
     // The scenario in words, exactly as given: a floor time of 7.25 s is not rounded.
-    add({.csvName = "capacity",
-         .pageHeading = "Capacity",
-         .part = Part::Scenario,
-         .unit = Unit::People,
-         .words = [](const StudyRow& row) { return std::to_string(row.scenario.carCapacity); }});
-    add({.csvName = "floor_time",
-         .pageHeading = "A floor",
-         .part = Part::Scenario,
-         .unit = Unit::Seconds,
-         .words = [](const StudyRow& row) {
-             return ReportFormat::Decimal(row.scenario.floorTravelTime);
-         }});
-    add({.csvName = "door_time",
-         .pageHeading = "Doors",
-         .part = Part::Scenario,
-         .unit = Unit::Seconds,
-         .words = [](const StudyRow& row) {
-             return ReportFormat::Decimal(row.scenario.doorTime);
-         }});
-    // One frame's length where no transfer time was given.
-    add({.csvName = "transfer_time",
-         .pageHeading = "Transfer",
-         .part = Part::Scenario,
-         .unit = Unit::Seconds,
-         .words = [](const StudyRow& row) {
-             return row.scenario.transferTime
-                        ? ReportFormat::Decimal(*row.scenario.transferTime)
-                        : ReportFormat::Fixed(
-                              UpPeak::TransferSeconds(row.scenario, row.framesPerSecond), 3);
-         }});
-    add({.csvName = "rush",
-         .pageHeading = "Rush",
-         .part = Part::Scenario,
-         .words = [](const StudyRow& row) { return ScenarioWords::Rush(row.scenario); }});
-    add({.csvName = "cars",
-         .heading = "Cars",
-         .pageHeading = "Cars",
-         .part = Part::Key,
-         .decimals = 0,
-         .take = Value([](const StudyRow& row) {
-             return std::optional<double>(static_cast<double>(row.cars));
-         }),
-         .narrowWidth = 5,
-         .wideWidth = 5});
+    for (const Axis& axis : Axis::Axes()) {
+        if (!axis.alwaysStated) {
+            add({.csvName = axis.CsvName(),
+                 .pageHeading = axis.heading,
+                 .part = Part::Scenario,
+                 .unit = axis.unit,
+                 .axis = &axis,
+                 .words = [&axis](const StudyRow& row) {
+                     return axis.cellText(row.scenario, row.framesPerSecond);
+                 }});
+        }
+    }
+    add(AxisColumn(Axis::Cars(), {.heading = "Cars", .narrowWidth = 5, .wideWidth = 5}));
     add({.csvName = "days",
          .heading = "Days",
          .pageHeading = "Days",
          .part = Part::Key,
          .decimals = 0,
          .take = Value([](const StudyRow& row) { return std::optional<double>(row.days); })});
-    add({.csvName = "employees",
-         .pageHeading = "Employees",
-         .part = Part::Key,
-         .decimals = 0,
-         .take = Value([](const StudyRow& row) {
-             return std::optional<double>(static_cast<double>(row.scenario.employees));
-         }),
-         .onPage = false});
+    add(AxisColumn(*Axis::Find("employees"), {.onPage = false}));
     add({.csvName = "employees_came",
          .part = Part::Key,
-         .take = Figure(DayFigure::EmployeesCame),
+         .figure = DayFigure::EmployeesCame,
          .onPage = false});
     add({.csvName = "stopped",
          .part = Part::Key,
@@ -130,14 +110,14 @@ std::vector<Column> MakeSummary() {
     add({.csvName = "trips",
          .heading = "Trips",
          .pageHeading = "Trips",
-         .take = Figure(DayFigure::Trips),
+         .figure = DayFigure::Trips,
          .wideWidth = 8});
     add({.csvName = "average_wait",
          .spreadCsvName = "average_wait_ci95",
          .heading = "Avg wait",
          .pageHeading = "Average wait",
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::AverageWait),
+         .figure = DayFigure::AverageWait,
          .narrowWidth = 10,
          .wideWidth = 11,
          .narrowSpread = true});
@@ -146,40 +126,40 @@ std::vector<Column> MakeSummary() {
          .heading = "95% wait",
          .pageHeading = "95 % wait",
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::Percentile95Wait),
+         .figure = DayFigure::Percentile95Wait,
          .narrowWidth = 10,
          .wideWidth = 11});
     add({.csvName = "longest_wait",
          .heading = "Max wait",
          .pageHeading = "Longest wait",
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::LongestWait),
+         .figure = DayFigure::LongestWait,
          .wideWidth = 11});
     add({.csvName = "worst_5min_wait",
          .heading = "Worst 5min",
          .pageHeading = "Worst 5 min",
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::WorstWindowWait),
+         .figure = DayFigure::WorstWindowWait,
          .wideWidth = 12});
     add({.csvName = "average_ride",
          .heading = "Avg ride",
          .pageHeading = "Average ride",
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::AverageRide),
+         .figure = DayFigure::AverageRide,
          .wideWidth = 11});
     add({.csvName = "average_time_to_destination",
          .spreadCsvName = "average_time_to_destination_ci95",
          .heading = "To dest",
          .pageHeading = "To destination",
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::AverageTimeToDestination),
+         .figure = DayFigure::AverageTimeToDestination,
          .wideWidth = 11});
     add({.csvName = "rush_cleared",
          .heading = "Rush clear",
          .pageHeading = "Rush cleared",
          .part = Part::Rush,
          .unit = Unit::TimeOfDay,
-         .take = Figure(DayFigure::RushCleared),
+         .figure = DayFigure::RushCleared,
          .words = RushClearedWords,
          .narrowWidth = 11,
          .wideWidth = 12,
@@ -188,7 +168,7 @@ std::vector<Column> MakeSummary() {
          .heading = "Left",
          .pageHeading = "Left",
          .unit = Unit::People,
-         .take = Figure(DayFigure::LeftInSystem),
+         .figure = DayFigure::LeftInSystem,
          .wideWidth = 9});
     add({.csvName = "rush_average_wait",
          .spreadCsvName = "rush_average_wait_ci95",
@@ -196,7 +176,7 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Average wait",
          .part = Part::Rush,
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::RushAverageWait),
+         .figure = DayFigure::RushAverageWait,
          .narrowWidth = 10,
          .wideWidth = 11});
     add({.csvName = "rush_average_time_to_destination",
@@ -205,7 +185,7 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Time to destination",
          .part = Part::Rush,
          .unit = Unit::Seconds,
-         .take = Figure(DayFigure::RushAverageTimeToDestination),
+         .figure = DayFigure::RushAverageTimeToDestination,
          .narrowWidth = 10,
          .wideWidth = 11});
     add({.csvName = "rush_waits_over_60s_percent",
@@ -213,13 +193,13 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Waits over 60 s",
          .part = Part::Rush,
          .unit = Unit::Percent,
-         .take = Figure(DayFigure::RushWaitsOverAMinutePercent),
+         .figure = DayFigure::RushWaitsOverAMinutePercent,
          .wideWidth = 10});
     add({.csvName = "served_percent",
          .heading = "Served",
          .pageHeading = "Served",
          .unit = Unit::Percent,
-         .take = Figure(DayFigure::ServedPercent),
+         .figure = DayFigure::ServedPercent,
          .words = ServedWords,
          .narrowWidth = 8,
          .wideWidth = 8});
@@ -270,14 +250,14 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Sustained 5 min",
          .part = Part::Calculation,
          .unit = Unit::People,
-         .take = Figure(DayFigure::SustainedFiveMinutes),
+         .figure = DayFigure::SustainedFiveMinutes,
          .wideWidth = 10});
     add({.csvName = "demand_5min",
          .heading = "Demand",
          .pageHeading = "Busiest 5 min",
          .part = Part::Calculation,
          .unit = Unit::People,
-         .take = Figure(DayFigure::BusiestFiveMinutesArrivals),
+         .figure = DayFigure::BusiestFiveMinutesArrivals,
          .wideWidth = 8});
     add({.csvName = "demand_5min_percent",
          .heading = "Demand %",
@@ -304,7 +284,11 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "One more car saves",
          .part = Part::Rush,
          .unit = Unit::Seconds,
-         .take = [](const StudyRow& row) { return row.waitSavedByNextCar; },
+         .take =
+             [](const StudyRow& row) {
+                 const Comparison* next = row.Compared(Comparison::Kind::NextCar);
+                 return next ? (*next)[DayFigure::RushAverageWait] : StudyRow::Averaged{};
+             },
          .wideWidth = 10});
     return columns;
 }
@@ -352,16 +336,16 @@ std::string Column::PageText(const StudyRow& row) const {
     if (words) {
         return words(row);
     }
-    const StudyRow::Averaged figure = take(row);
-    if (!figure.mean) {
+    const StudyRow::Averaged value = take(row);
+    if (!value.mean) {
         return missing;
     }
     if (unit == Unit::TimeOfDay) {
-        return ReportFormat::ClockTime(figure.mean, "");
+        return ReportFormat::ClockTime(value.mean, "");
     }
-    std::string text = ReportFormat::Fixed(*figure.mean, decimals);
-    if (!spreadCsvName.empty() && figure.halfWidth95) {
-        text += " \u00b1 " + ReportFormat::Fixed(*figure.halfWidth95, decimals);
+    std::string text = ReportFormat::Fixed(*value.mean, decimals);
+    if (!spreadCsvName.empty() && value.halfWidth95) {
+        text += " \u00b1 " + ReportFormat::Fixed(*value.halfWidth95, decimals);
     }
     return text;
 }
@@ -377,6 +361,16 @@ std::string Column::PageHeading() const {
         default:
             return pageHeading;
     }
+}
+
+std::vector<const Column*> Column::ScenarioInputs() {
+    std::vector<const Column*> inputs;
+    for (const Column& column : Summary()) {
+        if (column.axis != nullptr && column.axis != &Axis::Cars()) {
+            inputs.push_back(&column);
+        }
+    }
+    return inputs;
 }
 
 std::span<const Column> Column::Summary() {

@@ -2,29 +2,21 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "report/study/Axis.h"
 #include "report/study/StudyRow.h"
+#include "report/study/Unit.h"
 
 namespace elevator {
 
 // One figure of the study's summary, declared once and drawn the same way by every output:
 // the CSV, the 80-column table, the wide table and the page.
 struct Column {
-    enum class Unit {
-        // A plain number.
-        Number,
-        // Seconds: the wide table writes "12.3 s", the page's heading says "(s)".
-        Seconds,
-        // People: the page's heading says "(people)".
-        People,
-        // A share: the page's heading says "(%)".
-        Percent,
-        // A time of day, given in seconds since midnight: on the clock in the tables and the
-        // page, in seconds in the CSV.
-        TimeOfDay,
-    };
+    using Unit = elevator::Unit;
 
     // Which of the page's tables shows the column.
     enum class Part {
@@ -51,6 +43,10 @@ struct Column {
     Part part = Part::WholeDay;
     Unit unit = Unit::Number;
     int decimals = 1;
+    // The input it states, if it states one.
+    const Axis* axis = nullptr;
+    // The day figure it gives the average of, if it is one (then `take` need not be given).
+    std::optional<DayFigure> figure{};
     // How the figure is taken from a row; none for a column of words.
     std::function<StudyRow::Averaged(const StudyRow&)> take{};
     // How it reads in the tables and on the page where the plain number would not do ("yes"),
@@ -76,6 +72,8 @@ struct Column {
 
     // The summary's columns, in the order every output gives them.
     static std::span<const Column> Summary();
+    // Those of them that say what a scenario is: every input but the number of cars.
+    static std::vector<const Column*> ScenarioInputs();
 };
 
 }  // namespace elevator

@@ -7,13 +7,25 @@
 
 #include "common/FrameSchedule.h"
 #include "report/output/Column.h"
-#include "report/output/ReportFormat.h"
-#include "report/output/ReportTable.h"
+#include "report/output/DesignSections.h"
+#include "report/output/PageMarkup.h"
+#include "report/output/ReportWords.h"
 #include "report/output/ScenarioWords.h"
+#include "report/study/Axis.h"
+#include "report/study/ReportFormat.h"
 
 namespace elevator {
 
 namespace {
+
+using page::Cars;
+using page::Cell;
+using page::DecadeAbove;
+using page::DecadeBelow;
+using page::Escape;
+using page::Number;
+using page::RowOf;
+using page::WithSpread;
 
 constexpr std::size_t MostLines = 8;
 constexpr double Minute = 60.0;
@@ -53,35 +65,10 @@ svg .error { stroke-width: 1.5; fill: none; }
 @media print { body { margin: 0; max-width: none; font-size: 10pt; } h2 { break-after: avoid; } }
 )";
 
-std::string Escape(const std::string& text) { return SvgChart::Escape(text); }
-
-std::string Cell(const std::string& text) { return "<td>" + Escape(text) + "</td>"; }
-
-std::string Number(double value) { return ReportFormat::Fixed(value); }
-
 // Seconds as given: one decimal, or more where the value has them (7.25 s is not 7.2 s).
 std::string Seconds(float value) {
     const double tenths = static_cast<double>(value) * 10.0;
     return tenths == std::round(tenths) ? Number(value) : ReportFormat::Decimal(value);
-}
-
-std::string WithSpread(const StudyRow::Averaged& figure) {
-    if (!figure.mean) {
-        return "-";
-    }
-    return Number(*figure.mean) +
-           (figure.halfWidth95 ? " \u00b1 " + Number(*figure.halfWidth95) : std::string());
-}
-
-std::string Cars(std::int64_t count) { return ReportFormat::Count(count, "car", "cars"); }
-
-const StudyRow* RowOf(std::span<const StudyRow> rows, std::optional<std::int64_t> cars) {
-    if (!cars) {
-        return nullptr;
-    }
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [cars](const StudyRow& row) { return row.cars == *cars; });
-    return found == rows.end() ? nullptr : &*found;
 }
 
 // "<strong>10 cars</strong>", or that none of the car counts studied does.
@@ -116,10 +103,6 @@ double Largest(std::span<const StudyRow> rows, double least,
     return largest;
 }
 
-// The power of ten at or below `value`, and at or above it.
-double DecadeBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }
-double DecadeAbove(double value) { return std::pow(10.0, std::ceil(std::log10(value))); }
-
 // The car counts the answers name, which the charts with a line per car count must show.
 std::vector<std::int64_t> Named(const Answers& answers) {
     std::vector<std::int64_t> named;
@@ -137,7 +120,7 @@ std::vector<std::int64_t> Named(const Answers& answers) {
 std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64_t> answer) {
     std::size_t at = 0;
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        if (answer ? rows[index].cars == *answer
+        if (answer ? rows[index].scenario.cars == *answer
                    : rows[index].Mean(DayFigure::RushClearedInTime) >
                          rows[at].Mean(DayFigure::RushClearedInTime)) {
             at = index;
@@ -148,7 +131,7 @@ std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64
          ++index) {
         const StudyRow& row = rows[index];
         const auto share = row.Mean(DayFigure::RushClearedInTime).value_or(0.0);
-        text += (text.empty() ? "" : ", ") + Cars(row.cars) + " on " +
+        text += (text.empty() ? "" : ", ") + Cars(row.scenario.cars) + " on " +
                 std::to_string(std::lround(share * row.days)) + " of " +
                 ReportFormat::Count(row.days, "day", "days");
     }
@@ -158,9 +141,32 @@ std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64
 }  // namespace
 
 std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
-    return "elevator-report --cars " + ReportFormat::NumberList(plan.cars) + " --days " +
-           std::to_string(plan.days) + " --seed " + std::to_string(plan.firstSeed) +
-           ScenarioWords::Options(plan.scenarios, plan.VariesTheDay()) + " --fps " +
+    const Design& design = plan.design;
+    std::string line = "elevator-report";
+    std::string inputs;
+    bool sameCars = true;
+    for (const Design::Case& each : design.cases) {
+        sameCars = sameCars && each.cars == design.cases.front().cars;
+    }
+    switch (design.form) {
+        case Design::Form::Named:
+            // The file names the scenarios; the command line gives what they all share.
+            line += " --building " + plan.buildingFile.value_or("FILE");
+            inputs = ScenarioWords::SharedOptions(design.Scenarios());
+            break;
+        case Design::Form::OneAtATime:
+            line += " --sensitivity";
+            inputs = ScenarioWords::Options({&design.cases.front().scenario, 1}, true);
+            break;
+        case Design::Form::Grid:
+            inputs = ScenarioWords::Options(design.Scenarios(), plan.VariesTheDay());
+            break;
+    }
+    if (sameCars) {
+        line += " --cars " + ReportFormat::NumberList(design.Cars());
+    }
+    return line + " --days " + std::to_string(plan.days) + " --seed " +
+           std::to_string(plan.firstSeed) + inputs + " --fps " +
            std::to_string(plan.framesPerSecond);
 }
 
@@ -172,7 +178,7 @@ std::vector<StudyRow> ReportPage::ShownRows(std::span<const StudyRow> rows,
     std::set<std::size_t> chosen;
     for (const std::int64_t cars : named) {
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            if (rows[index].cars == cars && chosen.size() < MostLines) {
+            if (rows[index].scenario.cars == cars && chosen.size() < MostLines) {
                 chosen.insert(index);
             }
         }
@@ -195,7 +201,7 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
                                   const Answers& answers) {
     std::string html = "<section class=\"glance\"><h2>At a glance</h2><ul>";
     const Criteria& criteria = plan.criteria;
-    const Scenario& scenario = ReportTable::ScenarioOf(plan, rows);
+    const Scenario& scenario = ReportWords::ScenarioOf(plan, rows);
     if (scenario.employees <= 0) {
         html +=
             "<li>With no employees there is no morning rush: no rush figure, criterion or "
@@ -244,7 +250,7 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
     std::vector<std::int64_t> leaving;
     for (const StudyRow& row : rows) {
         if (row.Mean(DayFigure::LeftInSystem).value_or(0.0) > 0.0) {
-            leaving.push_back(row.cars);
+            leaving.push_back(row.scenario.cars);
         }
     }
     if (!leaving.empty()) {
@@ -258,7 +264,7 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
 std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& plan,
                                                     std::span<const StudyRow> rows,
                                                     const Answers& answers) {
-    const Scenario& scenario = ReportTable::ScenarioOf(plan, rows);
+    const Scenario& scenario = ReportWords::ScenarioOf(plan, rows);
     if (scenario.employees <= 0) {
         return "";
     }
@@ -365,12 +371,14 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
                   "one each time that much time has passed since the last.</li>"
             : "<li>Each passenger takes one frame to get in or out: " +
                   ReportFormat::Fixed(transfer, 2) + " simulated s at " +
-                  std::to_string(plan.framesPerSecond) +
-                  " frames a real second, 20 simulated seconds to the real one. The frame rate "
+                  std::to_string(plan.framesPerSecond) + " frames a real second, " +
+                  ReportFormat::Decimal(SimSecondsPerRealSecond) +
+                  " simulated seconds to the real one. The frame rate "
                   "therefore changes the figures.</li>";
     const std::string rush =
         scenario.rush == Scenario::Rush::Peaked
-            ? " employees bound for the top floor in a Poisson-shaped half hour from " +
+            ? " employees bound for the top floor in a Poisson-shaped " +
+                  ReportFormat::Spell(scenario.rushMinutes) + " from " +
                   ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", peaking about a quarter of an hour in.</li>"
             : " employees bound for the top floor from " +
@@ -403,8 +411,8 @@ std::optional<SvgChart> ReportPage::WaitByCars(std::span<const StudyRow> rows) {
     if (!anyWait) {
         return std::nullopt;
     }
-    const double first = static_cast<double>(rows.front().cars);
-    const double last = static_cast<double>(rows.back().cars);
+    const double first = static_cast<double>(rows.front().scenario.cars);
+    const double last = static_cast<double>(rows.back().scenario.cars);
     // Waits run from seconds to hours: a logarithmic axis shows them all, a minute included.
     const double top = Largest(rows, 2.0 * Minute, [](const StudyRow& row) {
         const StudyRow::Averaged& percentile = row[DayFigure::Percentile95Wait];
@@ -428,7 +436,7 @@ std::optional<SvgChart> ReportPage::WaitByCars(std::span<const StudyRow> rows) {
     for (const StudyRow& row : rows) {
         const auto point = [&row](DayFigure figure) {
             const StudyRow::Averaged& value = row[figure];
-            SvgChart::Point at{static_cast<double>(row.cars), value.mean, {}, {}};
+            SvgChart::Point at{static_cast<double>(row.scenario.cars), value.mean, {}, {}};
             if (value.mean && value.halfWidth95) {
                 at.low = *value.mean - *value.halfWidth95;
                 at.high = *value.mean + *value.halfWidth95;
@@ -450,7 +458,7 @@ double ReportPage::MorningEnd(std::span<const StudyRow> shown) {
     for (const StudyRow& row : shown) {
         for (const StudyRow::Window& window : row.windows) {
             // One customer at a time keeps a queue of one; the rush keeps more.
-            if (window.longestGroundQueue >= 1.5) {
+            if (window[WindowFigure::LongestGroundQueue].value_or(0.0) >= 1.5) {
                 lastBusyEnd = std::max(lastBusyEnd, window.end);
             }
             dayEnd = std::max(dayEnd, window.end);
@@ -462,7 +470,7 @@ double ReportPage::MorningEnd(std::span<const StudyRow> shown) {
 
 SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
                                        const std::string& description, const std::string& yLabel,
-                                       double floor, const WindowFigure& figure) {
+                                       double floor, const WindowValue& figure) {
     // One car's waits and queue run to hundreds of times those of many: a logarithmic axis
     // keeps every line apart.
     const double top = Largest(shown, 10.0 * floor, [&figure](const StudyRow& row) {
@@ -478,7 +486,7 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
     SvgChart chart(description, TimeOfDay(dayStart, morningEnd),
                    SvgChart::Axis::Logarithmic(yLabel, floor, DecadeAbove(top)));
     for (const StudyRow& row : shown) {
-        SvgChart::Line line{Cars(row.cars), {}};
+        SvgChart::Line line{Cars(row.scenario.cars), {}};
         for (const StudyRow::Window& window : row.windows) {
             if (window.start >= morningEnd) {
                 break;
@@ -502,7 +510,7 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
         {"Wait (minutes)", 0.0, minutes},
         {"People who waited at most that long (%)", 0.0, 100.0, {}, 20.0});
     for (const StudyRow& row : shown) {
-        SvgChart::Line line{Cars(row.cars), {}};
+        SvgChart::Line line{Cars(row.scenario.cars), {}};
         std::uint64_t total = 0;
         for (const std::uint64_t count : row.waitCounts) {
             total += count;
@@ -530,7 +538,7 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
 std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
                                      std::span<const StudyRow> rows,
                                      const std::optional<DayReplay>& replay) {
-    const std::string title = ReportTable::PlanTitle(plan, rows);
+    const std::string title = ReportWords::PlanTitle(plan, rows);
     // Each option stays whole on its line.
     std::string command;
     std::string line = CommandLine(plan);
@@ -558,10 +566,10 @@ std::string ReportPage::Introduction(const CarCountStudy::Plan& plan,
         "</style></head>\n<body>\n<h1>How many cars does the building need?</h1>"
         "\n<p class=\"plan\">" +
         Escape(title) + ". Made by <code>" + command + "</code>.";
-    if (const auto stopped = ReportTable::StoppedNote(plan, rows)) {
+    if (const auto stopped = ReportWords::StoppedNote(plan, rows)) {
         html += " " + Escape(*stopped);
     }
-    html += " " + Escape(ReportTable::FrameRateNote(plan));
+    html += " " + Escape(ReportWords::FrameRateNote(plan));
     return html + "</p>\n";
 }
 
@@ -591,13 +599,14 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
             "chart.</p>\n";
     }
     figure("Average wait through the morning",
-           ThroughTheMorning(shown, morningEnd,
-                             "Average wait in seconds of the people who called a car in each "
-                             "five-minute window, one line per number of cars",
-                             "Average wait (seconds, logarithmic scale)", 1.0,
-                             [](const StudyRow::Window& window) { return window.averageWait; }),
-           "The average wait of the people who called a car in each five-minute window, from "
-           "07:25 to " +
+           ThroughTheMorning(
+               shown, morningEnd,
+               "Average wait in seconds of the people who called a car in each "
+               "five-minute window, one line per number of cars",
+               "Average wait (seconds, logarithmic scale)", 1.0,
+               [](const StudyRow::Window& window) { return window[WindowFigure::AverageWait]; }),
+           "The average wait of the people who called a car in each five-minute window, from " +
+               ReportFormat::HoursAndMinutes(shown.front().scenario.dayStart) + " to " +
                ReportFormat::HoursAndMinutes(morningEnd) +
                "; gaps where nobody called, waits under a second on the bottom line." + lines);
     figure("People waiting on the ground floor",
@@ -606,7 +615,7 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
                              "window, one line per number of cars",
                              "People waiting (logarithmic scale)", 1.0,
                              [](const StudyRow::Window& window) {
-                                 return std::optional<double>(window.longestGroundQueue);
+                                 return window[WindowFigure::LongestGroundQueue];
                              }),
            "The most people seen waiting on the ground floor in each five-minute window, "
            "averaged over the days; fewer than one on the bottom line." +
@@ -618,17 +627,13 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
 
 std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
                                    std::span<const std::span<const StudyRow>> blocks) {
-    std::vector<const Column*> scenarioColumns;
-    for (const Column& column : Column::Summary()) {
-        if (column.part == Column::Part::Scenario || column.csvName == "employees") {
-            scenarioColumns.push_back(&column);
-        }
-    }
+    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
     const Criteria& criteria = plan.criteria;
+    const bool named = plan.design.form == Design::Form::Named;
     std::string html =
-        "<h2>The design grid</h2>\n<p class=\"plan\">For each scenario, the fewest of the car "
-        "counts studied (" +
-        ReportFormat::NumberList(plan.cars) +
+        std::string(named ? "<h2>The scenarios</h2>" : "<h2>The design grid</h2>") +
+        "\n<p class=\"plan\">For each scenario, the fewest of the car counts studied (" +
+        ReportFormat::NumberList(plan.design.Cars()) +
         ") that meet the morning up-peak criteria (average wait at most " +
         Number(criteria.averageWait) + " s, time to destination at most " +
         Number(criteria.timeToDestination) + " s, five-minute handling at least " +
@@ -637,6 +642,9 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         "the fewest whose five-minute capacity covers the busiest five minutes' arrivals and "
         "the fewest that reach the handling target. \"More than\" the most studied: none of "
         "them does.</p>\n<table><thead><tr>";
+    if (named) {
+        html += "<th>Scenario</th>";
+    }
     for (const Column* column : scenarioColumns) {
         html += "<th>" + Escape(column->PageHeading()) + "</th>";
     }
@@ -646,6 +654,9 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         "target</th></tr></thead><tbody>";
     for (const std::span<const StudyRow> block : blocks) {
         html += "<tr>";
+        if (named) {
+            html += "<th>" + Escape(ReportWords::NameOf(plan, block)) + "</th>";
+        }
         for (const Column* column : scenarioColumns) {
             html += Cell(column->PageText(block.front()));
         }
@@ -656,78 +667,57 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         const Answers answers = Answers::Of(plan, block);
         const StudyRow* meeting = RowOf(block, answers.all);
         html +=
-            Cell(ReportTable::Fewest(answers.all, block)) +
+            Cell(ReportWords::Fewest(answers.all, block)) +
             Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
             Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination]) : "-") +
-            Cell(ReportTable::Fewest(answers.calculated, block)) +
-            Cell(ReportTable::Fewest(answers.calculatedHandling, block)) + "</tr>";
+            Cell(ReportWords::Fewest(answers.calculated, block)) +
+            Cell(ReportWords::Fewest(answers.calculatedHandling, block)) + "</tr>";
     }
     return html + "</tbody></table>\n";
 }
 
 namespace {
 
-// One list of the design grid, as the sweeps chart it.
-struct GridList {
-    const char* name;
-    std::string axisLabel;
-    std::function<double(const Scenario&)> value;
-    bool wholeNumbers;
-    // Whether a larger value asks more of the cars (more people, a slower car), or less.
-    bool largerAsksMore;
-    // A value in words ("800 employees", "capacity 13"), and as far as a car count meets the
-    // criteria ("up to 800 employees", "from a capacity of 13").
-    std::function<std::string(double)> named;
-    std::function<std::string(double)> reach;
-};
-
-std::vector<GridList> GridLists() {
-    return {
-        {"population", "Employees",
-         [](const Scenario& scenario) { return static_cast<double>(scenario.employees); }, true,
-         true,
-         [](double value) {
-             return ReportFormat::Count(std::llround(value), "employee", "employees");
-         },
-         [](double value) {
-             return "up to " + ReportFormat::Count(std::llround(value), "employee", "employees");
-         }},
-        {"capacity", "Capacity (passengers)",
-         [](const Scenario& scenario) { return static_cast<double>(scenario.carCapacity); }, true,
-         false, [](double value) { return "capacity " + std::to_string(std::llround(value)); },
-         [](double value) { return "from a capacity of " + std::to_string(std::llround(value)); }},
-        {"floor time", "Time from one floor to the next (s)",
-         [](const Scenario& scenario) { return static_cast<double>(scenario.floorTravelTime); },
-         false, true,
-         [](double value) {
-             return ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
-         },
-         [](double value) {
-             return "up to " + ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
-         }},
-    };
+// The axes the sweeps chart, where the design varies them: the crowd first (the inputs every
+// output states), then the car, each in the order of the axes.
+std::vector<const Axis*> SweptAxes() {
+    std::vector<const Axis*> swept;
+    for (const bool always : {true, false}) {
+        for (const Axis& axis : Axis::Axes()) {
+            if (axis.sweep && axis.alwaysStated == always) {
+                swept.push_back(&axis);
+            }
+        }
+    }
+    return swept;
 }
 
 }  // namespace
 
 std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const std::vector<GridList> lists = GridLists();
+    const std::vector<const Axis*> lists = SweptAxes();
+    const std::vector<Scenario> scenarios = plan.design.Scenarios();
+    const int framesPerSecond = plan.framesPerSecond;
+    const auto valueOf = [framesPerSecond](const Axis* list, const Scenario& scenario) {
+        return list->get(scenario, framesPerSecond);
+    };
     // Each list is held at the program's value while another one varies, where it has that
     // value, and else at its first.
     const Scenario program = DefaultScenario();
     std::vector<double> held;
-    for (const GridList& list : lists) {
+    for (const Axis* list : lists) {
         const bool hasProgramsValue = std::any_of(
-            plan.scenarios.begin(), plan.scenarios.end(),
-            [&](const Scenario& each) { return list.value(each) == list.value(program); });
-        held.push_back(list.value(hasProgramsValue ? program : plan.scenarios.front()));
+            scenarios.begin(), scenarios.end(),
+            [&](const Scenario& each) { return valueOf(list, each) == valueOf(list, program); });
+        held.push_back(valueOf(list, hasProgramsValue ? program : scenarios.front()));
     }
     std::string html;
     for (std::size_t varied = 0; varied < lists.size(); ++varied) {
-        const GridList& list = lists[varied];
+        const Axis* list = lists[varied];
+        const Axis::Sweep& sweep = *list->sweep;
         const auto holdsTheRest = [&](const Scenario& scenario) {
             for (std::size_t other = 0; other < lists.size(); ++other) {
-                if (other != varied && lists[other].value(scenario) != held[other]) {
+                if (other != varied && valueOf(lists[other], scenario) != held[other]) {
                     return false;
                 }
             }
@@ -735,9 +725,9 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
         };
         const auto onTheLine = [&](const StudyRow& row) { return holdsTheRest(row.scenario); };
         std::vector<double> values;
-        for (const Scenario& scenario : plan.scenarios) {
+        for (const Scenario& scenario : scenarios) {
             if (scenario.employees > 0) {
-                values.push_back(list.value(scenario));
+                values.push_back(valueOf(list, scenario));
             }
         }
         std::sort(values.begin(), values.end());
@@ -751,16 +741,16 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 line.push_back(&row);
             }
         }
-        const auto at = [&line, &list](std::int64_t cars, double value) -> const StudyRow* {
+        const auto at = [&](std::int64_t cars, double value) -> const StudyRow* {
             for (const StudyRow* row : line) {
-                if (row->cars == cars && list.value(row->scenario) == value) {
+                if (row->scenario.cars == cars && valueOf(list, row->scenario) == value) {
                     return row;
                 }
             }
             return nullptr;
         };
         // At most eight car counts, spread over those studied.
-        std::vector<std::int64_t> cars = plan.cars;
+        std::vector<std::int64_t> cars = plan.design.Cars();
         if (cars.size() > MostLines) {
             std::vector<std::int64_t> spread;
             for (std::size_t index = 0; index < MostLines; ++index) {
@@ -777,14 +767,14 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
             }
         }
         SvgChart::Axis x =
-            list.wholeNumbers
-                ? SvgChart::Axis::WholeNumbers(list.axisLabel, values.front(), values.back())
-                : SvgChart::Axis(list.axisLabel, values.front(), values.back());
-        if (list.wholeNumbers && values.back() - values.front() > 20.0) {
+            sweep.wholeNumbers
+                ? SvgChart::Axis::WholeNumbers(sweep.label, values.front(), values.back())
+                : SvgChart::Axis(sweep.label, values.front(), values.back());
+        if (sweep.wholeNumbers && values.back() - values.front() > 20.0) {
             x.tickStep = SvgChart::RoundStep(values.back() - values.front(), 8);
         }
         SvgChart chart(
-            "The morning rush's average wait in seconds against the " + std::string(list.name) +
+            "The morning rush's average wait in seconds against the " + list->name +
                 ", one line per number of cars",
             x,
             SvgChart::Axis::Logarithmic("Rush average wait (seconds, logarithmic)",
@@ -804,7 +794,7 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 const StudyRow* row = at(count, value);
                 return row && row->meets && row->meets->All();
             };
-            if (list.largerAsksMore) {
+            if (list->largerAsksMore) {
                 for (auto value = values.begin(); value != values.end() && meets(*value); ++value) {
                     served = *value;
                 }
@@ -818,20 +808,21 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 tipping += "; ";
             }
             tipping += Cars(count) + " ";
-            tipping += served ? list.reach(*served) : std::string("none of those studied");
+            tipping += served ? sweep.reach(*served) : std::string("none of those studied");
         }
         chart.AddReference(plan.criteria.averageWait,
                            "target " + Number(plan.criteria.averageWait) + " s");
         std::string restInWords;
         for (std::size_t other = 0; other < lists.size(); ++other) {
             if (other != varied) {
-                restInWords += (restInWords.empty() ? "" : ", ") + lists[other].named(held[other]);
+                restInWords +=
+                    (restInWords.empty() ? "" : ", ") + lists[other]->sweep->named(held[other]);
             }
         }
         html +=
-            "<figure><h2>The rush's wait against the " + std::string(list.name) + "</h2>" +
-            chart.Svg() + "<figcaption>" +
-            Escape("The employees' average wait over the days for each " + std::string(list.name) +
+            "<figure><h2>The rush's wait against the " + list->name + "</h2>" + chart.Svg() +
+            "<figcaption>" +
+            Escape("The employees' average wait over the days for each " + list->name +
                    " studied, the rest held (" + restInWords +
                    "); the dashed line is the criterion. Meeting all three criteria: " + tipping +
                    ".") +
@@ -903,7 +894,7 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
            " Served: of those who needed a ride, the share who had one; * marks a car count that "
            "left people waiting or riding at the end of the day, whom no average includes.</p>\n" +
            SummaryTable(rows, static_cast<int>(Column::Part::WholeDay)) +
-           Assumptions(plan, ReportTable::ScenarioOf(plan, rows)) + Figures(rows, answers);
+           Assumptions(plan, ReportWords::ScenarioOf(plan, rows)) + Figures(rows, answers);
 }
 
 std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
@@ -916,13 +907,27 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
         return html + Details(plan, rows) + Replay(plan, replay) + "</body>\n</html>\n";
     }
     const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
-    if (plan.scenarios.size() > 1) {
-        html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
+    const bool several = plan.design.cases.size() > 1;
+    switch (plan.design.form) {
+        case Design::Form::Grid:
+            if (several) {
+                html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
+            }
+            break;
+        case Design::Form::Named:
+            html += DesignGrid(plan, blocks) + DesignSections::SideBySide(plan, rows);
+            break;
+        case Design::Form::OneAtATime:
+            html += DesignSections::Sensitivity(plan, rows);
+            break;
     }
     html += Replay(plan, replay);
-    if (plan.scenarios.size() > 1) {
-        html += "<h2>The first scenario in detail</h2>\n<p class=\"plan\">" +
-                Escape(ReportTable::Title(plan, blocks.front())) + ".</p>\n";
+    if (several) {
+        html += std::string(plan.design.form == Design::Form::OneAtATime
+                                ? "<h2>The base in detail</h2>"
+                                : "<h2>The first scenario in detail</h2>") +
+                "\n<p class=\"plan\">" + Escape(ReportWords::Title(plan, blocks.front())) +
+                ".</p>\n";
     }
     return html + Details(plan, blocks.front()) + "</body>\n</html>\n";
 }

@@ -68,10 +68,10 @@ class ReportPage {
     static std::optional<SvgChart> WaitByCars(std::span<const StudyRow> rows);
     // One figure of each five-minute window through the morning; none leaves a gap. On a
     // logarithmic axis from `floor` when `logarithmic`.
-    using WindowFigure = std::function<std::optional<double>(const StudyRow::Window&)>;
+    using WindowValue = std::function<std::optional<double>(const StudyRow::Window&)>;
     static SvgChart ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
                                       const std::string& description, const std::string& yLabel,
-                                      double floor, const WindowFigure& figure);
+                                      double floor, const WindowValue& figure);
     static SvgChart WaitDistribution(std::span<const StudyRow> shown);
     // When the charts of the morning end: once nobody is left waiting long on the ground floor.
     static double MorningEnd(std::span<const StudyRow> shown);

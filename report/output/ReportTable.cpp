@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/FrameSchedule.h"
 #include "report/output/Column.h"
-#include "report/output/ReportFormat.h"
-#include "report/output/ScenarioWords.h"
-#include "report/study/Answers.h"
+#include "report/output/ReportWords.h"
+#include "report/study/ReportFormat.h"
+#include "report/study/Sensitivity.h"
 
 namespace elevator {
 
@@ -77,153 +76,35 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
-// What the averages cover, after every table.
-constexpr const char* AveragesNote =
-    "Averages are of everyone who rode, over the whole day; the rush columns of the employees' "
-    "rides. Served: of those who needed a ride, the share who had one; * marks a car count that "
-    "left people waiting or riding at the end of the day, whom no average includes.";
-
-std::string SpreadNote(std::span<const StudyRow> rows) {
-    const bool oneDay =
-        std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
-    return oneDay ? "Times in seconds. One day gives no spread between days, so no confidence "
-                    "interval is shown."
-                  : "Times in seconds; \u00b1 gives the 95 % confidence interval over the days.";
-}
-
 }  // namespace
-
-std::string ReportTable::Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows) {
-    if (count) {
-        return std::to_string(*count);
-    }
-    return rows.empty() ? "none studied" : "more than " + std::to_string(rows.back().cars);
-}
-
-std::string ReportTable::PlanTitle(const CarCountStudy::Plan& plan,
-                                   std::span<const StudyRow> rows) {
-    if (plan.scenarios.size() <= 1) {
-        return Title(plan, rows);
-    }
-    return "A design grid of " + std::to_string(plan.scenarios.size()) +
-           " scenarios: " + ScenarioWords::GridHeading(plan.scenarios, plan.framesPerSecond) +
-           "; " + ReportFormat::Count(plan.days, "day", "days") + " per car count from seed " +
-           std::to_string(plan.firstSeed) + ", " + std::to_string(plan.framesPerSecond) +
-           " frames/s";
-}
-
-const Scenario& ReportTable::ScenarioOf(const CarCountStudy::Plan& plan,
-                                        std::span<const StudyRow> rows) {
-    return rows.empty() ? plan.scenarios.front() : rows.front().scenario;
-}
-
-std::string ReportTable::Title(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const Scenario& scenario = ScenarioOf(plan, rows);
-    std::string title = plan.VariesTheDay()
-                            ? ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", "
-                            : std::string();
-    title += ReportFormat::Count(scenario.employees, "employee", "employees");
-    // The schedule drops a draw past the rush, so a large population brings a few fewer.
-    const auto came = rows.empty() ? std::nullopt : rows.front().Mean(DayFigure::EmployeesCame);
-    if (came && *came != static_cast<double>(scenario.employees)) {
-        title += " (" + ReportFormat::Fixed(*came) + " came on average)";
-    }
-    return title + ", " + ReportFormat::Count(plan.days, "day", "days") +
-           " per car count from seed " + std::to_string(plan.firstSeed) + ", " +
-           std::to_string(plan.framesPerSecond) + " frames/s";
-}
 
 std::vector<std::string> ReportTable::Introduction(const CarCountStudy::Plan& plan,
                                                    std::span<const StudyRow> rows) {
-    std::vector<std::string> lines = {Title(plan, rows)};
-    if (const auto stopped = StoppedNote(plan, rows)) {
+    std::vector<std::string> lines = {ReportWords::Title(plan, rows)};
+    if (const auto stopped = ReportWords::StoppedNote(plan, rows)) {
         lines.push_back(*stopped);
     }
-    lines.push_back(SpreadNote(rows));
-    lines.push_back(FrameRateNote(plan));
+    lines.push_back(ReportWords::SpreadNote(rows));
+    lines.push_back(ReportWords::FrameRateNote(plan));
     return lines;
-}
-
-std::string ReportTable::FrameRateNote(const CarCountStudy::Plan& plan) {
-    // Every scenario of a plan has the same transfer time.
-    if (const auto transfer = plan.scenarios.front().transferTime) {
-        return "Each person takes " + ReportFormat::Decimal(*transfer) +
-               " simulated s to get in or out, whatever the frame rate.";
-    }
-    return "Each person takes one frame (" +
-           ReportFormat::Fixed(SimSecondsPerRealSecond / plan.framesPerSecond, 2) +
-           " simulated s) to get in or out, so the frame rate changes the figures.";
 }
 
 std::vector<std::string> ReportTable::Conclusion(const CarCountStudy::Plan& plan,
                                                  std::span<const StudyRow> rows) {
-    std::vector<std::string> lines = {AveragesNote};
-    if (ScenarioOf(plan, rows).employees > 0) {
-        lines.push_back(CriteriaLine(plan));
+    std::vector<std::string> lines = {ReportWords::AveragesNote()};
+    if (ReportWords::ScenarioOf(plan, rows).employees > 0) {
+        lines.push_back(ReportWords::CriteriaLine(plan));
     }
-    const std::vector<std::string> answers = AnswerLines(plan, rows);
+    const std::vector<std::string> answers = ReportWords::AnswerLines(plan, rows);
     lines.insert(lines.end(), answers.begin(), answers.end());
     return lines;
 }
 
-std::string ReportTable::CriteriaLine(const CarCountStudy::Plan& plan) {
-    const Criteria& criteria = plan.criteria;
-    return "Morning up-peak criteria: average wait at most " +
-           ReportFormat::Fixed(criteria.averageWait) + " s, time to destination at most " +
-           ReportFormat::Fixed(criteria.timeToDestination) + " s, 5-minute handling at least " +
-           ReportFormat::Fixed(criteria.handlingPercent) + " % of the employees.";
-}
-
-std::vector<std::string> ReportTable::AnswerLines(const CarCountStudy::Plan& plan,
-                                                  std::span<const StudyRow> rows) {
-    if (ScenarioOf(plan, rows).employees <= 0) {
-        return {"With no employees there is no morning rush to judge."};
-    }
-    const Answers answers = Answers::Of(plan, rows);
-    std::vector<std::string> lines;
-    lines.push_back("Fewest cars meeting them, simulated: all three " + Fewest(answers.all, rows) +
-                    "; the wait " + Fewest(answers.wait, rows) + ", the time to destination " +
-                    Fewest(answers.timeToDestination, rows) + ", the handling " +
-                    Fewest(answers.handling, rows) + ".");
-    lines.push_back(
-        "Fewest cars by the round-trip calculation: " + Fewest(answers.calculated, rows) +
-        " to carry the busiest five minutes' arrivals, " +
-        Fewest(answers.calculatedHandling, rows) + " to reach the handling target.");
-    lines.push_back("Over the whole day: " + Fewest(answers.withinAMinute, rows) +
-                    " to keep the average wait within a minute.");
-    return lines;
-}
-
-std::optional<std::string> ReportTable::StoppedNote(const CarCountStudy::Plan& plan,
-                                                    std::span<const StudyRow> rows) {
-    if (rows.empty()) {
-        return "Stopped before any day finished.";
-    }
-    const auto [fewest, most] =
-        std::minmax_element(rows.begin(), rows.end(),
-                            [](const StudyRow& a, const StudyRow& b) { return a.days < b.days; });
-    if (fewest->days == plan.days && rows.size() == plan.cars.size() * plan.scenarios.size()) {
-        return std::nullopt;
-    }
-    const std::string asked =
-        " of the " + ReportFormat::Count(plan.days, "day", "days") + " asked for";
-    if (fewest->days == most->days) {
-        return "Stopped early: every car count has " + std::to_string(most->days) + asked + ".";
-    }
-    std::vector<std::int64_t> ahead;
-    for (const StudyRow& row : rows) {
-        if (row.days == most->days) {
-            ahead.push_back(row.cars);
-        }
-    }
-    return std::string("Stopped early: the car ") + (ahead.size() == 1 ? "count " : "counts ") +
-           ReportFormat::NumberList(ahead) + (ahead.size() == 1 ? " has " : " have ") +
-           std::to_string(most->days) + asked + ", the others " + std::to_string(fewest->days) +
-           ".";
-}
-
-std::string ReportTable::CsvHeader(bool withScenario) {
+std::string ReportTable::CsvHeader(bool withScenario, bool named) {
     std::vector<std::string> names;
+    if (named) {
+        names.push_back("scenario");
+    }
     for (const Column& column : Column::Summary()) {
         if (column.part == Column::Part::Scenario && !withScenario) {
             continue;
@@ -236,10 +117,14 @@ std::string ReportTable::CsvHeader(bool withScenario) {
     return CsvLine(names);
 }
 
-void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows, bool withScenario) {
-    out << CsvHeader(withScenario) << '\n';
+void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows, bool withScenario,
+                           std::span<const std::string> names) {
+    out << CsvHeader(withScenario, !names.empty()) << '\n';
     for (const StudyRow& row : rows) {
         std::vector<std::string> fields;
+        if (!names.empty()) {
+            fields.push_back(ReportFormat::CsvField(names[row.scenarioIndex]));
+        }
         for (const Column& column : Column::Summary()) {
             if (column.part == Column::Part::Scenario && !withScenario) {
                 continue;
@@ -283,31 +168,150 @@ void ReportTable::WriteRows(std::ostream& out, std::span<const StudyRow> rows, b
 void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& plan,
                                  std::span<const StudyRow> rows, bool wide) {
     std::vector<std::string> general;
-    if (plan.scenarios.size() > 1) {
-        general.push_back(PlanTitle(plan, rows));
+    const std::vector<Scenario> scenarios = plan.design.Scenarios();
+    if (scenarios.size() > 1 || plan.design.form != Design::Form::Grid) {
+        general.push_back(ReportWords::PlanTitle(plan, rows));
     }
-    if (const auto stopped = StoppedNote(plan, rows)) {
+    if (const auto stopped = ReportWords::StoppedNote(plan, rows)) {
         general.push_back(*stopped);
     }
-    general.push_back(SpreadNote(rows));
-    general.push_back(FrameRateNote(plan));
+    general.push_back(ReportWords::SpreadNote(rows));
+    general.push_back(ReportWords::FrameRateNote(plan));
     const bool anyRush =
-        std::any_of(plan.scenarios.begin(), plan.scenarios.end(),
+        std::any_of(scenarios.begin(), scenarios.end(),
                     [](const Scenario& scenario) { return scenario.employees > 0; });
     if (anyRush) {
-        general.push_back(CriteriaLine(plan));
+        general.push_back(ReportWords::CriteriaLine(plan));
     }
     for (const std::string& line : general) {
         out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
     }
+    const bool stepped = plan.design.form == Design::Form::OneAtATime;
     for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
-        out << '\n' << ReportFormat::Wrapped(Title(plan, block), NarrowWidth) << '\n';
+        // The steps' own rows are in the CSV: the table ranks them.
+        if (stepped && block.front().scenarioIndex != 0) {
+            continue;
+        }
+        out << '\n' << ReportFormat::Wrapped(ReportWords::Title(plan, block), NarrowWidth) << '\n';
         WriteRows(out, block, wide);
-        for (const std::string& line : AnswerLines(plan, block)) {
+        for (const std::string& line : ReportWords::AnswerLines(plan, block)) {
             out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
         }
     }
-    out << '\n' << ReportFormat::Wrapped(AveragesNote, NarrowWidth) << '\n';
+    if (plan.design.form == Design::Form::Named) {
+        WriteSideBySide(out, plan, rows);
+    }
+    if (stepped) {
+        WriteSensitivity(out, plan, rows);
+    }
+    out << '\n' << ReportFormat::Wrapped(ReportWords::AveragesNote(), NarrowWidth) << '\n';
+}
+
+namespace {
+
+// A figure's mean right-aligned in `width`, and " ± " and its spread after it in SpreadWidth,
+// blank without one.
+std::string WithSpread(const MeanInterval& figure, std::size_t width) {
+    std::string text = Cell(ReportFormat::Fixed(figure.mean, "-"), width);
+    return text + (figure.halfWidth95
+                       ? " \u00b1 " + ReportFormat::Left(ReportFormat::Fixed(*figure.halfWidth95),
+                                                         SpreadWidth - 3)
+                       : std::string(SpreadWidth, ' '));
+}
+
+const StudyRow* AtCars(std::span<const StudyRow> rows, std::int64_t cars) {
+    const auto found = std::find_if(rows.begin(), rows.end(), [cars](const StudyRow& row) {
+        return row.scenario.cars == cars;
+    });
+    return found == rows.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+void ReportTable::WriteSideBySide(std::ostream& out, const CarCountStudy::Plan& plan,
+                                  std::span<const StudyRow> rows) {
+    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+    if (blocks.size() < 2 || blocks.front().front().scenarioIndex != 0) {
+        return;
+    }
+    constexpr std::size_t Width = 9;
+    const std::span<const StudyRow> first = blocks.front();
+    out << '\n'
+        << ReportFormat::Wrapped(
+               "Side by side on the same days: each scenario's rush average wait and time to "
+               "destination (s) against the first's, and the difference with its 95 % interval.",
+               NarrowWidth)
+        << '\n';
+    for (std::size_t block = 1; block < blocks.size(); ++block) {
+        const std::span<const StudyRow> other = blocks[block];
+        out << ReportFormat::Wrapped("A: " + ReportWords::NameOf(plan, first) +
+                                         "; B: " + ReportWords::NameOf(plan, other) + ".",
+                                     NarrowWidth)
+            << '\n';
+        out << Cell("Cars", 5) << Cell("Wait A", Width) << Cell("Wait B", Width)
+            << Cell("B - A", Width) << std::string(SpreadWidth, ' ') << Cell("Dest A", Width)
+            << Cell("Dest B", Width) << Cell("B - A", Width) << '\n';
+        std::vector<std::int64_t> cars;
+        for (const std::span<const StudyRow> each : {first, other}) {
+            for (const StudyRow& row : each) {
+                cars.push_back(row.scenario.cars);
+            }
+        }
+        std::sort(cars.begin(), cars.end());
+        cars.erase(std::unique(cars.begin(), cars.end()), cars.end());
+        for (const std::int64_t count : cars) {
+            const StudyRow* a = AtCars(first, count);
+            const StudyRow* b = AtCars(other, count);
+            const Comparison* compared =
+                b != nullptr ? b->Compared(Comparison::Kind::AgainstFirst) : nullptr;
+            std::string line = Cell(std::to_string(count), 5);
+            for (const DayFigure figure :
+                 {DayFigure::RushAverageWait, DayFigure::RushAverageTimeToDestination}) {
+                line += Cell(ReportFormat::Fixed(a ? a->Mean(figure) : std::nullopt, "-"), Width) +
+                        Cell(ReportFormat::Fixed(b ? b->Mean(figure) : std::nullopt, "-"), Width) +
+                        WithSpread(compared ? (*compared)[figure] : MeanInterval{}, Width);
+            }
+            out << line.substr(0, line.find_last_not_of(' ') + 1) << '\n';
+        }
+    }
+    out << ReportFormat::Wrapped(ReportWords::FewestOfScenarios(plan, rows), NarrowWidth) << '\n';
+}
+
+void ReportTable::WriteSensitivity(std::ostream& out, const CarCountStudy::Plan& plan,
+                                   std::span<const StudyRow> rows) {
+    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+    if (blocks.empty() || blocks.front().front().scenarioIndex != 0) {
+        return;
+    }
+    const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
+    constexpr std::size_t StepWidth = 24;
+    out << '\n'
+        << ReportFormat::Wrapped("Which input moves the answer most. " +
+                                     ReportWords::SensitivityNote(sensitivity, blocks.front()),
+                                 NarrowWidth)
+        << '\n';
+    out << Cell("Rank", 5) << "  " << ReportFormat::Left("Step", StepWidth) << Cell("Rush wait", 10)
+        << "   " << ReportFormat::Left("Change", 18) << "Fewest cars\n";
+    for (std::size_t rank = 0; rank < sensitivity.ranked.size(); ++rank) {
+        const Sensitivity::Input& input = sensitivity.ranked[rank];
+        bool firstStep = true;
+        for (const auto& step : {input.down, input.up}) {
+            if (!step) {
+                continue;
+            }
+            const std::string change = ReportWords::Change(step->waitChange);
+            // The change holds one "±" of two bytes in one column.
+            const std::size_t columns = change.find("\u00b1") == std::string::npos ? 0 : 1;
+            out << Cell(firstStep ? std::to_string(rank + 1) : std::string(), 5) << "  "
+                << ReportFormat::Left(step->name, StepWidth)
+                << Cell(ReportFormat::Fixed(step->wait, "-"), 10) << "   "
+                << ReportFormat::Left(change, 18 + columns)
+                << ReportWords::CarsChange(step->fewestCars, sensitivity.baseFewestCars,
+                                           blocks.front())
+                << '\n';
+            firstStep = false;
+        }
+    }
 }
 
 void ReportTable::Write(std::ostream& out, const CarCountStudy::Plan& plan,

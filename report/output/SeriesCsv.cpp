@@ -5,11 +5,23 @@
 #include <vector>
 
 #include "report/output/Column.h"
-#include "report/output/ReportFormat.h"
+#include "report/study/ReportFormat.h"
 
 namespace elevator {
 
-void SeriesCsv::Write(std::ostream& out, std::span<const StudyRow> rows, bool withScenario) {
+std::string SeriesCsv::Header() {
+    std::string header = "cars,days,employees,window_start,window_end";
+    for (const WindowFigureDeclaration& declared : WindowFigures) {
+        header += std::string(",") + declared.csvName;
+    }
+    return header;
+}
+
+void SeriesCsv::Write(std::ostream& out, std::span<const StudyRow> rows, bool withScenario,
+                      std::span<const std::string> names) {
+    if (!names.empty()) {
+        out << "scenario,";
+    }
     std::vector<const Column*> scenarioColumns;
     if (withScenario) {
         for (const Column& column : Column::Summary()) {
@@ -19,22 +31,21 @@ void SeriesCsv::Write(std::ostream& out, std::span<const StudyRow> rows, bool wi
             }
         }
     }
-    out << Header << '\n';
+    out << Header() << '\n';
     for (const StudyRow& row : rows) {
-        std::string scenario;
+        std::string scenario =
+            names.empty() ? std::string() : ReportFormat::CsvField(names[row.scenarioIndex]) + ',';
         for (const Column* column : scenarioColumns) {
             scenario += column->Csv(row) + ',';
         }
-        for (std::size_t window = 0; window < row.windows.size(); ++window) {
-            const StudyRow::Window& figures = row.windows[window];
-            out << scenario << row.cars << ',' << row.days << ',' << row.scenario.employees << ','
-                << ReportFormat::HoursAndMinutes(figures.start) << ','
-                << ReportFormat::HoursAndMinutes(figures.end) << ','
-                << ReportFormat::Fixed(figures.arrivals) << ','
-                << ReportFormat::Fixed(figures.delivered) << ','
-                << ReportFormat::Fixed(figures.averageWait) << ','
-                << ReportFormat::Fixed(figures.averageTimeToDestination) << ','
-                << ReportFormat::Fixed(figures.longestGroundQueue) << '\n';
+        for (const StudyRow::Window& window : row.windows) {
+            out << scenario << row.scenario.cars << ',' << row.days << ',' << row.scenario.employees
+                << ',' << ReportFormat::HoursAndMinutes(window.start) << ','
+                << ReportFormat::HoursAndMinutes(window.end);
+            for (const std::optional<double>& figure : window.figures) {
+                out << ',' << ReportFormat::Fixed(figure);
+            }
+            out << '\n';
         }
     }
     out << std::flush;

@@ -2,21 +2,23 @@
 
 #include <iosfwd>
 #include <span>
+#include <string>
 
 #include "report/study/StudyRow.h"
 
 namespace elevator {
 
 // The day per five minutes for spreadsheets: one row per car count and clock-aligned window
-// from 07:25, the figures averaged over the days as StudyRow::Window has them; with
-// `withScenario`, each row begins with the scenario's columns, as the summary's CSV does.
+// from the start of the day, each window figure averaged over the days as WindowFigures
+// declares it; with `withScenario`, each row begins with the scenario's columns, as the
+// summary's CSV does, and with `names` (one per scenario of the design) with its name.
 class SeriesCsv {
   public:
-    static constexpr const char* Header =
-        "cars,days,employees,window_start,window_end,arrivals,delivered,average_wait,"
-        "average_time_to_destination,longest_ground_floor_queue";
+    // The header line after the scenario's columns.
+    static std::string Header();
 
-    static void Write(std::ostream& out, std::span<const StudyRow> rows, bool withScenario = false);
+    static void Write(std::ostream& out, std::span<const StudyRow> rows, bool withScenario = false,
+                      std::span<const std::string> names = {});
 };
 
 }  // namespace elevator

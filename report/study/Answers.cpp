@@ -10,7 +10,7 @@ std::optional<std::int64_t> Fewest(std::span<const StudyRow> rows,
                                    const std::function<bool(const StudyRow&)>& does) {
     for (const StudyRow& row : rows) {
         if (does(row)) {
-            return row.cars;
+            return row.scenario.cars;
         }
     }
     return std::nullopt;

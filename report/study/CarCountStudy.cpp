@@ -6,7 +6,6 @@
 #include "report/study/DayPool.h"
 #include "report/study/ScheduleCache.h"
 #include "sim/HeadlessDay.h"
-#include "statistics/RunningMean.h"
 
 namespace elevator {
 
@@ -22,14 +21,11 @@ DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, i
 std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
                                          const Progress& progress,
                                          const StopRequested& stopRequested) {
+    const std::vector<Scenario> scenarios = plan.design.Cells();
+    const std::vector<std::size_t> caseOf = plan.design.CaseOfCells();
     std::vector<DayAverages> counts;
-    std::vector<Scenario> scenarios;
-    for (std::size_t index = 0; index < plan.scenarios.size(); ++index) {
-        for (const std::int64_t cars : plan.cars) {
-            scenarios.push_back(plan.scenarios[index]);
-            scenarios.back().cars = cars;
-            counts.emplace_back(scenarios.back(), index);
-        }
+    for (std::size_t cell = 0; cell < scenarios.size(); ++cell) {
+        counts.emplace_back(scenarios[cell], caseOf[cell]);
     }
     const std::size_t cells = scenarios.size();
     const std::size_t total = cells * static_cast<std::size_t>(plan.days);
@@ -56,20 +52,43 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         costs.push_back(ExpectedCost(scenario));
         totalCost += costs.back() * static_cast<double>(plan.days);
     }
+    // The days of a seed come in cell order, so a pair of cells is compared on each seed as
+    // soon as the later of the two has its day; only the current seed's days are kept.
+    const std::vector<Design::Pair> pairs = plan.design.Pairs();
+    std::vector<Comparison> comparisons;
+    std::vector<std::vector<std::size_t>> completedBy(cells);
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+        comparisons.emplace_back(pairs[pair].kind, caseOf[pairs[pair].against],
+                                 scenarios[pairs[pair].against].cars);
+        completedBy[std::max(pairs[pair].of, pairs[pair].against)].push_back(pair);
+    }
+    std::vector<DayFigures::Values> seedDays(cells);
     double costDone = 0.0;
     const auto onDay = [&](std::size_t day, const DayFigures& figures) {
-        counts[day % cells].Add(figures);
-        costDone += costs[day % cells];
+        const std::size_t cell = day % cells;
+        counts[cell].Add(figures);
+        seedDays[cell] = figures.values;
+        for (const std::size_t pair : completedBy[cell]) {
+            comparisons[pair].Add(seedDays[pairs[pair].of], seedDays[pairs[pair].against]);
+        }
+        costDone += costs[cell];
         if (progress) {
             progress(day + 1, total, costDone / totalCost);
         }
     };
     DayPool::Run(total, threads, runDay, onDay, stopRequested);
+    std::vector<std::vector<Comparison>> comparisonsOf(cells);
+    for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
+        if (counts[pairs[pair].against].Days() > 0) {
+            comparisonsOf[pairs[pair].of].push_back(comparisons[pair]);
+        }
+    }
     std::vector<StudyRow> rows;
-    for (const DayAverages& count : counts) {
-        if (count.Days() > 0) {
-            rows.push_back(count.Row());
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        if (counts[cell].Days() > 0) {
+            rows.push_back(counts[cell].Row());
             rows.back().daysAsked = plan.days;
+            rows.back().comparisons = std::move(comparisonsOf[cell]);
         }
     }
     Judge(plan, rows);
@@ -96,18 +115,6 @@ std::optional<double> HandlingPercent(const StudyRow& row) {
     return 100.0 * *kept / static_cast<double>(row.scenario.employees);
 }
 
-// The mean and the paired 95 % interval of what the rush's average wait falls by, day by day.
-StudyRow::Averaged Saved(const StudyRow& fewer, const StudyRow& more) {
-    RunningMean saved;
-    for (std::size_t day = 0; day < fewer.dailyRushWaits.size() && day < more.dailyRushWaits.size();
-         ++day) {
-        if (fewer.dailyRushWaits[day] && more.dailyRushWaits[day]) {
-            saved.Add(*fewer.dailyRushWaits[day] - *more.dailyRushWaits[day]);
-        }
-    }
-    return saved.Result();
-}
-
 }  // namespace
 
 double CarCountStudy::ExpectedCost(const Scenario& scenario) {
@@ -118,21 +125,20 @@ double CarCountStudy::ExpectedCost(const Scenario& scenario) {
 }
 
 bool CarCountStudy::Plan::VariesTheDay() const {
-    if (scenarios.size() != 1) {
+    if (design.cases.size() != 1 || design.form != Design::Form::Grid) {
         return true;
     }
-    const Scenario& given = scenarios.front();
-    const Scenario program = DefaultScenario();
-    return given.carCapacity != program.carCapacity ||
-           given.floorTravelTime != program.floorTravelTime || given.doorTime != program.doorTime ||
-           given.transferTime != program.transferTime || given.rush != program.rush;
+    const Scenario& given = design.cases.front().scenario;
+    const std::span<const Axis> axes = Axis::Axes();
+    return std::any_of(axes.begin(), axes.end(), [&given](const Axis& axis) {
+        return !axis.alwaysStated && !axis.Same(given, DefaultScenario());
+    });
 }
 
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        StudyRow& row = rows[index];
+    for (StudyRow& row : rows) {
         row.framesPerSecond = plan.framesPerSecond;
-        row.upPeak = UpPeak::For(row.scenario, row.cars, plan.framesPerSecond);
+        row.upPeak = UpPeak::For(row.scenario, row.scenario.cars, plan.framesPerSecond);
         if (row.scenario.employees > 0) {
             const bool everyoneArrived = row.Mean(DayFigure::RushCleared).has_value();
             const auto handling = HandlingPercent(row);
@@ -142,10 +148,6 @@ void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
                 everyoneArrived && AtMost(row.Mean(DayFigure::RushAverageTimeToDestination),
                                           plan.criteria.timeToDestination),
                 everyoneArrived && handling && *handling >= plan.criteria.handlingPercent};
-        }
-        if (index + 1 < rows.size() && rows[index + 1].scenarioIndex == row.scenarioIndex &&
-            rows[index + 1].cars == row.cars + 1) {
-            row.waitSavedByNextCar = Saved(row, rows[index + 1]);
         }
     }
 }

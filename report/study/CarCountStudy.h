@@ -3,12 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/Clock.h"
 #include "common/Scenario.h"
 #include "report/study/Criteria.h"
 #include "report/study/DayFigures.h"
+#include "report/study/Design.h"
 #include "report/study/StudyRow.h"
 
 namespace elevator {
@@ -19,20 +22,21 @@ struct ArrivalSchedule;
 // averages them per car count.
 class CarCountStudy {
   public:
-    // What to run: `days` days of each scenario for each car count, day k seeded with
-    // firstSeed + k (modulo 2^32), so that every car count and scenario sees the same arrivals
-    // (where its rush is the same).
+    // What to run: `days` days of each cell of the design (each scenario at each of its car
+    // counts), day k seeded with firstSeed + k (modulo 2^32), so that every cell sees the same
+    // arrivals (where its rush is the same) and can be compared with another day by day.
     struct Plan {
-        std::vector<std::int64_t> cars;
+        Design design;
         int days = 1;
         std::uint32_t firstSeed = 1;
         int framesPerSecond = MaxFramesPerSecond;
-        // The design grid's combinations, their number of cars aside.
-        std::vector<Scenario> scenarios = {DefaultScenario()};
         Criteria criteria{};
+        // The building file whose named scenarios the design holds, if any.
+        std::optional<std::string> buildingFile{};
 
-        // Whether the outputs state every scenario value: there are several scenarios, or the
-        // cars or the rush are not the program's. (The population alone is stated anyway.)
+        // Whether the outputs state every scenario value: the design has several scenarios,
+        // names them, or sets an axis that only a varied day states to another value than the
+        // program's day.
         bool VariesTheDay() const;
     };
 
@@ -48,10 +52,11 @@ class CarCountStudy {
     static DayFigures RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
                              const ArrivalSchedule* arrivals = nullptr);
 
-    // Every day of the plan on `threads` worker threads, one row per scenario and car count, in
-    // the plan's order of scenarios and then of car counts, each judged (see Judge). The days of
-    // each car count are averaged in day order, so the rows are the same whatever the number of
-    // threads. After a stop, every car count that ran a day has a row with the days it ran.
+    // Every day of the plan on `threads` worker threads, one row per cell of its design, in the
+    // design's order, each judged (see Judge) and holding its comparisons with the rows its
+    // design pairs it with (see Design::Pairs), taken day by day as the days come. The days of
+    // each cell are averaged in day order, so the rows are the same whatever the number of
+    // threads. After a stop, every cell that ran a day has a row with the days it ran.
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {});
@@ -60,9 +65,8 @@ class CarCountStudy {
     // frames and its people's arrivals and rides.
     static double ExpectedCost(const Scenario& scenario);
 
-    // What each row says of itself and of its neighbour in its scenario: its round-trip
-    // calculation, whether it meets the plan's criteria, and what one more car saves on the
-    // same days.
+    // What each row says of itself: its round-trip calculation, and whether it meets the plan's
+    // criteria.
     static void Judge(const Plan& plan, std::vector<StudyRow>& rows);
 };
 

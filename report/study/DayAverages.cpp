@@ -24,7 +24,6 @@ void DayAverages::Add(const DayFigures& day) {
     }
     series.Add(day.series);
     waits.insert(waits.end(), day.waits.begin(), day.waits.end());
-    dailyRushWaits.push_back(day[DayFigure::RushAverageWait]);
 }
 
 void DayAverages::TakeWaits(StudyRow& row) const {
@@ -49,19 +48,20 @@ void DayAverages::TakeWaits(StudyRow& row) const {
 std::vector<StudyRow::Window> DayAverages::Windows() const {
     std::vector<StudyRow::Window> rowWindows(windows.Count());
     for (std::size_t window = 0; window < rowWindows.size(); ++window) {
-        StudyRow::Window& perDay = rowWindows[window];
-        perDay.start = windows.Start(window);
-        perDay.end = windows.Start(window + 1);
+        StudyRow::Window& each = rowWindows[window];
+        each.start = windows.Start(window);
+        each.end = windows.Start(window + 1);
         if (days == 0) {
             continue;
         }
-        perDay.arrivals = series.arrivals[window] / days;
-        perDay.delivered = series.delivered[window] / days;
-        perDay.longestGroundQueue = series.longestGroundQueue[window] / days;
-        if (series.requested[window] > 0) {
-            perDay.averageWait = series.waitSum[window] / series.requested[window];
-            perDay.averageTimeToDestination =
-                series.toDestinationSum[window] / series.requested[window];
+        for (const WindowFigureDeclaration& declared : WindowFigures) {
+            const double sum = series[declared.figure][window];
+            std::optional<double>& figure = each[declared.figure];
+            if (declared.per == WindowFigureDeclaration::Per::Day) {
+                figure = sum / days;
+            } else if (series.requested[window] > 0) {
+                figure = sum / series.requested[window];
+            }
         }
     }
     return rowWindows;
@@ -69,7 +69,6 @@ std::vector<StudyRow::Window> DayAverages::Windows() const {
 
 StudyRow DayAverages::Row() const {
     StudyRow row;
-    row.cars = scenario.cars;
     row.days = days;
     row.scenario = scenario;
     row.scenarioIndex = scenarioIndex;
@@ -83,7 +82,6 @@ StudyRow DayAverages::Row() const {
     }
     TakeWaits(row);
     row.windows = Windows();
-    row.dailyRushWaits = dailyRushWaits;
     return row;
 }
 

@@ -43,9 +43,8 @@ class DayAverages {
     std::array<bool, DayFigureCount> everyDayHad{};
     // The days' series, summed window by window.
     DaySeries series;
-    // Every trip's wait of all the days, and each day's average rush wait.
+    // Every trip's wait of all the days.
     std::vector<double> waits;
-    std::vector<std::optional<double>> dailyRushWaits;
 };
 
 }  // namespace elevator

@@ -34,9 +34,11 @@ enum class DayFigure : std::size_t {
     // The people the cars carried per five minutes while a queue stood on the ground floor,
     // from the round trips of cars that left it full; none if no car did so twice in a row.
     SustainedFiveMinutes,
+    // Not a figure: how many there are.
+    Count,
 };
 
-constexpr std::size_t DayFigureCount = 17;
+constexpr std::size_t DayFigureCount = static_cast<std::size_t>(DayFigure::Count);
 
 // How a figure is averaged over the days: over those that had it (a day without trips has no
 // wait), or only if every day had it (a rush that did not clear on one day did not clear).

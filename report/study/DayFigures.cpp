@@ -88,9 +88,10 @@ void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& fig
         const double wait = TripStatistics::WaitOf(trip);
         const std::size_t requested = windows.Of(trip.requestTime);
         ++series.requested[requested];
-        series.waitSum[requested] += wait;
-        series.toDestinationSum[requested] += TripStatistics::TimeToDestinationOf(trip);
-        ++series.delivered[windows.Of(trip.arrivalTime)];
+        series[WindowFigure::AverageWait][requested] += wait;
+        series[WindowFigure::AverageTimeToDestination][requested] +=
+            TripStatistics::TimeToDestinationOf(trip);
+        ++series[WindowFigure::Delivered][windows.Of(trip.arrivalTime)];
         figures.waits.push_back(wait);
     }
 }
@@ -152,10 +153,10 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     figures.series = DaySeries(windows.Count());
     // Everyone counts in the window of the moment they came in.
     for (const DayResult::Person& person : day.people) {
-        ++figures.series.arrivals[windows.Of(person.entered)];
+        ++figures.series[WindowFigure::Arrivals][windows.Of(person.entered)];
     }
     for (std::size_t window = 0; window < day.longestGroundQueue.size(); ++window) {
-        figures.series.longestGroundQueue[window] = day.longestGroundQueue[window];
+        figures.series[WindowFigure::LongestGroundQueue][window] = day.longestGroundQueue[window];
     }
     CountTrips(day, windows, figures);
     return figures;

@@ -15,6 +15,8 @@ namespace elevator {
 
 // The figures of one whole day, taken from what the day gave.
 struct DayFigures {
+    using Values = std::array<std::optional<double>, DayFigureCount>;
+
     static DayFigures Of(const DayResult& day, const Scenario& scenario);
 
     std::optional<double>& operator[](DayFigure figure) {
@@ -25,7 +27,7 @@ struct DayFigures {
     }
 
     // Each figure of the day, none where the day has none (no wait without a trip).
-    std::array<std::optional<double>, DayFigureCount> values{};
+    Values values{};
     // Everyone who came into the building.
     std::size_t people = 0;
     DaySeries series;

@@ -8,7 +8,7 @@ namespace elevator {
 DayReplay DayReplay::Run(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
                          std::optional<std::int64_t> cars) {
     DayReplay replay;
-    replay.scenario = plan.scenarios.front();
+    replay.scenario = plan.design.cases.front().scenario;
     replay.seed = plan.firstSeed;
     const std::span<const StudyRow> first = rows.empty() ? rows : StudyRow::Blocks(rows).front();
     if (cars) {
@@ -19,12 +19,13 @@ DayReplay DayReplay::Run(const CarCountStudy::Plan& plan, std::span<const StudyR
         replay.scenario.cars = *fewest;
         replay.chosen = "the fewest that meet the criteria";
     } else {
-        replay.scenario.cars = plan.cars.back();
+        replay.scenario.cars = plan.design.cases.front().cars.back();
         replay.chosen = "the most studied, as none meets the criteria";
     }
-    const DayResult day = HeadlessDay::Run(
-        replay.scenario, replay.seed,
-        HeadlessDay::Options().AtFramesPerSecond(plan.framesPerSecond).Tracing(Until));
+    const DayResult day = HeadlessDay::Run(replay.scenario, replay.seed,
+                                           HeadlessDay::Options()
+                                               .AtFramesPerSecond(plan.framesPerSecond)
+                                               .Tracing(Until(replay.scenario)));
     replay.trace = *day.trace;
     return replay;
 }

@@ -12,10 +12,13 @@
 namespace elevator {
 
 // One day of the study run again to be drawn as lift-traffic engineers draw a day: its first
-// scenario's first day, from the start of the day to `Until`.
+// scenario's first day, from the start of the day to Until.
 struct DayReplay {
-    // 08:30:00, when the morning rush is over even for few cars.
-    static constexpr SimTime Until = 30600.0F;
+    // Half an hour after the last minute of the rush's arrivals (08:30 in the program's day),
+    // when the morning rush is over for all but few cars.
+    static constexpr SimTime Until(const Scenario& scenario) {
+        return scenario.RushEnd() + static_cast<SimTime>(30 * Scenario::SecondsPerMinute);
+    }
 
     // Of `cars` cars, or of the fewest of the first scenario's rows that meet the criteria
     // (the most of them where none does).

@@ -1,25 +1,55 @@
 #include "report/study/ScheduleCache.h"
 
+#include <algorithm>
+
+#include "report/study/Axis.h"
+
 namespace elevator {
 
 ScheduleCache::ScheduleCache(std::span<const Scenario> scenarios) {
     for (const Scenario& scenario : scenarios) {
-        ++usesPerSeed[RushOf(scenario)];
+        const Scenario arrivals = ArrivalsOf(scenario);
+        const auto uses =
+            std::find_if(usesPerSeed.begin(), usesPerSeed.end(),
+                         [&arrivals](const auto& each) { return each.first == arrivals; });
+        if (uses == usesPerSeed.end()) {
+            usesPerSeed.emplace_back(arrivals, 1);
+        } else {
+            ++uses->second;
+        }
     }
 }
 
-ScheduleCache::Rush ScheduleCache::RushOf(const Scenario& scenario) {
-    return {scenario.employees, scenario.rush, scenario.rushMinutes, scenario.rushMinuteMean,
-            scenario.steadyPercent};
+Scenario ScheduleCache::ArrivalsOf(const Scenario& scenario) {
+    Scenario arrivals = scenario;
+    for (const Axis& axis : Axis::Axes()) {
+        if (!axis.changesArrivals) {
+            axis.set(arrivals, DefaultScenario());
+        }
+    }
+    return arrivals;
 }
 
-std::shared_ptr<ScheduleCache::Entry> ScheduleCache::EntryOf(const Key& key) {
-    std::shared_ptr<Entry>& found = entries[key];
-    if (!found) {
-        found = std::make_shared<Entry>();
-        found->asksLeft = usesPerSeed[std::get<1>(key)];
+std::shared_ptr<ScheduleCache::Entry> ScheduleCache::EntryOf(std::uint32_t seed,
+                                                             const Scenario& arrivals) {
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const Keyed& each) {
+        return each.seed == seed && each.arrivals == arrivals;
+    });
+    if (found != entries.end()) {
+        return found->entry;
     }
-    return found;
+    auto entry = std::make_shared<Entry>();
+    const auto uses =
+        std::find_if(usesPerSeed.begin(), usesPerSeed.end(),
+                     [&arrivals](const auto& each) { return each.first == arrivals; });
+    entry->asksLeft = uses == usesPerSeed.end() ? 0 : uses->second;
+    entries.push_back({seed, arrivals, entry});
+    return entry;
+}
+
+void ScheduleCache::Forget(std::uint32_t seed, const Scenario& arrivals) {
+    std::erase_if(
+        entries, [&](const Keyed& each) { return each.seed == seed && each.arrivals == arrivals; });
 }
 
 void ScheduleCache::Draw(Entry& entry, const Scenario& scenario, std::uint32_t seed) {
@@ -31,13 +61,13 @@ void ScheduleCache::Draw(Entry& entry, const Scenario& scenario, std::uint32_t s
 
 std::shared_ptr<const ArrivalSchedule> ScheduleCache::Get(const Scenario& scenario,
                                                           std::uint32_t seed) {
-    const Key key{seed, RushOf(scenario)};
+    const Scenario arrivals = ArrivalsOf(scenario);
     std::shared_ptr<Entry> entry;
     {
         const std::lock_guard lock(mutex);
-        entry = EntryOf(key);
+        entry = EntryOf(seed, arrivals);
         if (entry->asksLeft <= 1) {
-            entries.erase(key);
+            Forget(seed, arrivals);
         } else {
             --entry->asksLeft;
         }
@@ -48,10 +78,11 @@ std::shared_ptr<const ArrivalSchedule> ScheduleCache::Get(const Scenario& scenar
 
 void ScheduleCache::Prepare(std::span<const Scenario> scenarios, std::uint32_t seed) {
     for (const Scenario& scenario : scenarios) {
+        const Scenario arrivals = ArrivalsOf(scenario);
         std::shared_ptr<Entry> entry;
         {
             const std::lock_guard lock(mutex);
-            entry = EntryOf({seed, RushOf(scenario)});
+            entry = EntryOf(seed, arrivals);
         }
         Draw(*entry, scenario, seed);
     }

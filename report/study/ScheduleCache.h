@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
-#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "common/Scenario.h"
 #include "population/ArrivalSchedule.h"
@@ -28,24 +28,29 @@ class ScheduleCache {
     void Prepare(std::span<const Scenario> scenarios, std::uint32_t seed);
 
   private:
-    // What a schedule depends on besides the seed.
-    using Rush = std::tuple<std::int64_t, Scenario::Rush, std::int64_t, double, double>;
-    using Key = std::tuple<std::uint32_t, Rush>;
-
     struct Entry {
         std::once_flag drawn;
         std::shared_ptr<const ArrivalSchedule> schedule;
         std::size_t asksLeft = 0;
     };
 
-    static Rush RushOf(const Scenario& scenario);
-    // The entry of the key, made (with its asks to come) if there is none.
-    std::shared_ptr<Entry> EntryOf(const Key& key);
+    // What a schedule depends on besides the seed: the scenario with every input that leaves the
+    // arrivals alone (see Axis::changesArrivals) at the program's value.
+    static Scenario ArrivalsOf(const Scenario& scenario);
+    // The entry of the seed and arrivals, made (with its asks to come) if there is none.
+    std::shared_ptr<Entry> EntryOf(std::uint32_t seed, const Scenario& arrivals);
+    void Forget(std::uint32_t seed, const Scenario& arrivals);
     static void Draw(Entry& entry, const Scenario& scenario, std::uint32_t seed);
 
-    std::map<Rush, std::size_t> usesPerSeed;
+    // A study has few arrivals of its own, so they are looked up one by one.
+    std::vector<std::pair<Scenario, std::size_t>> usesPerSeed;
     std::mutex mutex;
-    std::map<Key, std::shared_ptr<Entry>> entries;
+    struct Keyed {
+        std::uint32_t seed;
+        Scenario arrivals;
+        std::shared_ptr<Entry> entry;
+    };
+    std::vector<Keyed> entries;
 };
 
 }  // namespace elevator

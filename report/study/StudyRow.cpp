@@ -2,6 +2,15 @@
 
 namespace elevator {
 
+const Comparison* StudyRow::Compared(Comparison::Kind kind) const {
+    for (const Comparison& comparison : comparisons) {
+        if (comparison.GetKind() == kind) {
+            return &comparison;
+        }
+    }
+    return nullptr;
+}
+
 std::vector<std::span<const StudyRow>> StudyRow::Blocks(std::span<const StudyRow> rows) {
     std::vector<std::span<const StudyRow>> blocks;
     std::size_t first = 0;

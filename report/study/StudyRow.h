@@ -8,8 +8,10 @@
 
 #include "common/Clock.h"
 #include "common/Scenario.h"
+#include "report/study/Comparison.h"
 #include "report/study/DayFigure.h"
 #include "report/study/UpPeak.h"
+#include "report/study/WindowFigure.h"
 #include "statistics/RunningMean.h"
 
 namespace elevator {
@@ -29,14 +31,29 @@ struct StudyRow {
         // When the window begins and ends, in seconds since midnight.
         double start = 0.0;
         double end = 0.0;
-        // People who came in, and trips that ended, per day.
-        double arrivals = 0.0;
-        double delivered = 0.0;
-        // Of all the days' trips requested in the window; none if there was none.
-        std::optional<double> averageWait;
-        std::optional<double> averageTimeToDestination;
-        // The most people waiting on the ground floor in the window, per day.
-        double longestGroundQueue = 0.0;
+        using Figures = std::array<std::optional<double>, WindowFigureCount>;
+
+        // Before any day: none of anything per day, and no trip to average.
+        static constexpr Figures NoDays() {
+            Figures none{};
+            for (const WindowFigureDeclaration& declared : WindowFigures) {
+                if (declared.per == WindowFigureDeclaration::Per::Day) {
+                    none[static_cast<std::size_t>(declared.figure)] = 0.0;
+                }
+            }
+            return none;
+        }
+
+        // Each window figure over the days, as WindowFigures says it is made; none for a figure
+        // per trip where nobody called a car in the window.
+        Figures figures = NoDays();
+
+        std::optional<double>& operator[](WindowFigure figure) {
+            return figures[static_cast<std::size_t>(figure)];
+        }
+        const std::optional<double>& operator[](WindowFigure figure) const {
+            return figures[static_cast<std::size_t>(figure)];
+        }
     };
 
     const Averaged& operator[](DayFigure figure) const {
@@ -56,7 +73,6 @@ struct StudyRow {
         bool All() const { return wait && timeToDestination && handling; }
     };
 
-    std::int64_t cars = 0;
     int days = 0;
     // The days the study asked for; fewer ran if it was stopped.
     int daysAsked = 0;
@@ -72,11 +88,9 @@ struct StudyRow {
     std::optional<UpPeak> upPeak;
     // None when there is no rush to judge.
     std::optional<Judgement> meets;
-    // How much less the rush waits on average with one car more, on the same days, with the
-    // half-width of its paired 95 % interval; none without that car count.
-    Averaged waitSavedByNextCar;
-    // Each day's average rush wait, day k of the study at index k.
-    std::vector<std::optional<double>> dailyRushWaits;
+    // This row set side by side with others on the same days: with one car more (none without
+    // that car count), and against the design's first or base scenario (see Design::Pairs).
+    std::vector<Comparison> comparisons;
     // From the start of the day to its end.
     std::vector<Window> windows;
     // How many trips of all the days waited 0 to 9 s, 10 to 19 s, ... up to the longest wait.
@@ -84,6 +98,9 @@ struct StudyRow {
 
     // The mean of a figure, or none.
     std::optional<double> Mean(DayFigure figure) const { return (*this)[figure].mean; }
+
+    // The row's comparison of that kind, if it has one.
+    const Comparison* Compared(Comparison::Kind kind) const;
 
     // The rows of each scenario, in turn: rows of one scenario follow each other.
     static std::vector<std::span<const StudyRow>> Blocks(std::span<const StudyRow> rows);

@@ -13,7 +13,7 @@ namespace elevator {
 // program's day, and no figure until one is set.
 inline StudyRow MadeRow(std::int64_t cars, int days = 10) {
     StudyRow row;
-    row.cars = cars;
+    row.scenario.cars = cars;
     row.days = days;
     const DayWindows windows(DefaultScenario().dayStart, DefaultScenario().dayEnd);
     for (std::size_t window = 0; window < windows.Count(); ++window) {

@@ -51,26 +51,84 @@ TEST_F(BuildingFileTest, SettingsAreReadAsTheirOptionsAndTheCommandLineOverrides
     const auto read = Parse({});
     ASSERT_TRUE(read.options) << read.error;
     const ReportOptions& options = *read.options;
-    EXPECT_EQ(options.cars, (std::vector<std::int64_t>{1, 2, 3, 6}));
-    EXPECT_EQ(options.capacities, (std::vector<std::int64_t>{8, 13, 16}));
-    EXPECT_EQ(options.floorTimes, (std::vector<float>{7.5F, 10.0F}));
-    EXPECT_EQ(options.doorTime, 3.5F);
-    EXPECT_EQ(options.transferTime, 1.0F);
-    EXPECT_EQ(options.employees, (std::vector<std::int64_t>{800}));
-    EXPECT_EQ(options.rush, Scenario::Rush::Steady);
-    EXPECT_EQ(options.steadyPercent, 12.5);
+    const Design& grid = options.design;
+    EXPECT_EQ(grid.Cars(), (std::vector<std::int64_t>{1, 2, 3, 6}));
+    // Capacities outermost, then the floor times.
+    ASSERT_EQ(grid.cases.size(), 6U);
+    const std::int64_t capacities[] = {8, 13, 16};
+    const float floorTimes[] = {7.5F, 10.0F};
+    for (std::size_t index = 0; index < grid.cases.size(); ++index) {
+        const Scenario& scenario = grid.cases[index].scenario;
+        EXPECT_EQ(scenario.carCapacity, capacities[index / 2]) << index;
+        EXPECT_EQ(scenario.floorTravelTime, floorTimes[index % 2]) << index;
+        EXPECT_EQ(scenario.doorTime, 3.5F);
+        EXPECT_EQ(scenario.transferTime, 1.0F);
+        EXPECT_EQ(scenario.employees, 800);
+        EXPECT_EQ(scenario.rush, Scenario::Rush::Steady);
+        EXPECT_EQ(scenario.steadyPercent, 12.5);
+    }
     EXPECT_EQ(options.criteria.averageWait, 30.0);
     EXPECT_EQ(options.criteria.timeToDestination, 100.5);
     EXPECT_EQ(options.criteria.handlingPercent, 15.0);
     EXPECT_EQ(options.buildingFile, path);
-    EXPECT_EQ(options.Scenarios().size(), 6U);
 
     const auto overridden = Parse({"--capacity", "13", "--rush=peaked", "--employees", "200,400"});
     ASSERT_TRUE(overridden.options) << overridden.error;
-    EXPECT_EQ(overridden.options->capacities, (std::vector<std::int64_t>{13}));
-    EXPECT_EQ(overridden.options->rush, Scenario::Rush::Peaked);
-    EXPECT_EQ(overridden.options->employees, (std::vector<std::int64_t>{200, 400}));
-    EXPECT_EQ(overridden.options->doorTime, 3.5F) << "what the command line leaves stays";
+    const Design& asked = overridden.options->design;
+    ASSERT_EQ(asked.cases.size(), 4U) << "two floor times by two populations";
+    for (std::size_t index = 0; index < asked.cases.size(); ++index) {
+        const Scenario& scenario = asked.cases[index].scenario;
+        EXPECT_EQ(scenario.carCapacity, 13);
+        EXPECT_EQ(scenario.rush, Scenario::Rush::Peaked);
+        EXPECT_EQ(scenario.employees, index % 2 == 0 ? 200 : 400);
+        EXPECT_EQ(scenario.doorTime, 3.5F) << "what the command line leaves stays";
+    }
+}
+
+// Each [[scenario]] table is a scenario of its own, a name and any keys of the building: the
+// file's other keys apply to every one of them where it does not set them, and the command
+// line's to all, above both. The design sets them side by side, the first the one the others
+// are compared against.
+TEST_F(BuildingFileTest, ScenarioTablesAreSetSideBySide) {
+    Write(
+        "cars = \"2-4\"\n"
+        "door-time = 2\n"
+        "target-wait = 30\n"
+        "[[scenario]]\n"
+        "name = \"as built\"\n"
+        "[[scenario]]\n"
+        "name = \"fast, large cars\"\n"
+        "capacity = 13\n"
+        "floor-time = 10\n"
+        "door-time = 3\n"
+        "cars = [1, 2]\n");
+    const auto read = Parse({});
+    ASSERT_TRUE(read.options) << read.error;
+    const Design& design = read.options->design;
+    EXPECT_EQ(design.form, Design::Form::Named);
+    ASSERT_EQ(design.cases.size(), 2U);
+    Scenario built = DefaultScenario();
+    built.doorTime = 2.0F;
+    Scenario fast = DefaultScenario();
+    fast.carCapacity = 13;
+    fast.floorTravelTime = 10.0F;
+    fast.doorTime = 3.0F;
+    EXPECT_EQ(design.cases[0].name, "as built");
+    EXPECT_EQ(design.cases[0].scenario, built);
+    EXPECT_EQ(design.cases[0].cars, (std::vector<std::int64_t>{2, 3, 4}));
+    EXPECT_EQ(design.cases[1].name, "fast, large cars");
+    EXPECT_EQ(design.cases[1].scenario, fast);
+    EXPECT_EQ(design.cases[1].cars, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(read.options->criteria.averageWait, 30.0);
+    EXPECT_EQ(read.options->StudyPlan().buildingFile, path);
+
+    const auto overridden = Parse({"--door-time", "1", "--cars", "5,6"});
+    ASSERT_TRUE(overridden.options) << overridden.error;
+    for (const Design::Case& each : overridden.options->design.cases) {
+        EXPECT_EQ(each.scenario.doorTime, 1.0F) << each.name;
+        EXPECT_EQ(each.cars, (std::vector<std::int64_t>{5, 6})) << each.name;
+    }
+    EXPECT_EQ(overridden.options->design.cases[1].scenario.carCapacity, 13);
 }
 
 // Whatever is wrong is named with the file, the line and the key, before any day runs.
@@ -99,6 +157,21 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
         {"rush = \"steady:0\"",
          ":1: rush needs peaked or steady:P with P above 0, at most 100, not 'steady:0'"},
         {"transfer-time = true", ":1: transfer-time takes a number"},
+        {"scenario = 3", ":1: scenario takes [[scenario]] tables, each a name and its keys"},
+        {"[[scenario]]\ncapacity = 13", ":1: a [[scenario]] table needs a name"},
+        {"[[scenario]]\nname = 3", ":2: name takes a text such as \"fast cars\""},
+        {"[[scenario]]\nname = \"\"", ":2: name takes a text such as \"fast cars\""},
+        {"[[scenario]]\nname = \"a\"\n[[scenario]]\nname = \"a\"",
+         ":3: a second scenario named 'a'"},
+        {"[[scenario]]\nname = \"a\"\nspeed = 3", ":3: unknown key 'speed'"},
+        {"[[scenario]]\nname = \"a\"\ncapacity = 0",
+         ":3: capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not '0'"},
+        {"[[scenario]]\nname = \"a\"\ntarget-wait = 30",
+         ":3: target-wait applies to every scenario: give it outside the [[scenario]] tables"},
+        {"[[scenario]]\nname = \"a\"\ncapacity = [8, 13]",
+         ":3: capacity takes one value with [[scenario]] tables, not '8,13'"},
+        {"floor-time = [10, 15]\n[[scenario]]\nname = \"a\"",
+         ":1: floor-time takes one value with [[scenario]] tables, not '10,15'"},
     };
     for (const auto& c : cases) {
         Write(c.text);
@@ -126,7 +199,16 @@ TEST_F(BuildingFileTest, RefusesWhatIsNoBuildingFile) {
     Write("");
     const auto empty = Parse({});
     ASSERT_TRUE(empty.options) << empty.error;
-    EXPECT_EQ(empty.options->Scenarios().size(), 1U);
+    EXPECT_EQ(empty.options->design.cases.size(), 1U);
+
+    // The named scenarios are the design; they do not go with one that steps around one scenario,
+    // nor with a list on the command line.
+    Write("[[scenario]]\nname = \"a\"\n[[scenario]]\nname = \"b\"\n");
+    EXPECT_EQ(Parse({"--sensitivity"}).error,
+              "--sensitivity steps around one scenario: the building file's [[scenario]] tables "
+              "cannot go with it");
+    EXPECT_EQ(Parse({"--capacity", "8,13"}).error,
+              "--capacity takes one value with [[scenario]] tables, not '8,13'");
 }
 
 // A building file is a regular file of at most 1 MB, read without waiting: /dev/zero was read

@@ -15,37 +15,45 @@ ParsedReportOptions Parse(std::vector<std::string_view> arguments) {
     return ReportOptions::Parse(arguments);
 }
 
+// The values each case of a design takes of one input.
+template <typename Value>
+std::vector<Value> Each(const Design& design, Value Scenario::*field) {
+    std::vector<Value> values;
+    for (const Design::Case& each : design.cases) {
+        values.push_back(each.scenario.*field);
+    }
+    return values;
+}
+
 TEST(ReportOptionsTest, DefaultsSweepOneToEightCarsOverTenDays) {
     const auto parsed = Parse({});
     ASSERT_TRUE(parsed.options);
-    EXPECT_EQ(parsed.options->cars, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(parsed.options->design.Cars(), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(parsed.options->days, 10);
     EXPECT_EQ(parsed.options->seed, 1U);
     EXPECT_EQ(parsed.options->framesPerSecond, 60);
     EXPECT_FALSE(parsed.options->csv);
     EXPECT_FALSE(parsed.options->wide);
-    EXPECT_EQ(parsed.options->employees, (std::vector<std::int64_t>{400}));
-    // One scenario, the program's own day.
-    const std::vector<Scenario> scenarios = parsed.options->Scenarios();
-    ASSERT_EQ(scenarios.size(), 1U);
-    const Scenario& day = scenarios.front();
-    const Scenario program = DefaultScenario();
-    EXPECT_EQ(day.carCapacity, program.carCapacity);
-    EXPECT_EQ(day.floorTravelTime, program.floorTravelTime);
-    EXPECT_EQ(day.doorTime, program.doorTime);
-    EXPECT_EQ(day.transferTime, program.transferTime);
-    EXPECT_EQ(day.rush, program.rush);
+    EXPECT_FALSE(parsed.options->sensitivity);
+    // One scenario, the program's own day, its population included.
+    const Design& design = parsed.options->design;
+    EXPECT_EQ(design.form, Design::Form::Grid);
+    ASSERT_EQ(design.cases.size(), 1U);
+    EXPECT_EQ(design.cases.front().scenario, DefaultScenario());
+    EXPECT_EQ(design.cases.front().scenario.employees, 400);
+    EXPECT_FALSE(parsed.options->StudyPlan().VariesTheDay());
     EXPECT_FALSE(parsed.options->replay);
     EXPECT_GE(parsed.options->jobs, 1U);
     EXPECT_FALSE(parsed.options->seriesFile);
     EXPECT_FALSE(parsed.options->htmlFile);
+    EXPECT_FALSE(parsed.options->comparisonsFile);
 }
 
 TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     const auto parsed =
         Parse({"--cars", "1-3,6,2", "--days=4", "--seed", "4294967295", "--fps=2", "--csv"});
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->cars, (std::vector<std::int64_t>{1, 2, 3, 6}));
+    EXPECT_EQ(parsed.options->design.Cars(), (std::vector<std::int64_t>{1, 2, 3, 6}));
     EXPECT_EQ(parsed.options->days, 4);
     EXPECT_EQ(parsed.options->seed, 4294967295U);
     EXPECT_EQ(parsed.options->framesPerSecond, 2);
@@ -59,7 +67,7 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
              {"8,1-7", {1, 2, 3, 4, 5, 6, 7, 8}},
              {"3,3", {3}},
              {"4-6,5,1", {1, 4, 5, 6}}}) {
-        EXPECT_EQ(Parse({"--cars", list}).options->cars, cars) << list;
+        EXPECT_EQ(Parse({"--cars", list}).options->design.Cars(), cars) << list;
     }
     const auto targets = Parse(
         {"--target-wait", "30", "--target-time-to-destination=120.5", "--target-handling", "15"});
@@ -70,10 +78,12 @@ TEST(ReportOptionsTest, ReadsListsRangesAndBothValueForms) {
     // Given twice, the last counts.
     EXPECT_EQ(Parse({"--days", "2", "--days=5"}).options->days, 5);
 
-    const auto planner = Parse(
-        {"--employees=1200", "--jobs", "3", "--wide", "--series", "day.csv", "--html=report.html"});
+    const auto planner = Parse({"--employees=1200", "--jobs", "3", "--wide", "--series", "day.csv",
+                                "--html=report.html", "--comparisons", "pairs.csv"});
     ASSERT_TRUE(planner.options) << planner.error;
-    EXPECT_EQ(planner.options->employees, (std::vector<std::int64_t>{1200}));
+    EXPECT_EQ(Each(planner.options->design, &Scenario::employees),
+              (std::vector<std::int64_t>{1200}));
+    EXPECT_EQ(planner.options->comparisonsFile, "pairs.csv");
     EXPECT_EQ(planner.options->jobs, 3U);
     EXPECT_TRUE(planner.options->wide);
     EXPECT_EQ(planner.options->seriesFile, "day.csv");
@@ -87,21 +97,21 @@ TEST(ReportOptionsTest, ReadsTheCarAndTheCrowdAsADesignGrid) {
         Parse({"--capacity", "16,8-10", "--floor-time", "15,7.25,15", "--door-time", "2.5",
                "--transfer-time=1.2", "--employees", "800,200", "--rush", "steady:13"});
     ASSERT_TRUE(parsed.options) << parsed.error;
-    const ReportOptions& options = *parsed.options;
-    EXPECT_EQ(options.capacities, (std::vector<std::int64_t>{8, 9, 10, 16}));
-    EXPECT_EQ(options.floorTimes, (std::vector<float>{7.25F, 15.0F}));
-    EXPECT_EQ(options.employees, (std::vector<std::int64_t>{200, 800}));
-    const std::vector<Scenario> grid = options.Scenarios();
-    ASSERT_EQ(grid.size(), 16U);
-    for (std::size_t index = 0; index < grid.size(); ++index) {
-        const Scenario& scenario = grid[index];
-        EXPECT_EQ(scenario.carCapacity, options.capacities[index / 4]) << index;
-        EXPECT_EQ(scenario.floorTravelTime, options.floorTimes[index / 2 % 2]) << index;
-        EXPECT_EQ(scenario.employees, options.employees[index % 2]) << index;
+    const Design& grid = parsed.options->design;
+    ASSERT_EQ(grid.cases.size(), 16U);
+    const std::vector<std::int64_t> capacities = {8, 9, 10, 16};
+    const std::vector<float> floorTimes = {7.25F, 15.0F};
+    const std::vector<std::int64_t> employees = {200, 800};
+    for (std::size_t index = 0; index < grid.cases.size(); ++index) {
+        const Scenario& scenario = grid.cases[index].scenario;
+        EXPECT_EQ(scenario.carCapacity, capacities[index / 4]) << index;
+        EXPECT_EQ(scenario.floorTravelTime, floorTimes[index / 2 % 2]) << index;
+        EXPECT_EQ(scenario.employees, employees[index % 2]) << index;
         EXPECT_EQ(scenario.doorTime, 2.5F);
         EXPECT_EQ(scenario.transferTime, 1.2F);
         EXPECT_EQ(scenario.rush, Scenario::Rush::Steady);
         EXPECT_EQ(scenario.steadyPercent, 13.0);
+        EXPECT_EQ(grid.cases[index].cars, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8}));
     }
     // A day replayed goes on the page, of the cars asked for or of the answer's.
     for (const auto& [arguments, cars] :
@@ -115,6 +125,65 @@ TEST(ReportOptionsTest, ReadsTheCarAndTheCrowdAsADesignGrid) {
         EXPECT_TRUE(replay.options->replay);
         EXPECT_EQ(replay.options->replayCars, cars);
     }
+}
+
+// --sensitivity runs the one scenario given and each input one step down and one step up from
+// it, by the step its axis declares, each over the car counts given; a step that would leave
+// the input's range is not taken.
+TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
+    const auto parsed = Parse(
+        {"--sensitivity", "--cars", "3-5", "--door-time", "2", "--rush", "steady:12", "--fps=60"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    const Design& design = parsed.options->design;
+    EXPECT_EQ(design.form, Design::Form::OneAtATime);
+    Scenario base = DefaultScenario();
+    base.doorTime = 2.0F;
+    base.rush = Scenario::Rush::Steady;
+    base.steadyPercent = 12.0;
+    const auto with = [&base](auto set) {
+        Scenario scenario = base;
+        set(scenario);
+        return scenario;
+    };
+    const struct {
+        const char* name;
+        Scenario scenario;
+    } steps[] = {
+        {"base", base},
+        {"capacity 6", with([](Scenario& s) { s.carCapacity = 6; })},
+        {"capacity 10", with([](Scenario& s) { s.carCapacity = 10; })},
+        {"floor time 13 s", with([](Scenario& s) { s.floorTravelTime = 13.0F; })},
+        {"floor time 17 s", with([](Scenario& s) { s.floorTravelTime = 17.0F; })},
+        {"door time 1 s", with([](Scenario& s) { s.doorTime = 1.0F; })},
+        {"door time 3 s", with([](Scenario& s) { s.doorTime = 3.0F; })},
+        // One frame at 60 frames/s, 0.333 s, a fifth of a second either way.
+        {"transfer time 0.133 s", with([](Scenario& s) { s.transferTime = 0.133F; })},
+        {"transfer time 0.533 s", with([](Scenario& s) { s.transferTime = 0.533F; })},
+        {"population 360", with([](Scenario& s) { s.employees = 360; })},
+        {"population 440", with([](Scenario& s) { s.employees = 440; })},
+        {"rush steady:10", with([](Scenario& s) { s.steadyPercent = 10; })},
+        {"rush steady:14", with([](Scenario& s) { s.steadyPercent = 14; })},
+    };
+    ASSERT_EQ(design.cases.size(), std::size(steps));
+    for (std::size_t index = 0; index < design.cases.size(); ++index) {
+        const Design::Case& each = design.cases[index];
+        EXPECT_EQ(each.name, steps[index].name);
+        EXPECT_EQ(each.scenario, steps[index].scenario) << each.name;
+        EXPECT_EQ(each.cars, (std::vector<std::int64_t>{3, 4, 5})) << each.name;
+        EXPECT_EQ(each.direction, index == 0 ? 0 : index % 2 == 1 ? -1 : 1) << each.name;
+    }
+    // The program's doors take no time, and its rush has no share to step: the doors step up
+    // only, and the rush not at all.
+    const auto program = Parse({"--sensitivity"});
+    ASSERT_TRUE(program.options) << program.error;
+    std::vector<std::string> names;
+    for (const Design::Case& each : program.options->design.cases) {
+        names.push_back(each.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
+                         "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
+                         "population 360", "population 440"}));
 }
 
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
@@ -176,6 +245,12 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         {{"--days", "3", "extra"}, "unknown option 'extra'"},
         {{"--target-handling", "101"}, "--target-handling needs a number 0 to 100, not '101'"},
         {{"--target-wait", "-5"}, "--target-wait needs a number 0 to 36000, not '-5'"},
+        {{"--comparisons="}, "--comparisons needs a value"},
+        {{"--sensitivity=yes"}, "--sensitivity takes no value"},
+        {{"--sensitivity", "--capacity", "8,13"},
+         "--capacity takes one value with --sensitivity, not '8,13'"},
+        {{"--employees", "200,400", "--sensitivity"},
+         "--employees takes one value with --sensitivity, not '200,400'"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);
@@ -188,16 +263,28 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
 // lines fit a standard terminal.
 TEST(ReportOptionsTest, TheHelpNamesEveryOptionWithinEightyColumns) {
     const std::string help = ReportOptions::Usage();
-    for (const char* named : {"--cars LIST",      "--days N",
-                              "from 1 to 10000",  "--seed N",
-                              "--employees LIST", "from 0 to 10000",
-                              "--capacity LIST",  "--floor-time LIST",
-                              "--door-time S",    "--transfer-time S",
-                              "--rush PROFILE",   "--building FILE",
-                              "--replay [N]",     "--fps N",
-                              "--jobs N",         "--series FILE",
-                              "--html FILE",      "--csv",
-                              "--wide",           "--help"}) {
+    for (const char* named : {"--cars LIST",
+                              "--days N",
+                              "from 1 to 10000",
+                              "--seed N",
+                              "--employees LIST",
+                              "from 0 to 10000",
+                              "--capacity LIST",
+                              "--floor-time LIST",
+                              "--door-time S",
+                              "--transfer-time S",
+                              "--rush PROFILE",
+                              "--building FILE",
+                              "--replay [N]",
+                              "--fps N",
+                              "--jobs N",
+                              "--series FILE",
+                              "--html FILE",
+                              "--csv",
+                              "--wide",
+                              "--help",
+                              "--comparisons FILE",
+                              "--sensitivity"}) {
         EXPECT_NE(help.find(named), std::string::npos) << named;
     }
     std::istringstream lines(help);

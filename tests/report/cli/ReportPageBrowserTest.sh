@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # The report's web page as a real browser shows it: headless Chromium prints it to a PDF,
 # pdftotext reads the PDF back, and the charts' titles, the axis labels and the table's figures
 # must all have come through. The page, and so every SVG in it, must be well-formed XML.
@@ -12,23 +12,44 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
 
-"$report" --cars 1-4 --days 3 --seed 5 --csv --html "$dir/page.html" >"$dir/rows.csv" || exit 1
-xmllint --noout "$dir/page.html" || failures=$((failures + 1))
-
 # Chromium refuses to start as root with its sandbox; users who are not root keep it.
 sandbox=""
 [ "$(id -u)" -eq 0 ] && sandbox="--no-sandbox"
-chromium --headless --disable-gpu $sandbox --no-first-run --disable-background-networking \
-    --disable-component-update --disable-sync --user-data-dir="$dir/profile" \
-    --no-pdf-header-footer --print-to-pdf="$dir/page.pdf" "file://$dir/page.html" 2>/dev/null
-pdftotext "$dir/page.pdf" "$dir/page.txt" || exit 1
+
+# Prints page NAME.html to NAME.pdf and reads its text back into NAME.txt, which `check` then
+# searches.
+print_page() {
+    xmllint --noout "$dir/$1.html" || failures=$((failures + 1))
+    chromium --headless --disable-gpu $sandbox --no-first-run --disable-background-networking \
+        --disable-component-update --disable-sync --user-data-dir="$dir/profile" \
+        --no-pdf-header-footer --print-to-pdf="$dir/$1.pdf" "file://$dir/$1.html" 2>/dev/null
+    pdftotext "$dir/$1.pdf" "$dir/$1.txt" || exit 1
+    printed="$dir/$1.txt"
+}
 
 check() {
-    if ! grep -qF -- "$1" "$dir/page.txt"; then
-        echo "the printed page lacks: $1"
+    if ! grep -qF -- "$1" "$printed"; then
+        echo "the printed page $(basename "$printed" .txt) lacks: $1"
         failures=$((failures + 1))
     fi
 }
+
+# The column `name` of the CSV file, one value a line.
+column() {
+    awk -F, -v name="$2" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == name) f = i }
+                         NR > 1 { print $f }' "$1"
+}
+
+# A difference as the page writes it: "+25.1 ± 4.2", "-11.4 ± 3.6".
+change() {
+    case "$1" in
+        -*) printf '%s \302\261 %s' "$1" "$2" ;;
+        *) printf '+%s \302\261 %s' "$1" "$2" ;;
+    esac
+}
+
+"$report" --cars 1-4 --days 3 --seed 5 --csv --html "$dir/page.html" >"$dir/rows.csv" || exit 1
+print_page page
 for text in "How many cars does the building need?" "400 employees, 3 days per car count" \
     "At a glance" "The calculation beside the simulation" "The morning up-peak" \
     "The whole day" "What the model assumes" "Waiting time by number of cars" "Number of cars" \
@@ -46,4 +67,76 @@ for name in average_wait rush_average_wait; do
         check "${figures%,*} $(printf '\302\261') ${figures#*,}"
     done
 done
+# Two scenarios of a building file side by side: the page names them, gives each one's fewest
+# cars meeting the criteria as the comparisons' CSV does, and every difference of the second's
+# rush wait from the first's with its interval.
+cat >"$dir/two.toml" <<'TOML'
+cars = "5-9"
+[[scenario]]
+name = "as built"
+[[scenario]]
+name = "quick cars"
+floor-time = 10
+TOML
+"$report" --building "$dir/two.toml" --days 3 --seed 5 --csv --comparisons "$dir/two-pairs.csv" \
+    --html "$dir/two.html" >"$dir/two.csv" || exit 1
+print_page two
+for text in "Side by side" "The scenarios" "as built" "quick cars" "Fewest cars meeting the" \
+    "The rush's wait of each scenario" "The first scenario in detail" "--building"; do
+    check "$text"
+done
+[ "$(column "$dir/two.csv" scenario | sort -u | tr '\n' ,)" = "as built,quick cars," ] || {
+    echo "the CSV does not name both scenarios"
+    failures=$((failures + 1))
+}
+grep '^side_by_side,' "$dir/two-pairs.csv" >"$dir/side.csv"
+[ "$(wc -l <"$dir/side.csv")" -eq 5 ] || {
+    echo "the comparisons' CSV lacks a car count of the second scenario"
+    failures=$((failures + 1))
+}
+(head -1 "$dir/two-pairs.csv"; cat "$dir/side.csv") >"$dir/side-with-header.csv"
+paste -d, <(column "$dir/side-with-header.csv" rush_average_wait_difference) \
+    <(column "$dir/side-with-header.csv" rush_average_wait_difference_ci95) >"$dir/side-waits"
+while IFS=, read -r mean spread; do
+    check "$(change "$mean" "$spread")"
+done <"$dir/side-waits"
+# Which meets the criteria with fewer cars, as the comparisons' CSV has each one's fewest.
+quick=$(column "$dir/side-with-header.csv" fewest_cars | head -1)
+built=$(column "$dir/side-with-header.csv" against_fewest_cars | head -1)
+if [ -n "$quick" ] && { [ -z "$built" ] || [ "$quick" -lt "$built" ]; }; then
+    check "quick cars meets the criteria with the fewest cars, $quick"
+elif [ -n "$built" ] && { [ -z "$quick" ] || [ "$built" -lt "$quick" ]; }; then
+    check "as built meets the criteria with the fewest cars, $built"
+elif [ -n "$built" ]; then
+    check "Every scenario meets the criteria with $built cars"
+fi
+
+# Which input moves the answer most: the page ranks every step as the comparisons' CSV does,
+# with its change at the car count it ranks them at, in the tornado chart and its table.
+"$report" --sensitivity --cars 9-12 --days 3 --seed 5 --comparisons "$dir/steps.csv" \
+    --html "$dir/steps.html" >"$dir/steps.txt" || exit 1
+print_page steps
+for text in "Which input moves the answer most" "one step down" "one step up" "(base" \
+    "Rush average wait at" "The base in detail" "--sensitivity"; do
+    check "$text"
+done
+awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) { if ($i == "rank") r = i; if ($i == "scenario") n = i;
+                   if ($i == "rush_average_wait_difference") d = i } }
+         NR > 1 && $r != "" { print $r "," $n "," $d "," $(d + 1) }' "$dir/steps.csv" |
+    sort -s -t, -n -k1,1 >"$dir/ranked"
+[ "$(wc -l <"$dir/ranked")" -ge 9 ] || {
+    echo "the comparisons' CSV ranks fewer than the nine steps"
+    failures=$((failures + 1))
+}
+while IFS=, read -r rank name mean spread; do
+    check "$name"
+    check "$(change "$mean" "$spread")"
+done <"$dir/ranked"
+# The chart's rows, largest on top, come in the order of the ranks.
+order=$(grep -nxF -f <(cut -d, -f2 "$dir/ranked") "$printed" | head -"$(wc -l <"$dir/ranked")" |
+    cut -d: -f2 | tr '\n' ,)
+[ "$order" = "$(cut -d, -f2 "$dir/ranked" | tr '\n' ,)" ] || {
+    echo "the tornado's rows are not in the order of the ranks: $order"
+    failures=$((failures + 1))
+}
 exit $failures

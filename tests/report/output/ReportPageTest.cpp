@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "report/output/PageMarkup.h"
 #include "report/output/ReportPage.h"
+#include "report/output/ReportWords.h"
+#include "report/study/Sensitivity.h"
 #include "report/study/UpPeak.h"
 #include "support/DesignGrid.h"
+#include "support/Designs.h"
+#include "support/Plans.h"
 #include "support/StudyRows.h"
 
 namespace elevator {
@@ -19,6 +24,9 @@ std::size_t Count(const std::string& text, const std::string& what) {
     }
     return count;
 }
+
+using page::Cell;
+using page::Escape;
 
 bool Has(const std::string& text, const std::string& what) {
     return text.find(what) != std::string::npos;
@@ -46,9 +54,9 @@ StudyRow Row(std::int64_t cars, double wait, double rushCleared, double clearedI
     const bool quick = wait < 30.0;
     row.meets = StudyRow::Judgement{quick, quick, true};
     for (StudyRow::Window& window : row.windows) {
-        window.arrivals = 10.0;
-        window.averageWait = wait;
-        window.longestGroundQueue =
+        window[WindowFigure::Arrivals] = 10.0;
+        window[WindowFigure::AverageWait] = wait;
+        window[WindowFigure::LongestGroundQueue] =
             window.start < 29000.0 ? 100.0 / static_cast<double>(cars) : 1.0;
     }
     row.waitCounts.assign(100, 5);
@@ -63,7 +71,7 @@ class ReportPageTest : public ::testing::Test {
                 Row(8, 51.0, 28740.0, 1.0),   Row(11, 20.0, 28740.0, 1.0)};
     }
 
-    const CarCountStudy::Plan plan{{1, 2, 3, 5, 8, 11}, 3, 21, 60};
+    const CarCountStudy::Plan plan = StudyPlan({1, 2, 3, 5, 8, 11}, 3, 21, 60);
     std::vector<StudyRow> rows;
 };
 
@@ -117,7 +125,8 @@ TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
     };
     for (const auto& c : cases) {
         StudyRow row = Row(4, c.wait, 29000.0, c.clearedInTime);
-        const std::string html = ReportPage::Html({{4}, 3, 1, 60}, std::vector<StudyRow>{row});
+        const std::string html =
+            ReportPage::Html(StudyPlan({4}, 3, 1, 60), std::vector<StudyRow>{row});
         EXPECT_EQ(Has(html, "<strong>4 cars</strong> keep the average wait within a minute"),
                   c.withinAMinute)
             << c.wait;
@@ -138,7 +147,7 @@ TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
 
 TEST_F(ReportPageTest, WithoutEmployeesThereIsNoRushToJudge) {
     CarCountStudy::Plan nobody = plan;
-    nobody.scenarios.front().employees = 0;
+    nobody.design.cases.front().scenario.employees = 0;
     for (StudyRow& row : rows) {
         row.scenario.employees = 0;
         row[DayFigure::RushCleared] = {};
@@ -155,7 +164,7 @@ TEST_F(ReportPageTest, WithoutEmployeesThereIsNoRushToJudge) {
 TEST_F(ReportPageTest, AStoppedRunSaysWhichCarCountsHaveFewerDays) {
     std::vector<StudyRow> stopped = rows;
     for (StudyRow& row : stopped) {
-        row.days = row.cars <= 2 ? 2 : 1;
+        row.days = row.scenario.cars <= 2 ? 2 : 1;
     }
     EXPECT_TRUE(Has(ReportPage::Html(plan, stopped),
                     "Stopped early: the car counts 1-2 have 2 of the 3 days asked for, the "
@@ -180,7 +189,7 @@ TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
     const auto shownOf = [&many](std::vector<std::int64_t> named) {
         std::vector<std::int64_t> shown;
         for (const StudyRow& row : ReportPage::ShownRows(many, named)) {
-            shown.push_back(row.cars);
+            shown.push_back(row.scenario.cars);
         }
         return shown;
     };
@@ -194,19 +203,20 @@ TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
 TEST_F(ReportPageTest, ChartsAndCommandLineStayReadableAtTheirEdges) {
     StudyRow none = MadeRow(0, 3);
     none.daysAsked = 3;
-    const std::string onlyNoCars = ReportPage::Html({{0}, 3, 1, 60}, std::vector<StudyRow>{none});
+    const std::string onlyNoCars =
+        ReportPage::Html(StudyPlan({0}, 3, 1, 60), std::vector<StudyRow>{none});
     EXPECT_TRUE(Has(onlyNoCars, "Nobody rode: there is no wait to chart."));
     EXPECT_FALSE(Has(onlyNoCars, ">-1<"));
 
     const std::vector<StudyRow> two = {Row(1, 2300.0, 34000.0, 0.0), Row(2, 960.0, 30800.0, 0.0)};
-    const std::string html = ReportPage::Html({{1, 2}, 3, 1, 60}, two);
+    const std::string html = ReportPage::Html(StudyPlan({1, 2}, 3, 1, 60), two);
     EXPECT_FALSE(Has(html, ">1.5<")) << "a car count is whole";
     EXPECT_TRUE(Has(html, "<span class=\"option\"> --employees 400</span>"));
 
     StudyRow unsure = Row(3, 10.0, 29000.0, 1.0);
     Set(unsure, DayFigure::AverageWait, 10.0, 30.0);
-    const std::string open =
-        ReportPage::Html({{1, 2, 3}, 3, 1, 60}, std::vector<StudyRow>{two[0], two[1], unsure});
+    const std::string open = ReportPage::Html(StudyPlan({1, 2, 3}, 3, 1, 60),
+                                              std::vector<StudyRow>{two[0], two[1], unsure});
     EXPECT_TRUE(std::regex_search(open, std::regex("class=\"error\" d=\"[^\"]*L[^\"]*\"")))
         << "an open arrowhead where the bar runs below the axis";
 }
@@ -262,6 +272,80 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
                     "asked)"));
     EXPECT_EQ(replay.trace.carFloors.size(), 3U);
     EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 2);
+}
+
+// Named scenarios side by side: which meets the criteria with fewer cars, then each in columns
+// car count by car count with its difference from the first, the rush's wait of each charted,
+// and the command that runs the building file again.
+TEST(ReportPageDesignTest, NamedScenariosStandInColumns) {
+    CarCountStudy::Plan plan = TwoNamedScenarios();
+    plan.buildingFile = "two.toml";
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    const std::string html = ReportPage::Html(plan, rows);
+    EXPECT_TRUE(Has(html, "<span class=\"option\"> --building two.toml</span>")) << html;
+    EXPECT_FALSE(Has(html, "<span class=\"option\"> --sensitivity</span>"));
+    EXPECT_TRUE(Has(html, "<h2>The scenarios</h2>"));
+    const std::size_t side = html.find("<h2>Side by side</h2>");
+    ASSERT_NE(side, std::string::npos);
+    const std::string section = html.substr(side, html.find("</table>", side) - side);
+    EXPECT_TRUE(Has(section, Escape(ReportWords::FewestOfScenarios(plan, rows))));
+    EXPECT_TRUE(Has(section, ">as built</th>"));
+    EXPECT_TRUE(Has(section, ">quick</th>"));
+    EXPECT_TRUE(Has(section, "<th>Wait \u2212 as built</th>"));
+    for (const StudyRow& row : rows) {
+        if (row.scenarioIndex == 1) {
+            const Comparison* compared = row.Compared(Comparison::Kind::AgainstFirst);
+            ASSERT_NE(compared, nullptr);
+            EXPECT_TRUE(Has(
+                section, "<td>" +
+                             Escape(ReportWords::Change((*compared)[DayFigure::RushAverageWait])) +
+                             "</td>"))
+                << row.scenario.cars;
+        }
+    }
+    EXPECT_EQ(Count(section, "<tr>"), 2 + 4 + 1) << "two headings, four car counts, the answer";
+    EXPECT_TRUE(Has(html, "<h2>The rush's wait of each scenario</h2>"));
+    EXPECT_TRUE(Has(html, "<h2>The first scenario in detail</h2>"));
+    EXPECT_FALSE(Has(html, "The design grid"));
+    EXPECT_FALSE(Has(html, "The rush's wait against the")) << "no sweeps of a grid";
+}
+
+// One input at a time: which moves the answer most in words, the tornado chart with the inputs
+// in their rank, largest on top, and the table; then the base in detail.
+TEST(ReportPageDesignTest, TheSensitivityIsATornadoOfTheRankedSteps) {
+    const CarCountStudy::Plan plan = StepsAroundTheProgramsDay();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    const std::string html = ReportPage::Html(plan, rows);
+    EXPECT_TRUE(Has(html, "<span class=\"option\"> --sensitivity</span>"));
+    const std::size_t section = html.find("<h2>Which input moves the answer most</h2>");
+    ASSERT_NE(section, std::string::npos);
+    const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
+    const std::size_t tornado = html.find("<svg", section);
+    const std::string chart = html.substr(tornado, html.find("</svg>", tornado) - tornado);
+    EXPECT_TRUE(Has(chart, ">Fewest cars</text>"));
+    EXPECT_TRUE(Has(
+        chart, ">(base " +
+                   ReportWords::Fewest(sensitivity.baseFewestCars, StudyRow::Blocks(rows).front()) +
+                   ")</text>"));
+    std::size_t steps = 0;
+    std::size_t last = 0;
+    for (const Sensitivity::Input& input : sensitivity.ranked) {
+        for (const auto& step : {input.down, input.up}) {
+            if (step) {
+                const std::size_t at = chart.find(">" + step->name + "</text>");
+                ASSERT_NE(at, std::string::npos) << step->name;
+                EXPECT_GT(at, last) << step->name << " stands below the larger ones";
+                last = at;
+                ++steps;
+                EXPECT_TRUE(Has(html, Cell(step->name)));
+            }
+        }
+    }
+    EXPECT_EQ(steps, plan.design.cases.size() - 1);
+    // A bar a step, and the key's two.
+    EXPECT_EQ(Count(chart, "<rect "), steps + 2);
+    EXPECT_TRUE(Has(html, "Its " + sensitivity.ranked.front().axis->name + " moves the wait most"));
+    EXPECT_TRUE(Has(html, "<h2>The base in detail</h2>"));
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "report/output/Column.h"
 #include "report/output/ReportTable.h"
+#include "report/output/ReportWords.h"
 #include "report/output/SeriesCsv.h"
+#include "report/study/ReportFormat.h"
+#include "report/study/Sensitivity.h"
 #include "support/DesignGrid.h"
+#include "support/Designs.h"
+#include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/StudyRows.h"
 #include "support/Text.h"
@@ -18,11 +24,11 @@ namespace {
 
 // The plan that asked for these rows, all of whose days ran.
 CarCountStudy::Plan PlanOf(std::span<const StudyRow> rows) {
-    CarCountStudy::Plan plan{{}, rows.empty() ? 1 : rows.front().days, 1, 60};
+    std::vector<std::int64_t> cars;
     for (const StudyRow& row : rows) {
-        plan.cars.push_back(row.cars);
+        cars.push_back(row.scenario.cars);
     }
-    return plan;
+    return StudyPlan(cars, rows.empty() ? 1 : rows.front().days, 1, 60);
 }
 
 // The lines of a table: what stands before its heading, the heading, its rows (one per study
@@ -89,7 +95,16 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::LeftInSystem, 10082.0);
     row.upPeak = UpPeak{99999.9, 99999.9, 99999.9, 99999.9};
     row.meets = StudyRow::Judgement{true, true, true};
-    row.waitSavedByNextCar = {-36599.9, 99999.9};
+    // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
+    Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
+    for (const double more : {36599.9 - 7870.0, 36599.9 + 7870.0}) {
+        DayFigures::Values fewerDay{};
+        DayFigures::Values moreDay{};
+        fewerDay[static_cast<std::size_t>(DayFigure::RushAverageWait)] = 0.0;
+        moreDay[static_cast<std::size_t>(DayFigure::RushAverageWait)] = more;
+        nextCar.Add(fewerDay, moreDay);
+    }
+    row.comparisons.push_back(nextCar);
     return row;
 }
 
@@ -99,7 +114,7 @@ TEST(ReportTableTest, TheWideTableScalesTheWaitBarsAndMarksMissingFigures) {
     Set(slow, DayFigure::AverageWait, 1000.0);
     Set(slow, DayFigure::RushCleared, 34200.0);
     StudyRow quick = slow;
-    quick.cars = 2;
+    quick.scenario.cars = 2;
     Set(quick, DayFigure::AverageWait, 250.0);
     const std::vector<StudyRow> rows = {none, slow, quick};
     const Table table = Write(rows, true);
@@ -137,18 +152,18 @@ TEST(ReportTableTest, TheBarsAreProportionalAndATinyWaitStillShows) {
 }
 
 TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
-    EXPECT_EQ(ReportTable::Title({{1}, 1, 7, 30}, {}),
+    EXPECT_EQ(ReportWords::Title(StudyPlan({1}, 1, 7, 30), {}),
               "400 employees, 1 day per car count from seed 7, 30 frames/s");
     StudyRow row = MadeRow(1, 2);
     Set(row, DayFigure::EmployeesCame, 400.0);
-    EXPECT_EQ(ReportTable::Title({{1}, 2, 7, 30}, std::vector<StudyRow>{row}),
+    EXPECT_EQ(ReportWords::Title(StudyPlan({1}, 2, 7, 30), std::vector<StudyRow>{row}),
               "400 employees, 2 days per car count from seed 7, 30 frames/s");
     // The schedule drops the draws past the rush: a large population brings a few fewer.
-    CarCountStudy::Plan crowd{{1}, 2, 7, 30};
-    crowd.scenarios.front().employees = 10000;
+    CarCountStudy::Plan crowd = StudyPlan({1}, 2, 7, 30);
+    crowd.design.cases.front().scenario.employees = 10000;
     row.scenario.employees = 10000;
     Set(row, DayFigure::EmployeesCame, 9988.5);
-    EXPECT_EQ(ReportTable::Title(crowd, std::vector<StudyRow>{row}),
+    EXPECT_EQ(ReportWords::Title(crowd, std::vector<StudyRow>{row}),
               "10000 employees (9988.5 came on average), 2 days per car count from seed 7, 30 "
               "frames/s");
 }
@@ -163,7 +178,7 @@ TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
     CarCountStudy::Plan plan = PlanOf(rows);
     plan.days = 10000;
     plan.firstSeed = 4294967295U;
-    plan.scenarios.front().employees = 10000;
+    plan.design.cases.front().scenario.employees = 10000;
     std::ostringstream out;
     ReportTable::WriteTable(out, plan, rows);
     for (const std::string& line : Lines(out.str())) {
@@ -197,7 +212,7 @@ TEST(ReportTableTest, TheTableGivesTheAverageWaitWithItsSpread) {
     Set(known, DayFigure::RushAverageTimeToDestination, 455.0);
     Set(known, DayFigure::ServedPercent, 100.0);
     StudyRow noSpread = known;
-    noSpread.cars = 5;
+    noSpread.scenario.cars = 5;
     Set(noSpread, DayFigure::AverageWait, 323.2);
     const Table table = Write(std::vector<StudyRow>{known, noSpread}, false);
     ASSERT_EQ(table.rows.size(), 2U);
@@ -227,7 +242,7 @@ TEST(ReportTableTest, WithoutEmployeesTheRushCellsAreBlank) {
     row.scenario.employees = 0;
     Set(row, DayFigure::AverageWait, 30.0);
     CarCountStudy::Plan plan = PlanOf(std::vector<StudyRow>{row});
-    plan.scenarios.front().employees = 0;
+    plan.design.cases.front().scenario.employees = 0;
     for (const bool wide : {false, true}) {
         const Table table = Write(std::vector<StudyRow>{row}, wide, plan);
         ASSERT_EQ(table.rows.size(), 1U);
@@ -383,10 +398,138 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
     SeriesCsv::Write(series, rows, true);
     const auto seriesLines = Lines(series.str());
     EXPECT_EQ(seriesLines.size(), 1 + 8 * DefaultDayWindows);
-    EXPECT_EQ(seriesLines[0],
-              std::string("capacity,floor_time,door_time,transfer_time,rush,") + SeriesCsv::Header);
+    EXPECT_EQ(seriesLines[0], std::string("capacity,floor_time,door_time,transfer_time,rush,") +
+                                  SeriesCsv::Header());
     EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
         << seriesLines.back();
+}
+
+// The number a cell of the table gives, and the "± x" after it.
+double NumberIn(const std::string& cell) { return std::stod(cell); }
+
+// Named scenarios each have their block, and then stand side by side on the same days: for each
+// car count each one's rush wait and time to destination and the second's difference from the
+// first with its interval, which is the difference of their averages, since every day is paired.
+TEST(ReportTableTest, NamedScenariosStandSideBySide) {
+    const CarCountStudy::Plan plan = TwoNamedScenarios();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 3);
+    ASSERT_EQ(rows.size(), 8U);
+    std::ostringstream out;
+    ReportTable::WriteTable(out, plan, rows);
+    const auto lines = Lines(out.str());
+    EXPECT_EQ(lines.front(),
+              "2 scenarios side by side: as built, quick; 3 days per car count from seed 11, 20");
+    for (const std::string& line : lines) {
+        EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+    }
+    std::size_t blocks = 0;
+    for (const std::string& line : lines) {
+        blocks += line.starts_with(" Cars  Avg wait") ? 1 : 0;
+    }
+    EXPECT_EQ(blocks, 2U);
+    const auto legend = std::find(lines.begin(), lines.end(), "A: as built; B: quick.");
+    ASSERT_NE(legend, lines.end()) << out.str();
+    EXPECT_EQ(legend[1], " Cars   Wait A   Wait B    B - A             Dest A   Dest B    B - A");
+    for (std::size_t count = 0; count < 4; ++count) {
+        const std::vector<std::string> cells = [&] {
+            std::istringstream words(legend[2 + count]);
+            std::vector<std::string> each;
+            for (std::string word; words >> word;) {
+                each.push_back(word);
+            }
+            return each;
+        }();
+        // Cars, A, B, B - A, ±, spread, and so again for the time to destination.
+        ASSERT_EQ(cells.size(), 11U) << legend[2 + count];
+        EXPECT_EQ(cells[0], std::to_string(6 + count));
+        for (const std::size_t at : {1U, 6U}) {
+            EXPECT_NEAR(NumberIn(cells[at + 2]), NumberIn(cells[at + 1]) - NumberIn(cells[at]),
+                        0.11)
+                << legend[2 + count];
+            EXPECT_EQ(cells[at + 3], "\u00b1");
+            EXPECT_GT(NumberIn(cells[at + 4]), 0.0);
+        }
+        EXPECT_LT(NumberIn(cells[3]), 0.0) << "a quicker car waits less";
+    }
+    const std::string fewest = legend[6];
+    EXPECT_TRUE(fewest.starts_with("quick meets the criteria with the fewest cars, ") ||
+                fewest.starts_with("Every scenario meets"))
+        << fewest;
+}
+
+// One input at a time: the table gives the base's block, not each step's, and then the steps
+// ranked, each with its rush wait at the car count they are taken at, its change with its
+// interval and the fewest cars meeting the criteria; the inputs in the order of how far their
+// steps move the wait.
+TEST(ReportTableTest, TheStepsOfOneInputAtATimeAreRanked) {
+    const CarCountStudy::Plan plan = StepsAroundTheProgramsDay();
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 3);
+    std::ostringstream out;
+    ReportTable::WriteTable(out, plan, rows);
+    const auto lines = Lines(out.str());
+    std::size_t blocks = 0;
+    for (const std::string& line : lines) {
+        EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+        blocks += line.starts_with(" Cars  Avg wait") ? 1 : 0;
+    }
+    EXPECT_EQ(blocks, 1U) << "the base's";
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with(" Rank  Step");
+    });
+    ASSERT_NE(heading, lines.end()) << out.str();
+    std::vector<std::string> steps;
+    std::vector<double> swings;
+    for (auto line = heading + 1; line != lines.end() && !line->empty(); ++line) {
+        const std::string rank = line->substr(0, 5);
+        const double change = std::stod(line->substr(44, 8));
+        steps.push_back(line->substr(7, 24));
+        if (rank != "     ") {
+            EXPECT_EQ(std::stoul(rank), swings.size() + 1) << *line;
+            swings.push_back(0.0);
+        }
+        swings.back() = std::max(swings.back(), std::abs(change));
+        EXPECT_NE(line->find("\u00b1"), std::string::npos) << *line;
+    }
+    EXPECT_EQ(steps.size(), plan.design.cases.size() - 1) << "every step";
+    EXPECT_EQ(swings.size(), 5U) << "the capacity, floor, door, transfer time and population";
+    const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
+    std::vector<std::string> ranked;
+    for (const Sensitivity::Input& input : sensitivity.ranked) {
+        for (const auto& step : {input.down, input.up}) {
+            if (step) {
+                ranked.push_back(ReportFormat::Left(step->name, 24));
+            }
+        }
+    }
+    EXPECT_EQ(steps, ranked);
+    for (std::size_t rank = 0; rank < sensitivity.ranked.size(); ++rank) {
+        EXPECT_GE(sensitivity.ranked[rank].swing + 0.1, swings[rank]) << rank;
+        if (rank > 0) {
+            EXPECT_GE(sensitivity.ranked[rank - 1].swing, sensitivity.ranked[rank].swing);
+        }
+    }
+}
+
+// A scenario's name is one field of a CSV line whatever it holds: quoted where it has a comma, a
+// quote or a line end, its quotes doubled.
+TEST(ReportTableTest, AScenariosNameIsOneFieldOfTheCsv) {
+    std::vector<StudyRow> rows = {MadeRow(2), MadeRow(2), MadeRow(2)};
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index].scenarioIndex = index;
+    }
+    const std::vector<std::string> names = {"as built", "fast, large cars", "the \"quick\" one"};
+    std::ostringstream csv;
+    ReportTable::WriteCsv(csv, rows, true, names);
+    const auto lines = Lines(csv.str());
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_TRUE(lines[0].starts_with("scenario,capacity,")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("as built,8,")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("\"fast, large cars\",8,")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("\"the \"\"quick\"\" one\",8,")) << lines[3];
+    std::ostringstream series;
+    SeriesCsv::Write(series, rows, true, names);
+    EXPECT_TRUE(
+        Lines(series.str()).at(1 + DefaultDayWindows).starts_with("\"fast, large cars\",8,"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "sim/HeadlessDay.h"
 #include "support/DiscardingBuffer.h"
 #include "support/FreshDay.h"
+#include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
@@ -63,7 +64,7 @@ TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
     ASSERT_EQ(HeadlessDay::Run(WithCars(3), seed, options).status, 0);
     const auto summary = TripFileSummary(folder.Read("ElevatorOuput.dat"));
 
-    const auto csv = CsvRow(CarCountStudy::Run({{3}, 1, seed, 60}, 1).at(0));
+    const auto csv = CsvRow(CarCountStudy::Run(StudyPlan({3}, 1, seed, 60), 1).at(0));
     EXPECT_EQ(csv.at("cars"), "3");
     EXPECT_EQ(csv.at("days"), "1");
     EXPECT_EQ(csv.at("trips"), summary.at("Trips") + ".0");
@@ -78,7 +79,7 @@ TEST_F(CarCountStudyTest, AgreesWithTheTripFileOfTheSameDay) {
 }
 
 TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
-    const StudyRow row = CarCountStudy::Run({{0}, 2, 5, 30}, 2).at(0);
+    const StudyRow row = CarCountStudy::Run(StudyPlan({0}, 2, 5, 30), 2).at(0);
     EXPECT_EQ(row[DayFigure::Trips].mean, 0.0);
     EXPECT_GT(row[DayFigure::LeftInSystem].mean, 300.0);
     const auto csv = CsvRow(row);
@@ -94,7 +95,7 @@ TEST_F(CarCountStudyTest, WithoutCarsNobodyIsDeliveredAndTheWaitsAreBlank) {
 TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
     const DayFigures first = CarCountStudy::RunDay(WithCars(2), 8, 20);
     const DayFigures second = CarCountStudy::RunDay(WithCars(2), 9, 20);
-    const StudyRow row = CarCountStudy::Run({{2}, 2, 8, 20}, 2).at(0);
+    const StudyRow row = CarCountStudy::Run(StudyPlan({2}, 2, 8, 20), 2).at(0);
     for (const DayFigure figure :
          {DayFigure::Trips, DayFigure::AverageWait, DayFigure::RushCleared}) {
         ASSERT_TRUE(first[figure] && second[figure]);
@@ -107,7 +108,7 @@ TEST_F(CarCountStudyTest, AveragesTheDaysOfEachSeed) {
 TEST_F(CarCountStudyTest, ACarCountsRowIsTheSameWhateverElseTheStudyHolds) {
     const auto csvOf = [](const CarCountStudy::Plan& plan, std::int64_t cars) {
         for (const StudyRow& row : CarCountStudy::Run(plan, 3)) {
-            if (row.cars == cars) {
+            if (row.scenario.cars == cars) {
                 return Lines([&row] {
                            std::ostringstream out;
                            ReportTable::WriteCsv(out, std::vector<StudyRow>{row});
@@ -118,14 +119,14 @@ TEST_F(CarCountStudyTest, ACarCountsRowIsTheSameWhateverElseTheStudyHolds) {
         }
         return std::string("missing");
     };
-    const std::string alone = csvOf({{3}, 3, 40, 30}, 3);
-    EXPECT_EQ(csvOf({{1, 2, 3}, 3, 40, 30}, 3), alone);
-    EXPECT_EQ(csvOf({{3, 6}, 3, 40, 30}, 3), alone);
+    const std::string alone = csvOf(StudyPlan({3}, 3, 40, 30), 3);
+    EXPECT_EQ(csvOf(StudyPlan({1, 2, 3}, 3, 40, 30), 3), alone);
+    EXPECT_EQ(csvOf(StudyPlan({3, 6}, 3, 40, 30), 3), alone);
 }
 
 // Days run side by side on any number of threads; the figures must not show it.
 TEST_F(CarCountStudyTest, TheRowsAreTheSameWhateverTheNumberOfThreads) {
-    const CarCountStudy::Plan plan{{0, 1, 3, 8}, 4, 4294967294U, 60};
+    const CarCountStudy::Plan plan = StudyPlan({0, 1, 3, 8}, 4, 4294967294U, 60);
     const auto csv = [&plan](unsigned threads) {
         std::ostringstream out;
         ReportTable::WriteCsv(out, CarCountStudy::Run(plan, threads));
@@ -144,15 +145,16 @@ TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
     std::ostringstream byDefault;
     Scenario fourHundred = DefaultScenario();
     fourHundred.employees = 400;
-    ReportTable::WriteCsv(asked, CarCountStudy::Run({{2, 5}, 2, 17, 60, {fourHundred}}, 2));
-    ReportTable::WriteCsv(byDefault, CarCountStudy::Run({{2, 5}, 2, 17, 60}, 2));
+    ReportTable::WriteCsv(asked,
+                          CarCountStudy::Run(StudyPlan({2, 5}, 2, 17, 60, {fourHundred}), 2));
+    ReportTable::WriteCsv(byDefault, CarCountStudy::Run(StudyPlan({2, 5}, 2, 17, 60), 2));
     EXPECT_EQ(asked.str(), byDefault.str());
     Scenario hundred = DefaultScenario();
     hundred.employees = 100;
-    const auto fewer = CarCountStudy::Run({{2}, 1, 17, 60, {hundred}}, 1).at(0);
+    const auto fewer = CarCountStudy::Run(StudyPlan({2}, 1, 17, 60, {hundred}), 1).at(0);
     EXPECT_EQ(fewer.scenario.employees, 100);
     EXPECT_LT(fewer[DayFigure::Trips].mean,
-              CarCountStudy::Run({{2}, 1, 17, 60}, 1).at(0)[DayFigure::Trips].mean);
+              CarCountStudy::Run(StudyPlan({2}, 1, 17, 60), 1).at(0)[DayFigure::Trips].mean);
 }
 
 // The car counts run their days side by side, seed after seed, so a stopped study still has a
@@ -160,14 +162,14 @@ TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
 // have at most one day more than the rest.
 TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
     std::size_t daysDone = 0;
-    const CarCountStudy::Plan plan{{1, 2, 3}, 40, 7, 20};
+    const CarCountStudy::Plan plan = StudyPlan({1, 2, 3}, 40, 7, 20);
     const auto rows = CarCountStudy::Run(
         plan, 2, [&daysDone](std::size_t done, std::size_t, double) { daysDone = done; },
         [&daysDone] { return daysDone >= 7; });
     ASSERT_EQ(rows.size(), 3U);
     int days = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        EXPECT_EQ(rows[row].cars, plan.cars[row]);
+        EXPECT_EQ(rows[row].scenario.cars, plan.design.Cars()[row]);
         EXPECT_LE(rows[row].days, rows.front().days);
         EXPECT_GE(rows[row].days, rows.front().days - 1);
         days += rows[row].days;
@@ -175,20 +177,20 @@ TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
     EXPECT_EQ(static_cast<std::size_t>(days), daysDone);
     EXPECT_LT(rows.back().days, 40);
     // Its days are the first seeds': the row of the car count run alone over as many days.
-    const auto alone = CarCountStudy::Run({{2}, rows[1].days, 7, 20}, 1).at(0);
+    const auto alone = CarCountStudy::Run(StudyPlan({2}, rows[1].days, 7, 20), 1).at(0);
     EXPECT_EQ(alone[DayFigure::AverageWait].mean, rows[1][DayFigure::AverageWait].mean);
 }
 
 TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
     std::vector<std::size_t> done;
-    const auto rows = CarCountStudy::Run({{1, 2}, 3, 7, 20}, 3,
+    const auto rows = CarCountStudy::Run(StudyPlan({1, 2}, 3, 7, 20), 3,
                                          [&done](std::size_t daysDone, std::size_t total, double) {
                                              EXPECT_EQ(total, 6U);
                                              done.push_back(daysDone);
                                          });
     EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
     ASSERT_EQ(rows.size(), 2U);
-    EXPECT_EQ(rows[1].cars, 2);
+    EXPECT_EQ(rows[1].scenario.cars, 2);
     EXPECT_EQ(rows[1].days, 3);
 }
 
@@ -200,7 +202,7 @@ TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWa
         Scenario scenario = DefaultScenario();
         scenario.transferTime = transferTime;
         const auto wait = [&scenario](int framesPerSecond) {
-            return *CarCountStudy::Run({{12}, 8, 1, framesPerSecond, {scenario}}, 2)
+            return *CarCountStudy::Run(StudyPlan({12}, 8, 1, framesPerSecond, {scenario}), 2)
                         .at(0)
                         .Mean(DayFigure::AverageWait);
         };
@@ -216,7 +218,7 @@ TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWa
 // The progress weighs each day by what a day of its cars and people costs, so that the days of
 // few cars, which come first in every round, do not make the rest look short.
 TEST_F(CarCountStudyTest, ProgressWeighsEachDayByItsCost) {
-    const CarCountStudy::Plan plan{{1, 100}, 2, 3, 60};
+    const CarCountStudy::Plan plan = StudyPlan({1, 100}, 2, 3, 60);
     std::vector<double> reported;
     CarCountStudy::Run(plan, 2, [&](std::size_t done, std::size_t total, double workDone) {
         EXPECT_EQ(total, 4U);

@@ -89,29 +89,29 @@ TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
     const std::size_t windows = DefaultDayWindows;
     DayFigures first;
     first.series = DaySeries(windows);
-    first.series.arrivals[3] = 10.0;
-    first.series.longestGroundQueue[3] = 8.0;
+    first.series[WindowFigure::Arrivals][3] = 10.0;
+    first.series[WindowFigure::LongestGroundQueue][3] = 8.0;
     first.series.requested[3] = 3.0;
-    first.series.waitSum[3] = 30.0;
-    first.series.toDestinationSum[3] = 90.0;
+    first.series[WindowFigure::AverageWait][3] = 30.0;
+    first.series[WindowFigure::AverageTimeToDestination][3] = 90.0;
     DayFigures second;
     second.series = DaySeries(windows);
-    second.series.arrivals[3] = 20.0;
-    second.series.longestGroundQueue[3] = 2.0;
+    second.series[WindowFigure::Arrivals][3] = 20.0;
+    second.series[WindowFigure::LongestGroundQueue][3] = 2.0;
     second.series.requested[3] = 1.0;
-    second.series.waitSum[3] = 50.0;
-    second.series.toDestinationSum[3] = 70.0;
+    second.series[WindowFigure::AverageWait][3] = 50.0;
+    second.series[WindowFigure::AverageTimeToDestination][3] = 70.0;
     days.Add(first);
     days.Add(second);
     const StudyRow row = days.Row();
     ASSERT_EQ(row.windows.size(), windows);
     const StudyRow::Window& window = row.windows[3];
     EXPECT_EQ(window.start, 27600.0);
-    EXPECT_EQ(window.arrivals, 15.0);
-    EXPECT_EQ(window.longestGroundQueue, 5.0);
-    EXPECT_EQ(window.averageWait, 80.0 / 4.0);
-    EXPECT_EQ(window.averageTimeToDestination, 160.0 / 4.0);
-    EXPECT_FALSE(row.windows[4].averageWait) << "nobody called in it";
+    EXPECT_EQ(window[WindowFigure::Arrivals], 15.0);
+    EXPECT_EQ(window[WindowFigure::LongestGroundQueue], 5.0);
+    EXPECT_EQ(window[WindowFigure::AverageWait], 80.0 / 4.0);
+    EXPECT_EQ(window[WindowFigure::AverageTimeToDestination], 160.0 / 4.0);
+    EXPECT_FALSE(row.windows[4][WindowFigure::AverageWait]) << "nobody called in it";
 }
 
 // The 95th-percentile wait is that of all the days' trips together (nearest rank), not the mean

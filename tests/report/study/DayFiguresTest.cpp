@@ -7,6 +7,7 @@
 #include "report/study/CarCountStudy.h"
 #include "sim/HeadlessDay.h"
 #include "support/FreshDay.h"
+#include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 #include "support/Text.h"
@@ -50,7 +51,7 @@ TEST_F(DayFiguresTest, AWindowsFiguresAgreeWithTheTripRecordsOfTheSameDay) {
         toDestination[window] += static_cast<double>(trip.arrivalTime) - trip.requestTime;
         ++delivered[static_cast<std::size_t>(trip.arrivalTime / 300.0F) - 89];
     }
-    const auto rows = CarCountStudy::Run({{3}, 1, Seed, 60}, 1);
+    const auto rows = CarCountStudy::Run(StudyPlan({3}, 1, Seed, 60), 1);
     ASSERT_EQ(rows.size(), 1U);
     const auto& windows = rows[0].windows;
     ASSERT_EQ(windows.size(), DefaultDayWindows);
@@ -58,18 +59,19 @@ TEST_F(DayFiguresTest, AWindowsFiguresAgreeWithTheTripRecordsOfTheSameDay) {
     for (std::size_t window = 0; window < windows.size(); ++window) {
         // Three cars deliver everyone of the rush; after it a customer bound for the ground
         // floor comes without a ride.
-        arrivals += windows[window].arrivals;
+        arrivals += *windows[window][WindowFigure::Arrivals];
         if (windows[window].start < 28800.0) {
-            EXPECT_EQ(windows[window].arrivals, requested[window]) << window;
+            EXPECT_EQ(*windows[window][WindowFigure::Arrivals], requested[window]) << window;
         } else {
-            EXPECT_GE(windows[window].arrivals, requested[window]) << window;
+            EXPECT_GE(*windows[window][WindowFigure::Arrivals], requested[window]) << window;
         }
-        EXPECT_EQ(windows[window].delivered, delivered[window]) << window;
+        EXPECT_EQ(*windows[window][WindowFigure::Delivered], delivered[window]) << window;
         if (requested[window] == 0) {
-            EXPECT_FALSE(windows[window].averageWait) << window;
+            EXPECT_FALSE(windows[window][WindowFigure::AverageWait]) << window;
         } else {
-            EXPECT_DOUBLE_EQ(*windows[window].averageWait, waits[window] / requested[window]);
-            EXPECT_DOUBLE_EQ(*windows[window].averageTimeToDestination,
+            EXPECT_DOUBLE_EQ(*windows[window][WindowFigure::AverageWait],
+                             waits[window] / requested[window]);
+            EXPECT_DOUBLE_EQ(*windows[window][WindowFigure::AverageTimeToDestination],
                              toDestination[window] / requested[window]);
         }
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "report/study/Answers.h"
 #include "report/study/CarCountStudy.h"
+#include "support/Plans.h"
 #include "support/StudyRows.h"
 
 namespace elevator {
@@ -50,7 +50,7 @@ TEST(JudgeTest, EachCriterionIsJudgedOnTheSimulationAtItsTarget) {
     };
     for (const auto& c : cases) {
         std::vector<StudyRow> rows = {c.row};
-        CarCountStudy::Judge({{c.row.cars}, 4, 1, 60}, rows);
+        CarCountStudy::Judge(StudyPlan({c.row.scenario.cars}, 4, 1, 60), rows);
         ASSERT_TRUE(rows[0].meets) << c.situation;
         EXPECT_EQ(rows[0].meets->wait, c.wait) << c.situation;
         EXPECT_EQ(rows[0].meets->timeToDestination, c.timeToDestination) << c.situation;
@@ -61,35 +61,15 @@ TEST(JudgeTest, EachCriterionIsJudgedOnTheSimulationAtItsTarget) {
     StudyRow nobody = Rush(3, 10.0, 70.0, 50.0);
     nobody.scenario.employees = 0;
     std::vector<StudyRow> rows = {nobody};
-    CarCountStudy::Judge({{3}, 4, 1, 60}, rows);
+    CarCountStudy::Judge(StudyPlan({3}, 4, 1, 60), rows);
     EXPECT_FALSE(rows[0].meets) << "no rush, nothing to judge";
-}
-
-// Every car count runs the same seeds, so one more car is compared day by day: the paired
-// interval of the differences, far tighter than the two averages' own.
-TEST(JudgeTest, OneMoreCarIsComparedOnTheSameDays) {
-    StudyRow three = MadeRow(3, 3);
-    three.dailyRushWaits = {100.0, 160.0, 130.0};
-    StudyRow four = MadeRow(4, 3);
-    four.dailyRushWaits = {80.0, 145.0, 110.0};
-    StudyRow six = MadeRow(6, 3);
-    six.dailyRushWaits = {10.0, 20.0, 30.0};
-    std::vector<StudyRow> rows = {three, four, six};
-    CarCountStudy::Judge({{3, 4, 6}, 3, 1, 60}, rows);
-    // Differences 20, 15, 20: mean 55/3, standard deviation sqrt(25/3), t(2) = 4.303.
-    ASSERT_TRUE(rows[0].waitSavedByNextCar.mean);
-    EXPECT_NEAR(*rows[0].waitSavedByNextCar.mean, 55.0 / 3.0, 1e-9);
-    EXPECT_NEAR(*rows[0].waitSavedByNextCar.halfWidth95,
-                4.303 * std::sqrt(25.0 / 3.0) / std::sqrt(3.0), 1e-3);
-    EXPECT_FALSE(rows[1].waitSavedByNextCar.mean) << "5 cars were not studied";
-    EXPECT_FALSE(rows[2].waitSavedByNextCar.mean) << "nor 7";
 }
 
 // The answers are the fewest car counts that do each thing, whatever lies beyond them.
 TEST(JudgeTest, TheAnswersAreTheFewestThatDoEachThing) {
     std::vector<StudyRow> rows = {Rush(8, 60.0, 120.0, 140.0), Rush(10, 26.0, 91.0, 175.0),
                                   Rush(11, 23.0, 88.0, 195.0), Rush(12, 15.0, 80.0, 210.0)};
-    const CarCountStudy::Plan plan{{8, 10, 11, 12}, 4, 1, 60};
+    const CarCountStudy::Plan plan = StudyPlan({8, 10, 11, 12}, 4, 1, 60);
     CarCountStudy::Judge(plan, rows);
     const Answers answers = Answers::Of(plan, rows);
     EXPECT_EQ(answers.all, 11);

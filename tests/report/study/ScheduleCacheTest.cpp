@@ -10,20 +10,30 @@
 namespace elevator {
 namespace {
 
-// Every car count of a seed shares the schedule drawn for it; once each has asked, it is gone.
+// Every car count of a seed, and every scenario that differs only in inputs that leave the
+// arrivals alone, shares the schedule drawn for it; once each has asked, it is gone.
 TEST(ScheduleCacheTest, TheDaysOfOneSeedShareOneScheduleDrawnOnce) {
     Scenario crowd = DefaultScenario();
     crowd.employees = 900;
-    const std::vector<Scenario> scenarios = {WithCars(1), WithCars(2), WithCars(3),
-                                             WithCars(2, crowd)};
+    Scenario car = DefaultScenario();
+    car.carCapacity = 13;
+    car.doorTime = 2.0F;
+    car.transferTime = 1.0F;
+    Scenario steady = DefaultScenario();
+    steady.rush = Scenario::Rush::Steady;
+    const std::vector<Scenario> scenarios = {WithCars(1),      WithCars(2),
+                                             WithCars(3),      WithCars(2, crowd),
+                                             WithCars(4, car), WithCars(2, steady)};
     ScheduleCache cache(scenarios);
     const auto first = cache.Get(scenarios[0], 7);
     EXPECT_EQ(cache.Get(scenarios[1], 7), first);
     EXPECT_NE(cache.Get(scenarios[3], 7), first) << "another population draws its own";
+    EXPECT_NE(cache.Get(scenarios[5], 7), first) << "another rush draws its own";
     EXPECT_NE(cache.Get(scenarios[0], 8), first) << "another seed draws its own";
     EXPECT_EQ(cache.Get(scenarios[2], 7), first);
+    EXPECT_EQ(cache.Get(scenarios[4], 7), first) << "another car comes to the same rush";
     EXPECT_EQ(first->employeesPerMinute, ArrivalSchedule::Draw(scenarios[0], 7).employeesPerMinute);
-    // All three car counts of seed 7 have asked: a later ask draws it anew.
+    // All four of seed 7 with the program's rush have asked: a later ask draws it anew.
     EXPECT_NE(cache.Get(scenarios[0], 7), first);
 }
 

@@ -1,4 +1,4 @@
-#include "report/output/ReportFormat.h"
+#include "report/study/ReportFormat.h"
 
 #include <fmt/format.h>
 
@@ -53,6 +53,20 @@ std::string ReportFormat::Count(std::int64_t count, std::string_view one, std::s
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+std::string ReportFormat::Range(std::int64_t lowest, std::int64_t highest) {
+    return "from " + std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+std::string ReportFormat::Spell(std::int64_t minutes) {
+    if (minutes == 30) {
+        return "half hour";
+    }
+    if (minutes == 60) {
+        return "hour";
+    }
+    return std::to_string(minutes) + "-minute spell";
+}
+
 std::string ReportFormat::Wrapped(std::string_view text, std::size_t width) {
     std::string wrapped;
     std::size_t lineLength = 0;
@@ -74,6 +88,17 @@ std::string ReportFormat::Wrapped(std::string_view text, std::size_t width) {
         start = end + 1;
     }
     return wrapped;
+}
+
+std::string ReportFormat::CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        return std::string(text);
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += c == '"' ? "\"\"" : std::string(1, c);
+    }
+    return quoted + "\"";
 }
 
 std::string ReportFormat::Right(std::string_view text, std::size_t width) {

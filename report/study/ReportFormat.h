@@ -34,9 +34,19 @@ class ReportFormat {
     // "1 day", "2 days".
     static std::string Count(std::int64_t count, std::string_view one, std::string_view many);
 
+    // "from 1 to 50".
+    static std::string Range(std::int64_t lowest, std::int64_t highest);
+
+    // A spell of so many minutes, as a sentence says it: "half hour", "hour", "45-minute spell".
+    static std::string Spell(std::int64_t minutes);
+
     // `text` broken into lines of at most `width` characters at its blanks (a word longer than
     // that stands on a line of its own), without a line end after the last.
     static std::string Wrapped(std::string_view text, std::size_t width);
+
+    // `text` as one field of a CSV line: in double quotes, its own doubled, where it holds a
+    // comma, a quote or a line end.
+    static std::string CsvField(std::string_view text);
 
     // `text` right-aligned (or left-aligned) in `width` characters; longer text is kept whole.
     static std::string Right(std::string_view text, std::size_t width);

@@ -1,0 +1,265 @@
+#include "report/output/ReportWords.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "common/FrameSchedule.h"
+#include "report/output/ScenarioWords.h"
+#include "report/study/Answers.h"
+#include "report/study/ReportFormat.h"
+
+namespace elevator {
+
+namespace {
+
+// The days and how they were run.
+std::string HowRun(const CarCountStudy::Plan& plan) {
+    return ReportFormat::Count(plan.days, "day", "days") + " per car count from seed " +
+           std::to_string(plan.firstSeed) + ", " + std::to_string(plan.framesPerSecond) +
+           " frames/s";
+}
+
+}  // namespace
+
+std::string ReportWords::Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows) {
+    if (count) {
+        return std::to_string(*count);
+    }
+    return rows.empty() ? "none studied" : "more than " + std::to_string(rows.back().scenario.cars);
+}
+
+std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
+                                   std::span<const StudyRow> rows) {
+    const Design& design = plan.design;
+    const std::vector<Scenario> scenarios = design.Scenarios();
+    switch (design.form) {
+        case Design::Form::Named: {
+            std::string names;
+            for (const Design::Case& each : design.cases) {
+                names += (names.empty() ? "" : ", ") + each.name;
+            }
+            return ReportFormat::Count(static_cast<std::int64_t>(design.cases.size()), "scenario",
+                                       "scenarios side by side") +
+                   ": " + names + "; " + HowRun(plan);
+        }
+        case Design::Form::OneAtATime:
+            return "One input at a time around " +
+                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond) + ", " +
+                   ReportFormat::Count(scenarios.front().employees, "employee", "employees") +
+                   ": each one step down and one up, " +
+                   ReportFormat::Count(static_cast<std::int64_t>(scenarios.size()), "scenario",
+                                       "scenarios") +
+                   "; " + HowRun(plan);
+        case Design::Form::Grid:
+            break;
+    }
+    if (scenarios.size() <= 1) {
+        return Title(plan, rows);
+    }
+    return "A design grid of " + std::to_string(scenarios.size()) +
+           " scenarios: " + ScenarioWords::GridHeading(scenarios, plan.framesPerSecond) + "; " +
+           HowRun(plan);
+}
+
+const Scenario& ReportWords::ScenarioOf(const CarCountStudy::Plan& plan,
+                                        std::span<const StudyRow> rows) {
+    return rows.empty() ? plan.design.cases.front().scenario : rows.front().scenario;
+}
+
+std::string ReportWords::NameOf(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
+    const std::size_t index = rows.empty() ? 0 : rows.front().scenarioIndex;
+    return index < plan.design.cases.size() ? plan.design.cases[index].name : std::string();
+}
+
+std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
+    const Scenario& scenario = ScenarioOf(plan, rows);
+    const std::string name = NameOf(plan, rows);
+    std::string title = name.empty() ? std::string() : name + ": ";
+    if (plan.VariesTheDay()) {
+        title += ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", ";
+    }
+    title += ReportFormat::Count(scenario.employees, "employee", "employees");
+    // The schedule drops a draw past the rush, so a large population brings a few fewer.
+    const auto came = rows.empty() ? std::nullopt : rows.front().Mean(DayFigure::EmployeesCame);
+    if (came && *came != static_cast<double>(scenario.employees)) {
+        title += " (" + ReportFormat::Fixed(*came) + " came on average)";
+    }
+    return title + ", " + HowRun(plan);
+}
+
+std::string ReportWords::SpreadNote(std::span<const StudyRow> rows) {
+    const bool oneDay =
+        std::all_of(rows.begin(), rows.end(), [](const StudyRow& row) { return row.days < 2; });
+    return oneDay ? "Times in seconds. One day gives no spread between days, so no confidence "
+                    "interval is shown."
+                  : "Times in seconds; \u00b1 gives the 95 % confidence interval over the days.";
+}
+
+std::string ReportWords::FrameRateNote(const CarCountStudy::Plan& plan) {
+    // The note is of the first scenario's transfer time.
+    if (const auto transfer = plan.design.cases.front().scenario.transferTime) {
+        return "Each person takes " + ReportFormat::Decimal(*transfer) +
+               " simulated s to get in or out, whatever the frame rate.";
+    }
+    return "Each person takes one frame (" +
+           ReportFormat::Fixed(SimSecondsPerRealSecond / plan.framesPerSecond, 2) +
+           " simulated s) to get in or out, so the frame rate changes the figures.";
+}
+
+std::string ReportWords::AveragesNote() {
+    return "Averages are of everyone who rode, over the whole day; the rush columns of the "
+           "employees' rides. Served: of those who needed a ride, the share who had one; * marks "
+           "a car count that left people waiting or riding at the end of the day, whom no average "
+           "includes.";
+}
+
+std::string ReportWords::CriteriaLine(const CarCountStudy::Plan& plan) {
+    const Criteria& criteria = plan.criteria;
+    return "Morning up-peak criteria: average wait at most " +
+           ReportFormat::Fixed(criteria.averageWait) + " s, time to destination at most " +
+           ReportFormat::Fixed(criteria.timeToDestination) + " s, 5-minute handling at least " +
+           ReportFormat::Fixed(criteria.handlingPercent) + " % of the employees.";
+}
+
+std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& plan,
+                                                  std::span<const StudyRow> rows) {
+    if (ScenarioOf(plan, rows).employees <= 0) {
+        return {"With no employees there is no morning rush to judge."};
+    }
+    const Answers answers = Answers::Of(plan, rows);
+    std::vector<std::string> lines;
+    lines.push_back("Fewest cars meeting them, simulated: all three " + Fewest(answers.all, rows) +
+                    "; the wait " + Fewest(answers.wait, rows) + ", the time to destination " +
+                    Fewest(answers.timeToDestination, rows) + ", the handling " +
+                    Fewest(answers.handling, rows) + ".");
+    lines.push_back(
+        "Fewest cars by the round-trip calculation: " + Fewest(answers.calculated, rows) +
+        " to carry the busiest five minutes' arrivals, " +
+        Fewest(answers.calculatedHandling, rows) + " to reach the handling target.");
+    lines.push_back("Over the whole day: " + Fewest(answers.withinAMinute, rows) +
+                    " to keep the average wait within a minute.");
+    return lines;
+}
+
+std::string ReportWords::FewestOfScenarios(const CarCountStudy::Plan& plan,
+                                           std::span<const StudyRow> rows) {
+    struct Answered {
+        std::string name;
+        std::optional<std::int64_t> cars;
+        std::span<const StudyRow> rows;
+    };
+    std::vector<Answered> scenarios;
+    for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
+        scenarios.push_back({NameOf(plan, block), Answers::Of(plan, block).all, block});
+    }
+    std::optional<std::int64_t> fewest;
+    for (const Answered& each : scenarios) {
+        if (each.cars && (!fewest || *each.cars < *fewest)) {
+            fewest = each.cars;
+        }
+    }
+    if (!fewest) {
+        return "None of the scenarios meets the criteria with the car counts studied.";
+    }
+    std::vector<std::string> best;
+    std::string others;
+    for (const Answered& each : scenarios) {
+        if (each.cars == fewest) {
+            best.push_back(each.name);
+        } else {
+            others += std::string(others.empty() ? "" : ", ") + each.name + " " +
+                      Fewest(each.cars, each.rows);
+        }
+    }
+    if (others.empty()) {
+        return (scenarios.size() == 1 ? "It meets" : "Every scenario meets") +
+               std::string(" the criteria with ") + ReportFormat::Count(*fewest, "car", "cars") +
+               ".";
+    }
+    std::string named;
+    for (std::size_t index = 0; index < best.size(); ++index) {
+        named += (index == 0 ? "" : index + 1 == best.size() ? " and " : ", ") + best[index];
+    }
+    return named + (best.size() == 1 ? " meets" : " meet") +
+           " the criteria with the fewest cars, " + std::to_string(*fewest) + " (" + others + ").";
+}
+
+std::string ReportWords::CarsChange(std::optional<std::int64_t> cars,
+                                    std::optional<std::int64_t> base,
+                                    std::span<const StudyRow> rows) {
+    if (!cars) {
+        return Fewest(cars, rows);
+    }
+    if (!base) {
+        return std::to_string(*cars);
+    }
+    const std::int64_t change = *cars - *base;
+    return std::to_string(*cars) + " (" +
+           (change == 0 ? std::string("same")
+                        : (change > 0 ? "+" : "-") + std::to_string(std::abs(change))) +
+           ")";
+}
+
+std::string ReportWords::Change(const MeanInterval& change) {
+    if (!change.mean) {
+        return "-";
+    }
+    const double mean = *change.mean;
+    std::string text = (mean >= 0.0 ? "+" : "-") + ReportFormat::Fixed(std::abs(mean));
+    if (change.halfWidth95) {
+        text += " \u00b1 " + ReportFormat::Fixed(*change.halfWidth95);
+    }
+    return text;
+}
+
+std::string ReportWords::SensitivityNote(const Sensitivity& sensitivity,
+                                         std::span<const StudyRow> baseRows) {
+    const std::string cars = ReportFormat::Count(sensitivity.cars, "car", "cars");
+    std::string where =
+        sensitivity.baseFewestCars
+            ? cars + ", the fewest that meet the criteria"
+            : cars + ", the most studied, as none of the base's car counts meets the criteria";
+    std::string wait;
+    if (sensitivity.baseWait.mean) {
+        wait = ", where the base's rush waits " + ReportFormat::Fixed(*sensitivity.baseWait.mean) +
+               (sensitivity.baseWait.halfWidth95
+                    ? " \u00b1 " + ReportFormat::Fixed(*sensitivity.baseWait.halfWidth95)
+                    : std::string()) +
+               " s";
+    }
+    return "Each input one step down and one step up from the base, at " + where + wait +
+           ". For each step, the rush's average wait there, its change from the base's on the "
+           "same days with the 95 % interval, and the fewest cars meeting the criteria (" +
+           Fewest(sensitivity.baseFewestCars, baseRows) +
+           " for the base); the inputs ranked by how far their steps move the wait.";
+}
+
+std::optional<std::string> ReportWords::StoppedNote(const CarCountStudy::Plan& plan,
+                                                    std::span<const StudyRow> rows) {
+    if (rows.empty()) {
+        return "Stopped before any day finished.";
+    }
+    const auto [fewest, most] =
+        std::minmax_element(rows.begin(), rows.end(),
+                            [](const StudyRow& a, const StudyRow& b) { return a.days < b.days; });
+    if (fewest->days == plan.days && rows.size() == plan.design.Cells().size()) {
+        return std::nullopt;
+    }
+    const std::string asked =
+        " of the " + ReportFormat::Count(plan.days, "day", "days") + " asked for";
+    if (fewest->days == most->days) {
+        return "Stopped early: every car count has " + std::to_string(most->days) + asked + ".";
+    }
+    std::vector<std::int64_t> ahead;
+    for (const StudyRow& row : rows) {
+        if (row.days == most->days) {
+            ahead.push_back(row.scenario.cars);
+        }
+    }
+    return std::string("Stopped early: the car ") + (ahead.size() == 1 ? "count " : "counts ") +
+           ReportFormat::NumberList(ahead) + (ahead.size() == 1 ? " has " : " have ") +
+           std::to_string(most->days) + asked + ", the others " + std::to_string(fewest->days) +
+           ".";
+}
+
+}  // namespace elevator

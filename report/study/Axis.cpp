@@ -1,0 +1,488 @@
+#include "report/study/Axis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "common/FrameSchedule.h"
+#include "report/study/ReportFormat.h"
+#include "report/study/ValueText.h"
+#include "sim/CarCountPrompt.h"
+
+namespace elevator {
+
+namespace {
+
+constexpr std::int64_t MostEmployees = 10000;
+constexpr std::int64_t MostPassengers = 50;
+constexpr double MostSeconds = 120.0;
+// A step in seconds is kept to the millisecond, so that it reads as it was meant (0.533 s).
+constexpr double Millisecond = 0.001;
+
+using Values = Axis::Values;
+using FileValue = Axis::FileValue;
+
+// One value of a scenario field, held in a scenario of its own.
+template <typename Field, typename Value>
+Scenario Holding(Field Scenario::*field, Value value) {
+    Scenario holder = DefaultScenario();
+    holder.*field = static_cast<Field>(value);
+    return holder;
+}
+
+template <typename Field, typename Value>
+Values HoldingEach(Field Scenario::*field, const std::vector<Value>& values) {
+    Values holders;
+    for (const Value value : values) {
+        holders.push_back(Holding(field, value));
+    }
+    return holders;
+}
+
+std::optional<double> AsDecimal(const FileValue::Number& number) {
+    if (const auto* whole = std::get_if<std::int64_t>(&number)) {
+        return static_cast<double>(*whole);
+    }
+    return std::get<double>(number);
+}
+
+// The file's numbers as decimals from `lowest` to `highest`, each once, ascending; none if one
+// is outside them, or there are none.
+std::optional<std::vector<double>> FileDecimals(const FileValue& value, double lowest,
+                                                double highest) {
+    std::vector<double> numbers;
+    for (const FileValue::Number& number : value.numbers) {
+        const double decimal = *AsDecimal(number);
+        if (!(decimal >= lowest && decimal <= highest)) {
+            return std::nullopt;
+        }
+        numbers.push_back(decimal);
+    }
+    if (numbers.empty()) {
+        return std::nullopt;
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+// Seconds as a scenario keeps them, each once, ascending.
+std::vector<float> Seconds(const std::vector<double>& values) {
+    std::vector<float> seconds;
+    for (const double value : values) {
+        seconds.push_back(static_cast<float>(value));
+    }
+    seconds.erase(std::unique(seconds.begin(), seconds.end()), seconds.end());
+    return seconds;
+}
+
+double ToTheMillisecond(double seconds) { return std::round(seconds / Millisecond) * Millisecond; }
+
+// The value `direction` steps of `size` from `value` (a share of it where `relative`), if that
+// lies from `lowest` to `highest`.
+std::optional<double> Stepped(double value, int direction, double size, bool relative,
+                              double lowest, double highest) {
+    const double stepped = value + direction * (relative ? value * size : size);
+    if (direction == 0 || stepped < lowest || stepped > highest || stepped == value) {
+        return std::nullopt;
+    }
+    return stepped;
+}
+
+// A whole number of the scenario: a list of them (ranges such as "4-20" where `ranges`), its
+// step `size` (a share of the value where `relative`; none for 0).
+Axis WholeNumbers(Axis axis, std::int64_t Scenario::*field, std::int64_t lowest,
+                  std::int64_t highest, bool ranges, double size = 0.0, bool relative = false) {
+    axis.fileKinds =
+        FileValue::WholeNumber | FileValue::Numbers | (ranges ? unsigned{FileValue::Text} : 0U);
+    axis.fileWanted = ranges ? "a whole number, a list of them or a text such as \"1-8\""
+                             : "a whole number or a list of them";
+    axis.readText = [=](std::string_view text) -> std::optional<Values> {
+        const auto numbers = ValueText::WholeList(text, lowest, highest, ranges);
+        if (!numbers) {
+            return std::nullopt;
+        }
+        return HoldingEach(field, *numbers);
+    };
+    axis.readFile = [=, readText = axis.readText](const FileValue& value) -> std::optional<Values> {
+        if (value.kind == FileValue::Text) {
+            return readText(value.text);
+        }
+        std::vector<std::int64_t> numbers;
+        for (const FileValue::Number& number : value.numbers) {
+            const auto* whole = std::get_if<std::int64_t>(&number);
+            if (whole == nullptr || *whole < lowest || *whole > highest) {
+                return std::nullopt;
+            }
+            numbers.push_back(*whole);
+        }
+        if (numbers.empty()) {
+            return std::nullopt;
+        }
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        return HoldingEach(field, numbers);
+    };
+    axis.set = [field](Scenario& into, const Scenario& from) { into.*field = from.*field; };
+    axis.get = [field](const Scenario& scenario, int) {
+        return static_cast<double>(scenario.*field);
+    };
+    const auto text = [field](const Scenario& scenario) { return std::to_string(scenario.*field); };
+    axis.optionText = text;
+    axis.cellText = [text](const Scenario& scenario, int) { return text(scenario); };
+    axis.spoken = axis.cellText;
+    axis.step = [=](const Scenario& base, int direction, int) -> std::optional<Scenario> {
+        if (size <= 0.0) {
+            return std::nullopt;
+        }
+        const auto stepped = Stepped(static_cast<double>(base.*field), direction, size, relative,
+                                     static_cast<double>(lowest), static_cast<double>(highest));
+        if (!stepped) {
+            return std::nullopt;
+        }
+        Scenario scenario = base;
+        scenario.*field = std::llround(*stepped);
+        return scenario;
+    };
+    return axis;
+}
+
+// Seconds of the scenario, decimals allowed: one value, or a list of them where `list`; its step
+// `size` seconds.
+Axis Seconds(Axis axis, float Scenario::*field, double lowest, double highest, bool list,
+             double size) {
+    axis.fileKinds =
+        FileValue::WholeNumber | FileValue::Decimal | (list ? unsigned{FileValue::Numbers} : 0U);
+    axis.fileWanted = list ? "a number or a list of them" : "a number";
+    axis.readText = [=](std::string_view text) -> std::optional<Values> {
+        if (!list) {
+            const auto number = ValueText::Read<double>(text, lowest, highest);
+            if (!number) {
+                return std::nullopt;
+            }
+            return Values{Holding(field, *number)};
+        }
+        const auto numbers = ValueText::DecimalList(text, lowest, highest);
+        if (!numbers) {
+            return std::nullopt;
+        }
+        return HoldingEach(field, Seconds(*numbers));
+    };
+    axis.readFile = [=](const FileValue& value) -> std::optional<Values> {
+        const auto numbers = FileDecimals(value, lowest, highest);
+        if (!numbers) {
+            return std::nullopt;
+        }
+        return HoldingEach(field, Seconds(*numbers));
+    };
+    axis.set = [field](Scenario& into, const Scenario& from) { into.*field = from.*field; };
+    axis.get = [field](const Scenario& scenario, int) {
+        return static_cast<double>(scenario.*field);
+    };
+    axis.optionText = [field](const Scenario& scenario) {
+        return ReportFormat::Decimal(scenario.*field);
+    };
+    axis.cellText = [field](const Scenario& scenario, int) {
+        return ReportFormat::Decimal(scenario.*field);
+    };
+    axis.spoken = axis.cellText;
+    axis.step = [=](const Scenario& base, int direction, int) -> std::optional<Scenario> {
+        const auto stepped = Stepped(base.*field, direction, size, false, lowest, highest);
+        if (!stepped) {
+            return std::nullopt;
+        }
+        Scenario scenario = base;
+        scenario.*field = static_cast<float>(ToTheMillisecond(*stepped));
+        return scenario;
+    };
+    return axis;
+}
+
+// The seconds a passenger takes to get in or out, above 0; not given, one frame.
+Axis TransferSeconds(Axis axis, double highest, double size) {
+    axis.fileKinds = FileValue::WholeNumber | FileValue::Decimal;
+    axis.fileWanted = "a number";
+    const auto holding = [](double seconds) {
+        Scenario holder = DefaultScenario();
+        holder.transferTime = static_cast<float>(seconds);
+        return Values{holder};
+    };
+    axis.readText = [=](std::string_view text) -> std::optional<Values> {
+        const auto number = ValueText::Read<double>(text, 0.0, highest);
+        if (!number || *number <= 0.0) {
+            return std::nullopt;
+        }
+        return holding(*number);
+    };
+    axis.readFile = [=](const FileValue& value) -> std::optional<Values> {
+        const auto number = FileDecimals(value, 0.0, highest);
+        if (!number || number->front() <= 0.0) {
+            return std::nullopt;
+        }
+        return holding(number->front());
+    };
+    axis.set = [](Scenario& into, const Scenario& from) { into.transferTime = from.transferTime; };
+    axis.get = [](const Scenario& scenario, int framesPerSecond) {
+        return scenario.transferTime
+                   ? static_cast<double>(*scenario.transferTime)
+                   : static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond;
+    };
+    axis.optionText = [](const Scenario& scenario) {
+        return scenario.transferTime ? ReportFormat::Decimal(*scenario.transferTime)
+                                     : std::string();
+    };
+    axis.cellText = [get = axis.get](const Scenario& scenario, int framesPerSecond) {
+        return scenario.transferTime ? ReportFormat::Decimal(*scenario.transferTime)
+                                     : ReportFormat::Fixed(get(scenario, framesPerSecond), 3);
+    };
+    axis.spoken = [get = axis.get](const Scenario& scenario, int framesPerSecond) {
+        return scenario.transferTime
+                   ? ReportFormat::Decimal(*scenario.transferTime) + " s"
+                   : "one frame (" + ReportFormat::Fixed(get(scenario, framesPerSecond), 2) + " s)";
+    };
+    axis.step = [=, get = axis.get](const Scenario& base, int direction,
+                                    int framesPerSecond) -> std::optional<Scenario> {
+        const auto stepped =
+            Stepped(get(base, framesPerSecond), direction, size, false, 0.0, highest);
+        if (!stepped || *stepped <= 0.0) {
+            return std::nullopt;
+        }
+        Scenario scenario = base;
+        scenario.transferTime = static_cast<float>(ToTheMillisecond(*stepped));
+        return scenario;
+    };
+    return axis;
+}
+
+// "peaked" or "steady:P"; a steady rush steps by `size` percentage points.
+std::optional<Scenario> ReadRush(std::string_view text) {
+    Scenario rush = DefaultScenario();
+    if (text == "peaked") {
+        rush.rush = Scenario::Rush::Peaked;
+        return rush;
+    }
+    constexpr std::string_view steady = "steady:";
+    if (!text.starts_with(steady)) {
+        return std::nullopt;
+    }
+    const auto percent = ValueText::Read<double>(text.substr(steady.size()), 0.0, 100.0);
+    if (!percent || *percent <= 0.0) {
+        return std::nullopt;
+    }
+    rush.rush = Scenario::Rush::Steady;
+    rush.steadyPercent = *percent;
+    return rush;
+}
+
+std::string SteadyPercent(const Scenario& scenario) {
+    return ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent));
+}
+
+Axis RushProfile(Axis axis, double size) {
+    axis.fileKinds = FileValue::Text;
+    axis.fileWanted = "a text such as \"steady:12\"";
+    axis.readText = [](std::string_view text) -> std::optional<Values> {
+        const auto rush = ReadRush(text);
+        if (!rush) {
+            return std::nullopt;
+        }
+        return Values{*rush};
+    };
+    axis.readFile = [readText = axis.readText](const FileValue& value) {
+        return readText(value.text);
+    };
+    axis.set = [](Scenario& into, const Scenario& from) {
+        into.rush = from.rush;
+        into.steadyPercent = from.steadyPercent;
+    };
+    // A peaked rush is no share of the employees every five minutes.
+    axis.get = [](const Scenario& scenario, int) {
+        return scenario.rush == Scenario::Rush::Steady ? scenario.steadyPercent : 0.0;
+    };
+    axis.optionText = [](const Scenario& scenario) {
+        return scenario.rush == Scenario::Rush::Peaked ? std::string("peaked")
+                                                       : "steady:" + SteadyPercent(scenario);
+    };
+    axis.cellText = [text = axis.optionText](const Scenario& scenario, int) {
+        return text(scenario);
+    };
+    axis.spoken = [](const Scenario& scenario, int) {
+        return scenario.rush == Scenario::Rush::Peaked
+                   ? std::string("peaked rush")
+                   : "steady rush of " + SteadyPercent(scenario) + " % every five minutes";
+    };
+    axis.step = [size](const Scenario& base, int direction, int) -> std::optional<Scenario> {
+        if (base.rush != Scenario::Rush::Steady) {
+            return std::nullopt;
+        }
+        const auto stepped = Stepped(base.steadyPercent, direction, size, false, 0.0, 100.0);
+        if (!stepped || *stepped <= 0.0) {
+            return std::nullopt;
+        }
+        Scenario scenario = base;
+        scenario.steadyPercent = *stepped;
+        return scenario;
+    };
+    return axis;
+}
+
+std::string Default(const std::string& value) { return " (default " + value + ")"; }
+
+std::string Whole(double value) { return std::to_string(std::llround(value)); }
+
+std::string Employees(double value) {
+    return ReportFormat::Count(std::llround(value), "employee", "employees");
+}
+
+std::string FloorSeconds(double value) {
+    return ReportFormat::Decimal(static_cast<float>(value)) + " s a floor";
+}
+
+std::vector<Axis> MakeAxes() {
+    const Scenario program = DefaultScenario();
+    const std::string seconds = ReportFormat::Range(1, static_cast<std::int64_t>(MostSeconds));
+    const std::string mostSeconds = ReportFormat::Fixed(MostSeconds, 0);
+    std::vector<Axis> axes;
+    axes.push_back(
+        WholeNumbers({.key = "cars",
+                      .name = "number of cars",
+                      .heading = "Cars",
+                      .alwaysStated = true,
+                      .largerAsksMore = false,
+                      .valueName = "LIST",
+                      .help = "car counts, " + ReportFormat::Range(0, CarCountPrompt::MaxCars) +
+                              ", such as 1-8 or 1,2,4" + Default("1-8"),
+                      .wanted = "car counts " + ReportFormat::Range(0, CarCountPrompt::MaxCars) +
+                                " such as 1-8 or 1,2,4",
+                      .defaultText = "1-8",
+                      .phrase = "{} cars"},
+                     &Scenario::cars, 0, CarCountPrompt::MaxCars, true));
+    axes.push_back(WholeNumbers(
+        {.key = "capacity",
+         .name = "capacity",
+         .heading = "Capacity",
+         .unit = Unit::People,
+         .largerAsksMore = false,
+         .valueName = "LIST",
+         .help = "passengers per car, " + ReportFormat::Range(1, MostPassengers) +
+                 ", such as 8,13,16 or 4-20" + Default(std::to_string(program.carCapacity)),
+         .wanted = "passenger counts " + ReportFormat::Range(1, MostPassengers) +
+                   " such as 8,13,16 or 4-20",
+         .phrase = "Capacity {}",
+         .sweep = Axis::Sweep{"Capacity (passengers)", true,
+                              [](double value) { return "capacity " + Whole(value); },
+                              [](double value) { return "from a capacity of " + Whole(value); }}},
+        &Scenario::carCapacity, 1, MostPassengers, true, 2.0));
+    axes.push_back(
+        Seconds({.key = "floor-time",
+                 .name = "floor time",
+                 .heading = "A floor",
+                 .unit = Unit::Seconds,
+                 .valueName = "LIST",
+                 .help = "simulated seconds from one floor to the next, " + seconds +
+                         ", decimals allowed, such as 10,15" +
+                         Default(ReportFormat::Decimal(program.floorTravelTime)),
+                 .wanted = "seconds " + seconds + " such as 15 or 10,7.5",
+                 .phrase = "{} s a floor",
+                 .sweep = Axis::Sweep{"Time from one floor to the next (s)", false, FloorSeconds,
+                                      [](double value) { return "up to " + FloorSeconds(value); }}},
+                &Scenario::floorTravelTime, 1.0, MostSeconds, true, 2.0));
+    axes.push_back(Seconds(
+        {.key = "door-time",
+         .name = "door time",
+         .heading = "Doors",
+         .unit = Unit::Seconds,
+         .valueName = "S",
+         .help = "seconds the doors take at each stop, half opening before the first passenger "
+                 "moves and half closing after the last, from 0 to " +
+                 mostSeconds + Default(ReportFormat::Decimal(program.doorTime)),
+         .wanted = "seconds from 0 to " + mostSeconds,
+         .phrase = "doors {} s"},
+        &Scenario::doorTime, 0.0, MostSeconds, false, 1.0));
+    axes.push_back(TransferSeconds(
+        {.key = "transfer-time",
+         .name = "transfer time",
+         .heading = "Transfer",
+         .unit = Unit::Seconds,
+         .valueName = "S",
+         .help = "seconds one passenger takes to get in or out, above 0 and at most " +
+                 mostSeconds + " (default: one frame); given, --fps no longer changes it",
+         .wanted = "seconds above 0, at most " + mostSeconds,
+         .phrase = "transfer {}"},
+        MostSeconds, 0.2));
+    axes.push_back(WholeNumbers(
+        {.key = "employees",
+         .name = "population",
+         .heading = "Employees",
+         .alwaysStated = true,
+         .changesArrivals = true,
+         .valueName = "LIST",
+         .help = "employees in the morning rush, " + ReportFormat::Range(0, MostEmployees) +
+                 ", such as 200,400,800" + Default(std::to_string(program.employees)),
+         .wanted =
+             "populations " + ReportFormat::Range(0, MostEmployees) + " such as 400 or 200,400,800",
+         .phrase = "{} employees",
+         .sweep = Axis::Sweep{"Employees", true, Employees,
+                              [](double value) { return "up to " + Employees(value); }}},
+        &Scenario::employees, 0, MostEmployees, false, 0.1, true));
+    axes.push_back(RushProfile(
+        {.key = "rush",
+         .name = "rush",
+         .heading = "Rush",
+         .changesArrivals = true,
+         .valueName = "PROFILE",
+         .help = "how the employees come from " + ReportFormat::HoursAndMinutes(program.rushStart) +
+                 ": peaked (default, a Poisson-shaped " + ReportFormat::Spell(program.rushMinutes) +
+                 ") or steady:P, P % of them every five minutes until all have come (design "
+                 "guides assume 12 to 15)",
+         .wanted = "peaked or steady:P with P above 0, at most 100",
+         .phrase = "{}"},
+        2.0));
+    return axes;
+}
+
+}  // namespace
+
+std::string Axis::CsvName() const {
+    std::string column = key;
+    std::replace(column.begin(), column.end(), '-', '_');
+    return column;
+}
+
+bool Axis::Same(const Scenario& scenario, const Scenario& other) const {
+    Scenario copy = other;
+    set(copy, scenario);
+    return copy == other;
+}
+
+std::string Axis::Phrase(const std::string& values) const {
+    std::string words = phrase;
+    const std::size_t at = words.find("{}");
+    return at == std::string::npos ? words : words.replace(at, 2, values);
+}
+
+std::string Axis::StepName(const Scenario& scenario) const {
+    return name + " " + optionText(scenario) + (unit == Unit::Seconds ? " s" : "");
+}
+
+std::span<const Axis> Axis::Axes() {
+    static const std::vector<Axis> axes = MakeAxes();
+    return axes;
+}
+
+const Axis& Axis::Cars() { return Axes().front(); }
+
+const Axis* Axis::Find(std::string_view key) {
+    for (const Axis& axis : Axes()) {
+        if (axis.key == key) {
+            return &axis;
+        }
+    }
+    return nullptr;
+}
+
+std::size_t Axis::IndexOf(const Axis& axis) {
+    return static_cast<std::size_t>(&axis - Axes().data());
+}
+
+}  // namespace elevator
