@@ -405,11 +405,12 @@ TEST_P(WrapperTest, OneContinueResumesTheDay) {
     const std::size_t taken = seen.find(Screen::HideCursorSequence, firstScreen);
     ASSERT_TRUE(ReadUntil(terminal.Master(), "Actors In System", seen, taken)) << "a new frame";
     EXPECT_TRUE(Quiet(terminal.Settings()));
-    // The shell's lines stay until `fg`: the day hands the terminal back without a screen over
-    // them.
+    // The shell's lines stay until `fg`: no screen is drawn over them before the day takes the
+    // terminal again. (The day may hand the terminal back before or after the shell writes
+    // them, whichever runs first.)
     const std::size_t shellLines = seen.find(ShellJobLine, firstScreen);
     ASSERT_NE(shellLines, std::string::npos);
-    EXPECT_LT(seen.find(Screen::ShowCursorSequence, shellLines),
+    EXPECT_LT(seen.find(Screen::HideCursorSequence, shellLines),
               seen.find(Screen::HomeSequence, shellLines))
         << "a screen was drawn over the shell's lines";
 
