@@ -176,8 +176,7 @@ TEST(DispatchMemoryTest, ADispatchThatKeepsNothingGivesTheSameDay) {
         scenario.employees = employees;
         ForgetfulDispatch forgetful;
         {
-            VirtualClock clock(VirtualClock::NanosecondsPerSecond,
-                               CountsPerFrame(VirtualClock::NanosecondsPerSecond, framesPerSecond));
+            VirtualClock clock = HeadlessDay::ClockAt(framesPerSecond);
             Environment environment;
             environment.clock = &clock;
             environment.seed = 77;

@@ -195,24 +195,25 @@ TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
 }
 
 // Without a transfer time of its own each passenger takes a frame, so the frame rate changes a
-// day's waits by half or more; with one, what is left is the frames' share of each floor and
-// of each change of state, a tenth of that.
+// day's waits by a third or more; with one, what is left is the frames' share of each floor and
+// of each change of state, a third of that at most. The two rates have exact steps, 1 s and
+// 0.5 s, so that a transfer of 1 s takes exactly its time at both.
 TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWaits) {
     const auto change = [](std::optional<float> transferTime) {
         Scenario scenario = DefaultScenario();
         scenario.transferTime = transferTime;
         const auto wait = [&scenario](int framesPerSecond) {
-            return *CarCountStudy::Run(StudyPlan({12}, 8, 1, framesPerSecond, {scenario}), 2)
+            return *CarCountStudy::Run(StudyPlan({6}, 8, 1, framesPerSecond, {scenario}), 2)
                         .at(0)
                         .Mean(DayFigure::AverageWait);
         };
-        return wait(20) / wait(60) - 1.0;
+        return wait(20) / wait(40) - 1.0;
     };
     const double byTheFrame = change(std::nullopt);
     const double ownTime = change(1.0F);
-    EXPECT_GT(byTheFrame, 0.5);
+    EXPECT_GT(byTheFrame, 0.3);
     EXPECT_GT(ownTime, 0.0) << "a floor still takes longer in longer frames";
-    EXPECT_LT(ownTime, 0.15);
+    EXPECT_LT(ownTime, byTheFrame / 3.0);
 }
 
 // The progress weighs each day by what a day of its cars and people costs, so that the days of
