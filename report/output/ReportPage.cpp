@@ -511,22 +511,11 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
         {"People who waited at most that long (%)", 0.0, 100.0, {}, 20.0});
     for (const StudyRow& row : shown) {
         SvgChart::Line line{Cars(row.scenario.cars), {}};
-        std::uint64_t total = 0;
-        for (const std::uint64_t count : row.waitCounts) {
-            total += count;
-        }
-        std::uint64_t atMost = 0;
-        for (std::size_t bin = 0; bin < row.waitCounts.size(); ++bin) {
-            atMost += row.waitCounts[bin];
-            const double upTo = static_cast<double>((bin + 1) * StudyRow::WaitBinSeconds) / Minute;
-            if (upTo > minutes) {
-                break;
-            }
-            line.points.push_back({upTo,
-                                   total == 0
+        for (double upTo = 10.0; upTo <= minutes * Minute; upTo += 10.0) {
+            line.points.push_back({upTo / Minute,
+                                   row.waits.Count() == 0
                                        ? std::nullopt
-                                       : std::optional<double>(100.0 * static_cast<double>(atMost) /
-                                                               static_cast<double>(total)),
+                                       : std::optional<double>(100.0 * row.waits.ShareAtMost(upTo)),
                                    {},
                                    {}});
         }

@@ -12,15 +12,13 @@
 #include "report/study/DayFigure.h"
 #include "report/study/UpPeak.h"
 #include "report/study/WindowFigure.h"
+#include "statistics/PooledWaits.h"
 #include "statistics/RunningMean.h"
 
 namespace elevator {
 
 // One car count's figures, averaged over its days.
 struct StudyRow {
-    // The waits are counted in bins this wide (see waitCounts).
-    static constexpr int WaitBinSeconds = 10;
-
     // A figure's average over the days that had it (see AveragingOf), none if none did, and
     // the half-width of its 95 % confidence interval over those days (Student's t), none for
     // fewer than two.
@@ -82,7 +80,7 @@ struct StudyRow {
     // The frames a real second its days ran at.
     int framesPerSecond = MaxFramesPerSecond;
     // Each figure over the days. The 95th-percentile wait is that of all the days' trips
-    // together (nearest rank), its interval from the days' own.
+    // together (nearest rank), its interval Woodruff's over the days (see PooledWaits).
     std::array<Averaged, DayFigureCount> averages{};
     // The round-trip calculation for this many cars.
     std::optional<UpPeak> upPeak;
@@ -93,8 +91,8 @@ struct StudyRow {
     std::vector<Comparison> comparisons;
     // From the start of the day to its end.
     std::vector<Window> windows;
-    // How many trips of all the days waited 0 to 9 s, 10 to 19 s, ... up to the longest wait.
-    std::vector<std::uint64_t> waitCounts;
+    // Every trip's wait of all the days, pooled.
+    PooledWaits waits;
 
     // The mean of a figure, or none.
     std::optional<double> Mean(DayFigure figure) const { return (*this)[figure].mean; }

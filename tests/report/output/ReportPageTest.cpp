@@ -59,7 +59,10 @@ StudyRow Row(std::int64_t cars, double wait, double rushCleared, double clearedI
         window[WindowFigure::LongestGroundQueue] =
             window.start < 29000.0 ? 100.0 / static_cast<double>(cars) : 1.0;
     }
-    row.waitCounts.assign(100, 5);
+    const std::vector<double> waits(100, wait);
+    for (int day = 0; day < 3; ++day) {
+        row.waits.AddDay(waits);
+    }
     return row;
 }
 
