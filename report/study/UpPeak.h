@@ -8,25 +8,36 @@
 namespace elevator {
 
 // The round-trip calculation of lift-traffic design for the morning up-peak, as design guides
-// size lifts before any simulation: every car leaves the ground floor full of P passengers,
-// stops at S floors above it (here the one floor everyone works on), runs H floors up and H back
+// size lifts before any simulation: every car leaves the ground floor with P passengers, stops
+// at S floors above it (here the one floor everyone works on), runs H floors up and H back
 // down, and each passenger takes t_p to get in and out:
 //
 //     RTT = 2 H t_v + (S + 1) t_s + 2 P t_p
 //
 // with t_v the time from one floor to the next and t_s the time the doors take at a stop. The
 // cars leave one interval apart, RTT / cars, and carry HC5 = 300 P / interval people in five
-// minutes.
+// minutes. Design practice loads the car to a share of its capacity, 80 % (P = 0.8 x capacity);
+// with the whole capacity it is what the simulation's cars carry when they leave full.
 struct UpPeak {
     // For `cars` cars of the scenario's building at `framesPerSecond` (without a transfer time
-    // a passenger's transfer takes one frame); none without cars.
+    // a passenger's transfer takes one frame), loaded to `load` of their capacity (1: full);
+    // none without cars.
     static std::optional<UpPeak> For(const Scenario& scenario, std::int64_t cars,
-                                     int framesPerSecond);
+                                     int framesPerSecond, double load = 1.0);
 
     // The seconds a passenger takes to get in or out: the scenario's transfer time, or one
     // frame.
     static double TransferSeconds(const Scenario& scenario, int framesPerSecond);
 
+    // Design practice's estimate of the average wait from the interval and the car load (the
+    // share of its capacity), after Barney's Elevator Traffic Handbook (CIBSE Guide D gives it
+    // too): AWT = (0.4 + (1.8 load - 0.77)^2) interval for loads of 50 to 80 %, 0.4 interval
+    // below; none above 80 %, where the formula no longer holds and the queue grows.
+    std::optional<double> AverageWaitEstimate() const;
+
+    // The share of the capacity each car carries, and the passengers that makes (P).
+    double load = 1.0;
+    double passengers = 0.0;
     double roundTripSeconds = 0.0;
     double intervalSeconds = 0.0;
     double fiveMinuteCapacity = 0.0;

@@ -93,7 +93,7 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::RushCleared, 63299.0);
     Set(row, DayFigure::ServedPercent, 100.0);
     Set(row, DayFigure::LeftInSystem, 10082.0);
-    row.upPeak = UpPeak{99999.9, 99999.9, 99999.9, 99999.9};
+    row.upPeak = UpPeak{1.0, 50.0, 99999.9, 99999.9, 99999.9, 99999.9};
     row.meets = StudyRow::Judgement{true, true, true};
     // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
     Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
