@@ -111,7 +111,10 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         [&progress](std::size_t done, std::size_t total, double workDone) {
             progress.Update(done, total, workDone);
         },
-        SignalGuard::DayIsEnding);
+        SignalGuard::DayIsEnding,
+        [&progress](int round, std::size_t undecided, std::size_t cases, int days) {
+            progress.Round(round, undecided, cases, days);
+        });
     progress.Clear();
 
     bool written = Emit(out, errors, "standard output", Result(options, plan, rows));

@@ -97,6 +97,11 @@ std::vector<Column> MakeSummary() {
          .part = Part::Key,
          .decimals = 0,
          .take = Value([](const StudyRow& row) { return std::optional<double>(row.days); })});
+    add({.csvName = "days_run",
+         .part = Part::Key,
+         .decimals = 0,
+         .take = Value([](const StudyRow& row) { return std::optional<double>(row.daysRun); }),
+         .onPage = false});
     add(AxisColumn(*Axis::Find("employees"), {.onPage = false}));
     add({.csvName = "employees_came",
          .part = Part::Key,
@@ -179,6 +184,15 @@ std::vector<Column> MakeSummary() {
          .figure = DayFigure::RushAverageWait,
          .narrowWidth = 10,
          .wideWidth = 11});
+    add({.csvName = "awt_estimate_s",
+         .heading = "AWT est.",
+         .pageHeading = "Design practice's estimate (AWT)",
+         .part = Part::Rush,
+         .unit = Unit::Seconds,
+         .take = Value([](const StudyRow& row) {
+             return row.designUpPeak ? row.designUpPeak->AverageWaitEstimate() : std::nullopt;
+         }),
+         .wideWidth = 10});
     add({.csvName = "rush_average_time_to_destination",
          .spreadCsvName = "rush_average_time_to_destination_ci95",
          .heading = "Rush dest",
@@ -245,6 +259,25 @@ std::vector<Column> MakeSummary() {
              return row.upPeak ? row.upPeak->fiveMinuteCapacityPercent : std::nullopt;
          }),
          .wideWidth = 7});
+    add({.csvName = "hc5_design_load_people",
+         .heading = "Load HC5",
+         .pageHeading = "HC5 at the design load",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Value([](const StudyRow& row) {
+             return row.designUpPeak ? std::optional<double>(row.designUpPeak->fiveMinuteCapacity)
+                                     : std::nullopt;
+         }),
+         .wideWidth = 9});
+    add({.csvName = "hc5_design_load_percent",
+         .heading = "Load HC5%",
+         .pageHeading = "HC5 at the design load",
+         .part = Part::Calculation,
+         .unit = Unit::Percent,
+         .take = Value([](const StudyRow& row) {
+             return row.designUpPeak ? row.designUpPeak->fiveMinuteCapacityPercent : std::nullopt;
+         }),
+         .wideWidth = 10});
     add({.csvName = "sustained_5min",
          .heading = "Sustained",
          .pageHeading = "Sustained 5 min",
@@ -267,6 +300,20 @@ std::vector<Column> MakeSummary() {
          .take = OfEmployees(
              [](const StudyRow& row) { return row.Mean(DayFigure::BusiestFiveMinutesArrivals); }),
          .wideWidth = 9});
+    add({.csvName = "expected_demand_5min",
+         .heading = "Expected",
+         .pageHeading = "Expected busiest 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Value([](const StudyRow& row) { return row.expectedDemand; }),
+         .wideWidth = 9});
+    add({.csvName = "expected_demand_5min_percent",
+         .heading = "Expected%",
+         .pageHeading = "Expected busiest 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::Percent,
+         .take = OfEmployees([](const StudyRow& row) { return row.expectedDemand; }),
+         .wideWidth = 10});
     add({.csvName = "meets_criteria",
          .heading = "Meets",
          .pageHeading = "Meets the criteria",
@@ -278,6 +325,18 @@ std::vector<Column> MakeSummary() {
              return row.meets ? (row.meets->All() ? "yes" : "no") : "-";
          },
          .wideWidth = 6});
+    add({.csvName = "decided",
+         .heading = "Decided",
+         .pageHeading = "Decided at 95 %",
+         .part = Part::Rush,
+         .decimals = 0,
+         .take = Value([](const StudyRow& row) {
+             return row.meets ? Flag(row.meets->allDecided) : std::nullopt;
+         }),
+         .words = [](const StudyRow& row) -> std::string {
+             return row.meets ? (row.meets->allDecided ? "yes" : "no") : "-";
+         },
+         .wideWidth = 8});
     add({.csvName = "wait_saved_by_next_car",
          .spreadCsvName = "wait_saved_by_next_car_ci95",
          .heading = "Next car",

@@ -38,6 +38,9 @@ class ReportPage {
     // and others spread over the rest.
     static std::vector<StudyRow> ShownRows(std::span<const StudyRow> rows,
                                            std::span<const std::int64_t> named = {});
+    // The same of car counts: at most eight, those named among them.
+    static std::vector<std::int64_t> ShownCarCounts(std::span<const std::int64_t> cars,
+                                                    std::span<const std::int64_t> named);
 
   private:
     // The page's head, title and what was run.
@@ -72,7 +75,11 @@ class ReportPage {
     static SvgChart ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
                                       const std::string& description, const std::string& yLabel,
                                       double floor, const WindowValue& figure);
-    static SvgChart WaitDistribution(std::span<const StudyRow> shown);
+    // How far the waits that matter reach: a little past the 95th-percentile wait of the
+    // answer and of one car fewer, on a round figure.
+    static double WaitsThatMatter(std::span<const StudyRow> rows, const Answers& answers);
+    // The share who waited at most so long, up to `reach` seconds.
+    static SvgChart WaitDistribution(std::span<const StudyRow> shown, double reach);
     // When the charts of the morning end: once nobody is left waiting long on the ground floor.
     static double MorningEnd(std::span<const StudyRow> shown);
 };

@@ -371,22 +371,26 @@ std::vector<Axis> MakeAxes() {
          .phrase = "Capacity {}",
          .sweep = Axis::Sweep{"Capacity (passengers)", true,
                               [](double value) { return "capacity " + Whole(value); },
-                              [](double value) { return "from a capacity of " + Whole(value); }}},
+                              [](double value) {
+                                  return "from a capacity of " + Whole(value) + " of those studied";
+                              }}},
         &Scenario::carCapacity, 1, MostPassengers, true, 2.0));
-    axes.push_back(
-        Seconds({.key = "floor-time",
-                 .name = "floor time",
-                 .heading = "A floor",
-                 .unit = Unit::Seconds,
-                 .valueName = "LIST",
-                 .help = "simulated seconds from one floor to the next, " + seconds +
-                         ", decimals allowed, such as 10,15" +
-                         Default(ReportFormat::Decimal(program.floorTravelTime)),
-                 .wanted = "seconds " + seconds + " such as 15 or 10,7.5",
-                 .phrase = "{} s a floor",
-                 .sweep = Axis::Sweep{"Time from one floor to the next (s)", false, FloorSeconds,
-                                      [](double value) { return "up to " + FloorSeconds(value); }}},
-                &Scenario::floorTravelTime, 1.0, MostSeconds, true, 2.0));
+    axes.push_back(Seconds(
+        {.key = "floor-time",
+         .name = "floor time",
+         .heading = "A floor",
+         .unit = Unit::Seconds,
+         .valueName = "LIST",
+         .help = "simulated seconds from one floor to the next, " + seconds +
+                 ", decimals allowed, such as 10,15" +
+                 Default(ReportFormat::Decimal(program.floorTravelTime)),
+         .wanted = "seconds " + seconds + " such as 15 or 10,7.5",
+         .phrase = "{} s a floor",
+         .sweep = Axis::Sweep{"Time from one floor to the next (s)", false, FloorSeconds,
+                              [](double value) {
+                                  return "up to " + FloorSeconds(value) + " of those studied";
+                              }}},
+        &Scenario::floorTravelTime, 1.0, MostSeconds, true, 2.0));
     axes.push_back(Seconds(
         {.key = "door-time",
          .name = "door time",
@@ -423,7 +427,9 @@ std::vector<Axis> MakeAxes() {
              "populations " + ReportFormat::Range(0, MostEmployees) + " such as 400 or 200,400,800",
          .phrase = "{} employees",
          .sweep = Axis::Sweep{"Employees", true, Employees,
-                              [](double value) { return "up to " + Employees(value); }}},
+                              [](double value) {
+                                  return "up to " + Employees(value) + " of those studied";
+                              }}},
         &Scenario::employees, 0, MostEmployees, false, 0.1, true));
     axes.push_back(RushProfile(
         {.key = "rush",

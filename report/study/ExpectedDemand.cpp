@@ -46,8 +46,8 @@ double Peaked(const Scenario& scenario) {
     double busiest = 0.0;
     for (std::size_t first = 0; first < perMinute.size(); ++first) {
         double share = 0.0;
-        for (std::size_t minute = first;
-             minute < std::min(perMinute.size(), first + MinutesInFive); ++minute) {
+        for (std::size_t minute = first; minute < std::min(perMinute.size(), first + MinutesInFive);
+             ++minute) {
             share += perMinute[minute];
         }
         busiest = std::max(busiest, coming * share / inTheRush);

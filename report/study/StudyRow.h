@@ -62,11 +62,17 @@ struct StudyRow {
     // Against the study's criteria, on the simulation: the rush's average wait and time to
     // destination, and the five-minute capacity the cars kept up while a queue stood (or, where
     // none ever stood long enough to tell, the most that came in five minutes, which they kept
-    // up with). Nothing is met on a day some employee never reached their floor.
+    // up with). Nothing is met on a day some employee never reached their floor. A verdict is
+    // decided when it holds at both ends of its figures' 95 % intervals: the same whether the
+    // figures lie at the ends that ask least of the cars or at those that ask most.
     struct Judgement {
         bool wait = false;
         bool timeToDestination = false;
         bool handling = false;
+        bool waitDecided = false;
+        bool timeToDestinationDecided = false;
+        bool handlingDecided = false;
+        bool allDecided = false;
 
         bool All() const { return wait && timeToDestination && handling; }
     };
@@ -74,6 +80,9 @@ struct StudyRow {
     int days = 0;
     // The days the study asked for; fewer ran if it was stopped.
     int daysAsked = 0;
+    // The days its scenario ran (the most of any of its rows): with the days chosen by the
+    // study, until its answer was decided or the most allowed had run.
+    int daysRun = 0;
     // What the days ran, its number of cars included, and which of the study's scenarios it is.
     Scenario scenario = DefaultScenario();
     std::size_t scenarioIndex = 0;
@@ -82,8 +91,13 @@ struct StudyRow {
     // Each figure over the days. The 95th-percentile wait is that of all the days' trips
     // together (nearest rank), its interval Woodruff's over the days (see PooledWaits).
     std::array<Averaged, DayFigureCount> averages{};
-    // The round-trip calculation for this many cars.
+    // The round-trip calculation for this many cars, with full cars as the simulation's leave,
+    // and loaded to the design load as design practice has it.
     std::optional<UpPeak> upPeak;
+    std::optional<UpPeak> designUpPeak;
+    // The rush's expected busiest five minutes, from its profile (see ExpectedDemand); none
+    // without employees.
+    std::optional<double> expectedDemand;
     // None when there is no rush to judge.
     std::optional<Judgement> meets;
     // This row set side by side with others on the same days: with one car more (none without

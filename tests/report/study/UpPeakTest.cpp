@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "common/FrameSchedule.h"
 #include "report/study/CarCountStudy.h"
@@ -56,6 +57,36 @@ TEST(UpPeakTest, TheRoundTripCalculationAsWorkedByHand) {
     Scenario nobody = WithCars(3);
     nobody.employees = 0;
     EXPECT_FALSE(UpPeak::For(nobody, 3, 60)->fiveMinuteCapacityPercent);
+}
+
+// Design practice loads the car to 80 % of its capacity: P = 6.4 of 8, RTT = 120 + 12.8 / 3 =
+// 124.27 s, HC5 = 1920 / 124.27 = 15.45 people a car. The average wait is estimated from the
+// interval by the load, (0.4 + (1.8 load - 0.77)^2) interval from 50 to 80 %, 0.4 interval
+// below, and not at all above.
+TEST(UpPeakTest, TheDesignLoadAndTheWaitItEstimates) {
+    const struct {
+        double load;
+        double passengers;
+        double roundTrip;
+        std::optional<double> waitPerInterval;
+    } cases[] = {
+        {0.8, 6.4, 120.0 + 12.8 / 3.0, 0.4 + 0.67 * 0.67},
+        {0.5, 4.0, 120.0 + 8.0 / 3.0, 0.4 + 0.13 * 0.13},
+        {0.4, 3.2, 120.0 + 6.4 / 3.0, 0.4},
+        {1.0, 8.0, 120.0 + 16.0 / 3.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto upPeak = UpPeak::For(WithCars(4), 4, 60, c.load);
+        ASSERT_TRUE(upPeak);
+        EXPECT_NEAR(upPeak->passengers, c.passengers, 1e-12) << c.load;
+        EXPECT_NEAR(upPeak->roundTripSeconds, c.roundTrip, 1e-9) << c.load;
+        EXPECT_NEAR(upPeak->fiveMinuteCapacity, 4.0 * 300.0 * c.passengers / c.roundTrip, 1e-9);
+        const auto estimate = upPeak->AverageWaitEstimate();
+        ASSERT_EQ(estimate.has_value(), c.waitPerInterval.has_value()) << c.load;
+        if (estimate) {
+            EXPECT_NEAR(*estimate, *c.waitPerInterval * c.roundTrip / 4.0, 1e-9) << c.load;
+        }
+    }
 }
 
 using SustainedCapacityTest = FreshDay<>;
