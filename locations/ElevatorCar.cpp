@@ -74,6 +74,10 @@ void ElevatorCar::AddDestination(FloorNumber floor) {
     const auto at = std::lower_bound(stops.begin(), stops.end(), floor);
     if (at == stops.end() || *at != floor) {
         stops.insert(at, floor);
+        // A car waiting without stops has work now.
+        if (stops.size() == 1) {
+            Relist();
+        }
     }
 }
 
@@ -107,10 +111,57 @@ void ElevatorCar::DispatchInputChanged(bool listed) {
     ++dispatchVersion;
     if (dispatchChanges != nullptr) {
         ++(listed ? dispatchChanges->carLists : dispatchChanges->carsOtherwise);
+        // Only a change of state or direction moves a car between the lists: an idle car
+        // neither moves nor loses a stop.
+        if (listed) {
+            Relist();
+        }
     }
 }
 
-void ElevatorCar::CountChangesIn(DispatchChanges& changes) { dispatchChanges = &changes; }
+void ElevatorCar::CountChangesIn(DispatchChanges& changes, std::size_t carPosition) {
+    dispatchChanges = &changes;
+    position = carPosition;
+    Relist();
+}
+
+void ElevatorCar::Relist() {
+    if (dispatchChanges == nullptr) {
+        return;
+    }
+    const bool idle = state == ElevatorState::Idle;
+    const bool moving = state == ElevatorState::Moving;
+    // An idle car without stops whose direction its floor leaves alone does nothing in a frame.
+    const bool working = !idle || !stops.empty() || !DirectionSettled();
+    const auto lists = static_cast<std::uint8_t>(
+        (idle ? InIdleCars : 0) | (moving && direction == Direction::Up ? InCarsGoingUp : 0) |
+        (moving && direction == Direction::Down ? InCarsGoingDown : 0) |
+        (working ? InWorkingCars : 0));
+    const auto changed = static_cast<std::uint8_t>(lists ^ listedIn);
+    listedIn = lists;
+    if ((changed & InIdleCars) != 0) {
+        dispatchChanges->idleCars.Put(position, idle);
+    }
+    if ((changed & InCarsGoingUp) != 0) {
+        dispatchChanges->carsGoingUp.Put(position, (lists & InCarsGoingUp) != 0);
+    }
+    if ((changed & InCarsGoingDown) != 0) {
+        dispatchChanges->carsGoingDown.Put(position, (lists & InCarsGoingDown) != 0);
+    }
+    if ((changed & InWorkingCars) != 0) {
+        dispatchChanges->workingCars.Put(position, this, working);
+    }
+}
+
+bool ElevatorCar::DirectionSettled() const {
+    if (currentFloor == topFloor) {
+        return direction == Direction::Down;
+    }
+    if (currentFloor == BottomFloor) {
+        return direction == Direction::Up;
+    }
+    return true;
+}
 
 std::uint64_t ElevatorCar::DispatchVersion() const { return dispatchVersion; }
 

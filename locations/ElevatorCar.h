@@ -78,8 +78,8 @@ class ElevatorCar : public Location {
     // it gave it before.
     std::uint64_t DispatchVersion() const;
     // Counts each such change in `changes` too (the building's, for all its floors and cars),
-    // which must outlive the car.
-    void CountChangesIn(DispatchChanges& changes);
+    // which must outlive the car, and keeps the car, at `position`, in its lists of cars.
+    void CountChangesIn(DispatchChanges& changes, std::size_t position);
 
   private:
     // Tests place cars in chosen states through this peer; the running system changes state,
@@ -89,6 +89,11 @@ class ElevatorCar : public Location {
     void UpdateState(float dt);
     // `listed`: its state or direction changed, which decide the dispatch's lists it is in.
     void DispatchInputChanged(bool listed);
+    // Puts the car in the building's lists of cars that its state, direction and stops call for.
+    void Relist();
+    // Whether the car already faces the way that its floor turns it (down at the top, up at the
+    // bottom), so that its next frame leaves its direction as it is.
+    bool DirectionSettled() const;
     void UpdateIdle();
     void UpdateMoving(float dt);
     void UpdateUnloading();
@@ -126,6 +131,13 @@ class ElevatorCar : public Location {
     FloorNumber topFloor;
     std::uint64_t dispatchVersion = 0;
     DispatchChanges* dispatchChanges = nullptr;
+    std::size_t position = 0;
+    // The building's lists the car is in, as bits.
+    static constexpr std::uint8_t InIdleCars = 1;
+    static constexpr std::uint8_t InCarsGoingUp = 2;
+    static constexpr std::uint8_t InCarsGoingDown = 4;
+    static constexpr std::uint8_t InWorkingCars = 8;
+    std::uint8_t listedIn = 0;
     Countdown travelTimer{0.0F};
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.
