@@ -39,8 +39,8 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
     // The queues the loading cars take from, and how many take from each: cars loading from
     // one queue each take the next of it in every frame, in car order.
     loadingQueues.clear();
-    for (const ElevatorCar* working : dispatchChanges.workingCars.Cars()) {
-        const ElevatorCar& car = *working;
+    for (ElevatorCar* working : dispatchChanges.workingCars.Cars()) {
+        ElevatorCar& car = *working;
         const Floor* here = GetFloor(car.GetCurrentFloor());
         if (car.TransfersByTheFrame()) {
             limit = std::min(limit, car.TransferFrames(here));

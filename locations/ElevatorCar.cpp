@@ -64,12 +64,14 @@ float ElevatorCar::GetTravelTimer() const { return travelTimer.Value(); }
 float ElevatorCar::GetFloorTravelTime() const { return floorTravelTime; }
 
 void ElevatorCar::AddPassenger(Actor* actor) {
+    Changed();
     if (std::find(passengers.begin(), passengers.end(), actor) == passengers.end()) {
         passengers.push_back(actor);
     }
 }
 
 void ElevatorCar::AddDestination(FloorNumber floor) {
+    Changed();
     // The stops stay ascending: the new one goes where it belongs.
     const auto at = std::lower_bound(stops.begin(), stops.end(), floor);
     if (at == stops.end() || *at != floor) {
@@ -82,6 +84,7 @@ void ElevatorCar::AddDestination(FloorNumber floor) {
 }
 
 void ElevatorCar::RemovePassenger(Actor* actor) {
+    Changed();
     const auto found = std::find(passengers.begin(), passengers.end(), actor);
     if (found != passengers.end()) {
         passengers.erase(found);
@@ -95,6 +98,14 @@ void ElevatorCar::Draw(std::ostream& out) const {
 }
 
 void ElevatorCar::Update(float dt) {
+    if (quietFrames > 0 && dt == quietStep) {
+        --quietFrames;
+        if (quietTimer != nullptr) {
+            quietTimer->Subtract(dt);
+        }
+        return;
+    }
+    Changed();
     const ElevatorState stateBefore = state;
     const Direction directionBefore = direction;
     const FloorNumber floorBefore = currentFloor;
@@ -108,6 +119,7 @@ void ElevatorCar::Update(float dt) {
 }
 
 void ElevatorCar::DispatchInputChanged(bool listed) {
+    Changed();
     ++dispatchVersion;
     if (dispatchChanges != nullptr) {
         ++(listed ? dispatchChanges->carLists : dispatchChanges->carsOtherwise);
@@ -347,7 +359,25 @@ bool ElevatorCar::TurnsAtItsEnd() const {
            (currentFloor == BottomFloor && direction != Direction::Up);
 }
 
-std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here) const {
+std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here) {
+    if (quietFrames != Unknown && quietStep == timers.Step()) {
+        return quietFrames;
+    }
+    const std::int64_t frames = FindQuietFrames(timers, here);
+    // While a car only travels, opens its doors or waits, the count depends on it alone; a
+    // car that lets people on and off depends on the floor's queue too.
+    Countdown* counted = state == ElevatorState::Moving                             ? &travelTimer
+                         : state != ElevatorState::Idle && doorTimer.Value() > 0.0F ? &doorTimer
+                                                                                    : nullptr;
+    if (counted != nullptr || state == ElevatorState::Idle) {
+        quietFrames = frames;
+        quietStep = timers.Step();
+        quietTimer = counted;
+    }
+    return frames;
+}
+
+std::int64_t ElevatorCar::FindQuietFrames(const CountdownTables& timers, const Floor* here) const {
     if (TurnsAtItsEnd()) {
         return 0;
     }
@@ -418,6 +448,9 @@ void ElevatorCar::TransferOne() {
 }
 
 void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& timers) {
+    if (quietFrames != Unknown) {
+        quietFrames -= std::min(quietFrames, frames);
+    }
     switch (state) {
         case ElevatorState::Moving:
             timers.Pass(travelTimer, frames);

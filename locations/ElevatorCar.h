@@ -54,8 +54,9 @@ class ElevatorCar : public Location {
     // step: its travel, its doors opening, or the time until the next person may get on or off
     // while somebody waits to (or leave an idle car without stops as it is). None if the next
     // frame changes its state, direction, floor or lists, or moves a person; `here` is its
-    // floor.
-    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // floor. Where the count depends on the car alone, the car keeps it until it changes, and
+    // its frames until then only count the timer down, without the rest of an update.
+    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here);
 
     // Passes `frames` such frames, or frames in which the car moved people by the frame.
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
@@ -112,6 +113,10 @@ class ElevatorCar : public Location {
     void BeginStop();
     // Sets off from its floor, its doors closing first if they are open.
     void Depart();
+    // What QuietFrames finds when it kept nothing.
+    std::int64_t FindQuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // Forgets the quiet frames it kept.
+    void Changed() { quietFrames = Unknown; }
     // How many could get on at `here` or off as the car stands, if time allowed (riders for
     // its floor when unloading, whatever `here` is).
     std::int64_t PeopleToMove(const Floor* here) const;
@@ -138,6 +143,12 @@ class ElevatorCar : public Location {
     static constexpr std::uint8_t InCarsGoingDown = 4;
     static constexpr std::uint8_t InWorkingCars = 8;
     std::uint8_t listedIn = 0;
+    // The coming frames known to only count `quietTimer` down by `quietStep` (none for an
+    // idle car), as QuietFrames found them; Unknown once anything else changed.
+    static constexpr std::int64_t Unknown = -1;
+    std::int64_t quietFrames = Unknown;
+    float quietStep = 0.0F;
+    Countdown* quietTimer = nullptr;
     Countdown travelTimer{0.0F};
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.

@@ -392,6 +392,33 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
     }
 }
 
+// A car keeps the quiet frames it counted while they depend on it alone, and its frames then
+// only count the timer down; whatever else changes it must make it count again, or a headless
+// day would pass over a frame that does something.
+TEST_F(ElevatorCarTest, TheQuietFramesItKeptEndWhenItChanges) {
+    constexpr std::int64_t Forever = std::numeric_limits<std::int64_t>::max();
+    const CountdownTables timers(1.0F);
+    Place(ElevatorState::Idle, Direction::Up, 1, {});
+    ASSERT_EQ(car().QuietFrames(timers, &FloorAt(1)), Forever);
+    car().AddDestination(4);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(1)), 0) << "given a stop";
+    car().Update(1.0F);
+    ASSERT_EQ(car().GetState(), ElevatorState::Moving);
+
+    ASSERT_EQ(car().QuietFrames(timers, &FloorAt(1)), 15);
+    for (int frame = 0; frame < 3; ++frame) {
+        car().Update(1.0F);
+    }
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(1)), 12) << "counted down with its timer";
+    EXPECT_EQ(car().GetTravelTimer(), 12.0F);
+    // A frame of another length is updated in full, and the count found again from the timer.
+    car().Update(2.5F);
+    EXPECT_EQ(car().GetTravelTimer(), 9.5F);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(1)), 10);
+    ElevatorCarTestPeer::Place(car(), ElevatorState::Idle, Direction::Up, 2);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(2)), 0) << "placed idle with a stop";
+}
+
 // At the program's pace the count is the frames before the one that steps to the next floor,
 // and passing them leaves the timer that updating through them leaves.
 TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
