@@ -30,6 +30,7 @@ ActorSpawner::ActorSpawner()
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
     actors.reserve(PeopleExpected(scenario));
+    ActorRegistry::GetInstance().Reserve(PeopleExpected(scenario));
 }
 
 ActorSpawner::~ActorSpawner() {
