@@ -108,26 +108,21 @@ void ElevatorCar::Update(float dt) {
     Changed();
     const ElevatorState stateBefore = state;
     const Direction directionBefore = direction;
-    const FloorNumber floorBefore = currentFloor;
-    const std::size_t stopsBefore = stops.size();
     UpdateState(dt);
-    // What the dispatch reads of a car; a stop taken away may have to be given again.
-    const bool listed = state != stateBefore || direction != directionBefore;
-    if (listed || currentFloor != floorBefore || stops.size() < stopsBefore) {
-        DispatchInputChanged(listed);
+    // The dispatch reads the idle cars and the cars moving each way, with their floors and
+    // stops. An idle car neither moves nor loses a stop, and a moving car loses none and, at
+    // each floor it comes to, only has fewer floors ahead of it, which the dispatch gave it
+    // already: only a move from one of those lists to another changes what it gives.
+    if ((state != stateBefore || direction != directionBefore) && Relist()) {
+        ++dispatchChanges->carLists;
     }
 }
 
-void ElevatorCar::DispatchInputChanged(bool listed) {
+void ElevatorCar::DispatchInputChanged() {
     Changed();
-    ++dispatchVersion;
+    Relist();
     if (dispatchChanges != nullptr) {
-        ++(listed ? dispatchChanges->carLists : dispatchChanges->carsOtherwise);
-        // Only a change of state or direction moves a car between the lists: an idle car
-        // neither moves nor loses a stop.
-        if (listed) {
-            Relist();
-        }
+        ++dispatchChanges->carLists;
     }
 }
 
@@ -137,9 +132,9 @@ void ElevatorCar::CountChangesIn(DispatchChanges& changes, std::size_t carPositi
     Relist();
 }
 
-void ElevatorCar::Relist() {
+bool ElevatorCar::Relist() {
     if (dispatchChanges == nullptr) {
-        return;
+        return false;
     }
     const bool idle = state == ElevatorState::Idle;
     const bool moving = state == ElevatorState::Moving;
@@ -163,6 +158,7 @@ void ElevatorCar::Relist() {
     if ((changed & InWorkingCars) != 0) {
         dispatchChanges->workingCars.Put(position, this, working);
     }
+    return (changed & (InIdleCars | InCarsGoingUp | InCarsGoingDown)) != 0;
 }
 
 bool ElevatorCar::DirectionSettled() const {
@@ -174,8 +170,6 @@ bool ElevatorCar::DirectionSettled() const {
     }
     return true;
 }
-
-std::uint64_t ElevatorCar::DispatchVersion() const { return dispatchVersion; }
 
 void ElevatorCar::UpdateState(float dt) {
     if (currentFloor == topFloor) {

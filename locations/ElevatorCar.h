@@ -74,12 +74,10 @@ class ElevatorCar : public Location {
     // One such frame: the next person on or off (nothing for a car that is not transferring).
     void TransferOne();
 
-    // Counts the frames in which what the dispatch reads of the car changed: its state,
-    // direction or floor, or a stop taken off. While it stays, the dispatch gives the car what
-    // it gave it before.
-    std::uint64_t DispatchVersion() const;
-    // Counts each such change in `changes` too (the building's, for all its floors and cars),
-    // which must outlive the car, and keeps the car, at `position`, in its lists of cars.
+    // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
+    // its floors and cars, which must outlive the car), and counts there each move from one
+    // of the lists the dispatch reads to another: while it makes none, the dispatch gives the
+    // car what it gave it before.
     void CountChangesIn(DispatchChanges& changes, std::size_t position);
 
   private:
@@ -88,10 +86,12 @@ class ElevatorCar : public Location {
     friend class ElevatorCarTestPeer;
 
     void UpdateState(float dt);
-    // `listed`: its state or direction changed, which decide the dispatch's lists it is in.
-    void DispatchInputChanged(bool listed);
-    // Puts the car in the building's lists of cars that its state, direction and stops call for.
-    void Relist();
+    // Counts a change of what the dispatch reads of the car, whatever its lists, after a test
+    // placed it.
+    void DispatchInputChanged();
+    // Puts the car in the building's lists of cars that its state, direction and stops call
+    // for; says whether it moved between those that the dispatch reads.
+    bool Relist();
     // Whether the car already faces the way that its floor turns it (down at the top, up at the
     // bottom), so that its next frame leaves its direction as it is.
     bool DirectionSettled() const;
@@ -134,7 +134,6 @@ class ElevatorCar : public Location {
     // Seconds one person takes to get on or off; none: one each frame.
     std::optional<float> transferTime;
     FloorNumber topFloor;
-    std::uint64_t dispatchVersion = 0;
     DispatchChanges* dispatchChanges = nullptr;
     std::size_t position = 0;
     // The building's lists the car is in, as bits.

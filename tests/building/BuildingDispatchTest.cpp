@@ -145,6 +145,54 @@ TEST_F(DispatchTest, HandsWaitingFloorsToCarsByTheNumberOfIdleCars) {
     }
 }
 
+// Each car's state, direction, floor and stops.
+std::string CarsNow() {
+    std::string cars;
+    const Building& building = Building::GetInstance();
+    for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position); ++position) {
+        cars += std::to_string(static_cast<int>(car->GetState())) + ' ' +
+                std::to_string(static_cast<int>(car->GetDirection())) + ' ' +
+                std::to_string(car->GetCurrentFloor()) + " stops";
+        for (const FloorNumber stop : car->GetStops()) {
+            cars += ' ' + std::to_string(stop);
+        }
+        cars += "; ";
+    }
+    return cars;
+}
+
+// The dispatch runs again only when a floor's calls change or a car goes from one of the lists
+// it reads (idle, moving up, moving down) to another: a moving car that comes to a floor, or a
+// car that goes from unloading to loading or turns while loading, changes nothing it reads.
+// With people going both ways between all floors, frame for frame, the cars must do what they
+// do in a building that dispatches afresh and works every car in every frame.
+TEST_F(DispatchTest, TrafficBothWaysNeedsTheDispatchOnlyWhenWhatItReadsChanges) {
+    const std::vector<Waiting> comers = {{1, 5}, {3, 1}, {5, 2}, {2, 4}, {4, 1}, {1, 3},
+                                         {5, 1}, {2, 1}, {3, 5}, {4, 2}, {1, 2}, {5, 4}};
+    std::vector<std::string> frames[2];
+    for (const bool forgetful : {false, true}) {
+        Building::ResetInstance();
+        actors.clear();
+        BuildBuilding(3);
+        Building& building = Building::GetInstance();
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (frame % 17 == 0) {
+                const Waiting& comer = comers[static_cast<std::size_t>(frame / 17) % comers.size()];
+                AddWaiting(comer.floor, comer.destination);
+            }
+            building.Update(1.0F);
+            frames[forgetful ? 1 : 0].push_back(CarsNow());
+            if (forgetful) {
+                BuildingTestPeer::ForgetDispatch(building);
+                BuildingTestPeer::WorkEveryCar(building);
+            }
+        }
+    }
+    for (std::size_t frame = 0; frame < frames[0].size(); ++frame) {
+        ASSERT_EQ(frames[0][frame], frames[1][frame]) << "frame " << frame;
+    }
+}
+
 TEST_F(DispatchTest, TheSecondIdleCarIsServedInTheNextFrame) {
     StopsAfterOneFrame({{Idle, Up, 5}, {Idle, Up, 5}}, {{1, 5}});
     EXPECT_EQ(Car(0).GetState(), ElevatorState::Moving);
