@@ -55,10 +55,11 @@ class Building {
     };
 
     // How many of the coming frames, `dt` apart, are foreseen to change nothing but the cars'
-    // travel timers, and to let people on or off cars one a car and frame: no other car acts,
-    // and the dispatch would give no car a floor it does not have. At most `limit`. Such frames
-    // are passed by running TransferOne for each, if they transfer, and then PassQuietFrames.
-    Foreseen ForeseeFrames(float dt, std::int64_t limit);
+    // timers (and, `carsPassingFloors`, the floors of moving cars that pass them without
+    // stopping), and to let people on or off cars one a car and frame: no other car acts, and
+    // the dispatch would give no car a floor it does not have. At most `limit`. Such frames are
+    // passed by running TransferOne for each, if they transfer, and then PassQuietFrames.
+    Foreseen ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors);
     void TransferOne();
     void PassQuietFrames(std::int64_t frames);
 

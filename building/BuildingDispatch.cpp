@@ -31,7 +31,7 @@ void Building::Update(float dt) {
 
 std::uint64_t Building::DispatchInputs() const { return dispatchChanges.Total(); }
 
-Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
+Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors) {
     if (!timers || timers->Step() != dt) {
         timers.emplace(dt);
     }
@@ -59,7 +59,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
             }
             transfers = true;
         } else {
-            limit = std::min(limit, car.QuietFrames(*timers, here));
+            limit = std::min(limit, car.QuietFrames(*timers, here, carsPassingFloors));
         }
         if (limit <= 0) {
             return {0, transfers};
@@ -70,8 +70,9 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
     for (const auto& [queue, cars] : loadingQueues) {
         limit = std::min(limit, static_cast<std::int64_t>(queue->size() / cars));
     }
-    // The cars keep their floors and states meanwhile, so a dispatch that gives nothing new now
-    // gives nothing new in any of these frames.
+    // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
+    // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
+    // these frames.
     if (limit <= 0 || DispatchWouldGiveANewStop()) {
         return {0, transfers};
     }

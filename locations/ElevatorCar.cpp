@@ -100,7 +100,11 @@ void ElevatorCar::Draw(std::ostream& out) const {
 void ElevatorCar::Update(float dt) {
     if (quietFrames > 0 && dt == quietStep) {
         --quietFrames;
-        if (quietTimer != nullptr) {
+        if (state == ElevatorState::Moving && travelTimer.Value() <= 0.0F) {
+            // A floor where it has no stop: on to the next.
+            ComeToNextFloor();
+            travelTimer.Set(floorTravelTime);
+        } else if (quietTimer != nullptr) {
             quietTimer->Subtract(dt);
         }
         return;
@@ -227,6 +231,16 @@ void ElevatorCar::UpdateMoving(float dt) {
         travelTimer.Subtract(dt);
         return;
     }
+    ComeToNextFloor();
+    if (HasStop(currentFloor)) {
+        state = ElevatorState::Unloading;
+        BeginStop();
+    }
+    // Whatever the timer went below zero is dropped.
+    travelTimer.Set(floorTravelTime);
+}
+
+void ElevatorCar::ComeToNextFloor() {
     if (direction == Direction::Up) {
         if (currentFloor < topFloor) {
             ++currentFloor;
@@ -236,12 +250,6 @@ void ElevatorCar::UpdateMoving(float dt) {
             --currentFloor;
         }
     }
-    if (HasStop(currentFloor)) {
-        state = ElevatorState::Unloading;
-        BeginStop();
-    }
-    // Whatever the timer went below zero is dropped.
-    travelTimer.Set(floorTravelTime);
 }
 
 void ElevatorCar::UpdateUnloading() {
@@ -353,11 +361,13 @@ bool ElevatorCar::TurnsAtItsEnd() const {
            (currentFloor == BottomFloor && direction != Direction::Up);
 }
 
-std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here) {
-    if (quietFrames != Unknown && quietStep == timers.Step()) {
+std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here,
+                                      bool passingFloors) {
+    if (quietFrames != Unknown && quietStep == timers.Step() &&
+        quietPassingFloors == passingFloors) {
         return quietFrames;
     }
-    const std::int64_t frames = FindQuietFrames(timers, here);
+    const std::int64_t frames = FindQuietFrames(timers, here, passingFloors);
     // While a car only travels, opens its doors or waits, the count depends on it alone; a
     // car that lets people on and off depends on the floor's queue too.
     Countdown* counted = state == ElevatorState::Moving                             ? &travelTimer
@@ -366,20 +376,27 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor
     if (counted != nullptr || state == ElevatorState::Idle) {
         quietFrames = frames;
         quietStep = timers.Step();
+        quietPassingFloors = passingFloors;
         quietTimer = counted;
     }
     return frames;
 }
 
-std::int64_t ElevatorCar::FindQuietFrames(const CountdownTables& timers, const Floor* here) const {
+std::int64_t ElevatorCar::FindQuietFrames(const CountdownTables& timers, const Floor* here,
+                                          bool passingFloors) const {
     if (TurnsAtItsEnd()) {
         return 0;
     }
     switch (state) {
         case ElevatorState::Idle:
             return stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
-        case ElevatorState::Moving:
-            return timers.StepsToZero(travelTimer);
+        case ElevatorState::Moving: {
+            const std::int64_t toNextFloor = timers.StepsToZero(travelTimer);
+            if (!passingFloors || toNextFloor == std::numeric_limits<std::int64_t>::max()) {
+                return toNextFloor;
+            }
+            return toNextFloor + FloorsPassingFrames(timers);
+        }
         case ElevatorState::Loading:
         case ElevatorState::Unloading:
             if (doorTimer.Value() > 0.0F) {
@@ -392,6 +409,22 @@ std::int64_t ElevatorCar::FindQuietFrames(const CountdownTables& timers, const F
             return 0;
     }
     return 0;
+}
+
+std::int64_t ElevatorCar::FloorsPassingFrames(const CountdownTables& timers) const {
+    Countdown floorTimer(floorTravelTime);
+    floorTimer.Set(floorTravelTime);
+    const std::int64_t floorSteps = timers.StepsToZero(floorTimer);
+    if (floorSteps == std::numeric_limits<std::int64_t>::max()) {
+        return 0;
+    }
+    const FloorNumber way = direction == Direction::Up ? 1 : -1;
+    std::int64_t frames = 0;
+    for (FloorNumber next = currentFloor + way;
+         next > BottomFloor && next < topFloor && !HasStop(next); next += way) {
+        frames += floorSteps + 1;
+    }
+    return frames;
 }
 
 bool ElevatorCar::TransfersByTheFrame() const {
@@ -447,6 +480,15 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
     }
     switch (state) {
         case ElevatorState::Moving:
+            // The timer runs out, and starts again at each floor that the car comes to and
+            // passes.
+            for (std::int64_t toNextFloor = timers.StepsToZero(travelTimer); frames > toNextFloor;
+                 toNextFloor = timers.StepsToZero(travelTimer)) {
+                timers.Pass(travelTimer, toNextFloor);
+                frames -= toNextFloor + 1;
+                ComeToNextFloor();
+                travelTimer.Set(floorTravelTime);
+            }
             timers.Pass(travelTimer, frames);
             break;
         case ElevatorState::Loading:

@@ -52,11 +52,13 @@ class ElevatorCar : public Location {
 
     // How many of the coming frames only count one of this car's timers down by the tables'
     // step: its travel, its doors opening, or the time until the next person may get on or off
-    // while somebody waits to (or leave an idle car without stops as it is). None if the next
-    // frame changes its state, direction, floor or lists, or moves a person; `here` is its
-    // floor. Where the count depends on the car alone, the car keeps it until it changes, and
-    // its frames until then only count the timer down, without the rest of an update.
-    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here);
+    // while somebody waits to (or leave an idle car without stops as it is); `passingFloors`,
+    // also those in which a moving car comes to a floor where it has no stop and which is not
+    // the top or the bottom, and travels on. None if the next frame changes its state,
+    // direction, floor or lists, or moves a person; `here` is its floor. Where the count depends
+    // on the car alone, the car keeps it until it changes, and its frames until then only do
+    // what the count says, without the rest of an update.
+    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here, bool passingFloors);
 
     // Passes `frames` such frames, or frames in which the car moved people by the frame.
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
@@ -114,7 +116,13 @@ class ElevatorCar : public Location {
     // Sets off from its floor, its doors closing first if they are open.
     void Depart();
     // What QuietFrames finds when it kept nothing.
-    std::int64_t FindQuietFrames(const CountdownTables& timers, const Floor* here) const;
+    std::int64_t FindQuietFrames(const CountdownTables& timers, const Floor* here,
+                                 bool passingFloors) const;
+    // The frames in which a moving car passes the floors after the next one that it comes to
+    // without stopping there, one floor's time and the frame that comes to it each.
+    std::int64_t FloorsPassingFrames(const CountdownTables& timers) const;
+    // Comes one floor further the way it goes, but never beyond the top or the bottom.
+    void ComeToNextFloor();
     // Forgets the quiet frames it kept.
     void Changed() { quietFrames = Unknown; }
     // How many could get on at `here` or off as the car stands, if time allowed (riders for
@@ -147,6 +155,7 @@ class ElevatorCar : public Location {
     static constexpr std::int64_t Unknown = -1;
     std::int64_t quietFrames = Unknown;
     float quietStep = 0.0F;
+    bool quietPassingFloors = false;
     Countdown* quietTimer = nullptr;
     Countdown travelTimer{0.0F};
     bool doorsOpen = false;
