@@ -25,6 +25,11 @@ std::int64_t CountdownTable::IndexOf(const Countdown& countdown) const {
     return index;
 }
 
+std::int64_t CountdownTable::StepsFromTheStart() const {
+    return path.back() <= 0.0F ? static_cast<std::int64_t>(path.size()) - 1
+                               : std::numeric_limits<std::int64_t>::max();
+}
+
 std::int64_t CountdownTable::StepsToZero(const Countdown& countdown) const {
     if (countdown.value <= 0.0F) {
         return 0;
@@ -55,21 +60,28 @@ void CountdownTable::Pass(Countdown& countdown, std::int64_t steps) const {
     }
 }
 
-const CountdownTable& CountdownTables::For(const Countdown& countdown) const {
-    for (const CountdownTable& table : tables) {
-        if (table.path.front() == countdown.start) {
-            return table;
+const CountdownTable& CountdownTables::For(float start) const {
+    if (lastFound < tables.size() && tables[lastFound].path.front() == start) {
+        return tables[lastFound];
+    }
+    for (lastFound = 0; lastFound < tables.size(); ++lastFound) {
+        if (tables[lastFound].path.front() == start) {
+            return tables[lastFound];
         }
     }
-    return tables.emplace_back(countdown.start, stepSize);
+    return tables.emplace_back(start, stepSize);
 }
 
 std::int64_t CountdownTables::StepsToZero(const Countdown& countdown) const {
-    return For(countdown).StepsToZero(countdown);
+    return For(countdown.start).StepsToZero(countdown);
+}
+
+std::int64_t CountdownTables::StepsFrom(float start) const {
+    return For(start).StepsFromTheStart();
 }
 
 void CountdownTables::Pass(Countdown& countdown, std::int64_t steps) const {
-    For(countdown).Pass(countdown, steps);
+    For(countdown.start).Pass(countdown, steps);
 }
 
 }  // namespace elevator

@@ -63,6 +63,9 @@ class CountdownTable {
     // How many subtractions take the countdown to zero or below; 0 if it is there already.
     std::int64_t StepsToZero(const Countdown& countdown) const;
 
+    // How many subtractions take a countdown just set to the table's start to zero or below.
+    std::int64_t StepsFromTheStart() const;
+
     // Passes `steps` subtractions at once.
     void Pass(Countdown& countdown, std::int64_t steps) const;
 
@@ -85,14 +88,18 @@ class CountdownTables {
     float Step() const { return stepSize; }
 
     std::int64_t StepsToZero(const Countdown& countdown) const;
+    // As CountdownTable::StepsFromTheStart, for the table of `start`.
+    std::int64_t StepsFrom(float start) const;
     void Pass(Countdown& countdown, std::int64_t steps) const;
 
   private:
-    const CountdownTable& For(const Countdown& countdown) const;
+    const CountdownTable& For(float start) const;
 
     float stepSize;
     // Made on first use; a day sets its countdowns to a few starts only.
     mutable std::vector<CountdownTable> tables;
+    // The table found last, looked at first.
+    mutable std::size_t lastFound = 0;
 };
 
 }  // namespace elevator

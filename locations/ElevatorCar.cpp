@@ -140,18 +140,21 @@ bool ElevatorCar::Relist() {
     if (dispatchChanges == nullptr) {
         return false;
     }
-    const bool idle = state == ElevatorState::Idle;
-    const bool moving = state == ElevatorState::Moving;
-    // An idle car without stops whose direction its floor leaves alone does nothing in a frame.
-    const bool working = !idle || !stops.empty() || !DirectionSettled();
-    const auto lists = static_cast<std::uint8_t>(
-        (idle ? InIdleCars : 0) | (moving && direction == Direction::Up ? InCarsGoingUp : 0) |
-        (moving && direction == Direction::Down ? InCarsGoingDown : 0) |
-        (working ? InWorkingCars : 0));
+    std::uint8_t lists = InWorkingCars;
+    if (state == ElevatorState::Idle) {
+        // An idle car without stops whose direction its floor leaves alone does nothing in a
+        // frame.
+        lists = stops.empty() && DirectionSettled() ? InIdleCars : InIdleCars | InWorkingCars;
+    } else if (state == ElevatorState::Moving) {
+        lists |= direction == Direction::Up ? InCarsGoingUp : InCarsGoingDown;
+    }
     const auto changed = static_cast<std::uint8_t>(lists ^ listedIn);
+    if (changed == 0) {
+        return false;
+    }
     listedIn = lists;
     if ((changed & InIdleCars) != 0) {
-        dispatchChanges->idleCars.Put(position, idle);
+        dispatchChanges->idleCars.Put(position, (lists & InIdleCars) != 0);
     }
     if ((changed & InCarsGoingUp) != 0) {
         dispatchChanges->carsGoingUp.Put(position, (lists & InCarsGoingUp) != 0);
@@ -160,7 +163,7 @@ bool ElevatorCar::Relist() {
         dispatchChanges->carsGoingDown.Put(position, (lists & InCarsGoingDown) != 0);
     }
     if ((changed & InWorkingCars) != 0) {
-        dispatchChanges->workingCars.Put(position, this, working);
+        dispatchChanges->workingCars.Put(position, this, (lists & InWorkingCars) != 0);
     }
     return (changed & (InIdleCars | InCarsGoingUp | InCarsGoingDown)) != 0;
 }
@@ -412,9 +415,7 @@ std::int64_t ElevatorCar::FindQuietFrames(const CountdownTables& timers, const F
 }
 
 std::int64_t ElevatorCar::FloorsPassingFrames(const CountdownTables& timers) const {
-    Countdown floorTimer(floorTravelTime);
-    floorTimer.Set(floorTravelTime);
-    const std::int64_t floorSteps = timers.StepsToZero(floorTimer);
+    const std::int64_t floorSteps = timers.StepsFrom(floorTravelTime);
     if (floorSteps == std::numeric_limits<std::int64_t>::max()) {
         return 0;
     }
