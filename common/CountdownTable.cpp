@@ -1,5 +1,6 @@
 #include "common/CountdownTable.h"
 
+#include <atomic>
 #include <limits>
 
 namespace elevator {
@@ -60,7 +61,22 @@ void CountdownTable::Pass(Countdown& countdown, std::int64_t steps) const {
     }
 }
 
-const CountdownTable& CountdownTables::For(float start) const {
+namespace {
+
+std::uint64_t NewSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+CountdownTables::CountdownTables(float step) : stepSize(step), serial(NewSerial()) {}
+
+const CountdownTable& CountdownTables::TableOf(const Countdown& countdown) const {
+    return TableFor(countdown.start);
+}
+
+const CountdownTable& CountdownTables::TableFor(float start) const {
     if (lastFound < tables.size() && tables[lastFound].path.front() == start) {
         return tables[lastFound];
     }
@@ -73,15 +89,11 @@ const CountdownTable& CountdownTables::For(float start) const {
 }
 
 std::int64_t CountdownTables::StepsToZero(const Countdown& countdown) const {
-    return For(countdown.start).StepsToZero(countdown);
-}
-
-std::int64_t CountdownTables::StepsFrom(float start) const {
-    return For(start).StepsFromTheStart();
+    return TableOf(countdown).StepsToZero(countdown);
 }
 
 void CountdownTables::Pass(Countdown& countdown, std::int64_t steps) const {
-    For(countdown.start).Pass(countdown, steps);
+    TableOf(countdown).Pass(countdown, steps);
 }
 
 }  // namespace elevator

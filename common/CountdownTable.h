@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace elevator {
@@ -80,24 +81,32 @@ class CountdownTable {
 };
 
 // The tables of one step for every start that the countdowns passed with it are set to (a car
-// sets its travel timer to a floor's time, or to that and its doors' closing).
+// sets its travel timer to a floor's time, or to that and its doors' closing). A table stays
+// where it is as long as the tables do, so that a countdown's owner may keep it.
 class CountdownTables {
   public:
-    explicit CountdownTables(float step) : stepSize(step) {}
+    explicit CountdownTables(float step);
+    CountdownTables(const CountdownTables&) = delete;
+    CountdownTables& operator=(const CountdownTables&) = delete;
 
     float Step() const { return stepSize; }
 
+    // Tells these tables from all others made in the process, those made later at the same
+    // place included.
+    std::uint64_t Serial() const { return serial; }
+
     std::int64_t StepsToZero(const Countdown& countdown) const;
-    // As CountdownTable::StepsFromTheStart, for the table of `start`.
-    std::int64_t StepsFrom(float start) const;
     void Pass(Countdown& countdown, std::int64_t steps) const;
 
-  private:
-    const CountdownTable& For(float start) const;
+    // The table of the countdown's start, or of `start`.
+    const CountdownTable& TableOf(const Countdown& countdown) const;
+    const CountdownTable& TableFor(float start) const;
 
+  private:
     float stepSize;
+    std::uint64_t serial;
     // Made on first use; a day sets its countdowns to a few starts only.
-    mutable std::vector<CountdownTable> tables;
+    mutable std::deque<CountdownTable> tables;
     // The table found last, looked at first.
     mutable std::size_t lastFound = 0;
 };

@@ -100,12 +100,20 @@ void ElevatorCar::Draw(std::ostream& out) const {
 void ElevatorCar::Update(float dt) {
     if (quietFrames > 0 && dt == quietStep) {
         --quietFrames;
-        if (state == ElevatorState::Moving && travelTimer.Value() <= 0.0F) {
-            // A floor where it has no stop: on to the next.
-            ComeToNextFloor();
-            travelTimer.Set(floorTravelTime);
-        } else if (quietTimer != nullptr) {
-            quietTimer->Subtract(dt);
+        if (state == ElevatorState::Moving) {
+            if (quietToZero > 0) {
+                travelTimer.Subtract(dt);
+                --quietToZero;
+            } else {
+                // A floor where it has no stop: on to the next.
+                ComeToNextFloor();
+                travelTimer.Set(floorTravelTime);
+                quietTable = floorTable;
+                quietToZero = floorSteps;
+            }
+        } else if (state != ElevatorState::Idle) {
+            doorTimer.Subtract(dt);
+            --quietToZero;
         }
         return;
     }
@@ -366,66 +374,75 @@ bool ElevatorCar::TurnsAtItsEnd() const {
 
 std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here,
                                       bool passingFloors) {
-    if (quietFrames != Unknown && quietStep == timers.Step() &&
+    if (quietFrames != Unknown && quietTables == timers.Serial() &&
         quietPassingFloors == passingFloors) {
         return quietFrames;
     }
-    const std::int64_t frames = FindQuietFrames(timers, here, passingFloors);
-    // While a car only travels, opens its doors or waits, the count depends on it alone; a
-    // car that lets people on and off depends on the floor's queue too.
-    Countdown* counted = state == ElevatorState::Moving                             ? &travelTimer
-                         : state != ElevatorState::Idle && doorTimer.Value() > 0.0F ? &doorTimer
-                                                                                    : nullptr;
-    if (counted != nullptr || state == ElevatorState::Idle) {
-        quietFrames = frames;
-        quietStep = timers.Step();
-        quietPassingFloors = passingFloors;
-        quietTimer = counted;
+    // While a car only travels, opens its doors or waits, the count depends on it alone, and
+    // it keeps it; a car that lets people on and off depends on the floor's queue too.
+    std::int64_t frames = 0;
+    const CountdownTable* table = nullptr;
+    std::int64_t toZero = 0;
+    if (!TurnsAtItsEnd()) {
+        switch (state) {
+            case ElevatorState::Idle:
+                frames = stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
+                break;
+            case ElevatorState::Moving:
+                table = &timers.TableOf(travelTimer);
+                toZero = table->StepsToZero(travelTimer);
+                frames = toZero;
+                floorTable = nullptr;
+                if (passingFloors && toZero != std::numeric_limits<std::int64_t>::max()) {
+                    floorTable = &timers.TableFor(floorTravelTime);
+                    floorSteps = floorTable->StepsFromTheStart();
+                    if (floorSteps != std::numeric_limits<std::int64_t>::max()) {
+                        frames += FloorsToPass() * (floorSteps + 1);
+                    } else {
+                        floorTable = nullptr;
+                    }
+                }
+                break;
+            case ElevatorState::Loading:
+            case ElevatorState::Unloading:
+                if (doorTimer.Value() <= 0.0F) {
+                    return TransferTimerQuietFrames(timers, here);
+                }
+                table = &timers.TableOf(doorTimer);
+                toZero = table->StepsToZero(doorTimer);
+                frames = toZero;
+                break;
+        }
+    } else if (state != ElevatorState::Idle && state != ElevatorState::Moving &&
+               doorTimer.Value() <= 0.0F) {
+        return 0;
     }
+    quietFrames = frames;
+    quietStep = timers.Step();
+    quietTables = timers.Serial();
+    quietPassingFloors = passingFloors;
+    quietTable = table;
+    quietToZero = toZero;
     return frames;
 }
 
-std::int64_t ElevatorCar::FindQuietFrames(const CountdownTables& timers, const Floor* here,
-                                          bool passingFloors) const {
-    if (TurnsAtItsEnd()) {
-        return 0;
-    }
-    switch (state) {
-        case ElevatorState::Idle:
-            return stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
-        case ElevatorState::Moving: {
-            const std::int64_t toNextFloor = timers.StepsToZero(travelTimer);
-            if (!passingFloors || toNextFloor == std::numeric_limits<std::int64_t>::max()) {
-                return toNextFloor;
-            }
-            return toNextFloor + FloorsPassingFrames(timers);
-        }
-        case ElevatorState::Loading:
-        case ElevatorState::Unloading:
-            if (doorTimer.Value() > 0.0F) {
-                return timers.StepsToZero(doorTimer);
-            }
-            // The frame that takes the transfer timer to zero moves somebody.
-            if (transferTime && PeopleToMove(here) > 0) {
-                return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
-            }
-            return 0;
+std::int64_t ElevatorCar::TransferTimerQuietFrames(const CountdownTables& timers,
+                                                   const Floor* here) const {
+    // The frame that takes the transfer timer to zero moves somebody.
+    if (transferTime && PeopleToMove(here) > 0) {
+        return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
     }
     return 0;
 }
 
-std::int64_t ElevatorCar::FloorsPassingFrames(const CountdownTables& timers) const {
-    const std::int64_t floorSteps = timers.StepsFrom(floorTravelTime);
-    if (floorSteps == std::numeric_limits<std::int64_t>::max()) {
-        return 0;
-    }
+std::int64_t ElevatorCar::FloorsToPass() const {
     const FloorNumber way = direction == Direction::Up ? 1 : -1;
-    std::int64_t frames = 0;
+    std::int64_t floors = 0;
     for (FloorNumber next = currentFloor + way;
          next > BottomFloor && next < topFloor && !HasStop(next); next += way) {
-        frames += floorSteps + 1;
+        ++floors;
     }
-    return frames;
+    return floors;
 }
 
 bool ElevatorCar::TransfersByTheFrame() const {
@@ -476,13 +493,29 @@ void ElevatorCar::TransferOne() {
 }
 
 void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& timers) {
+    // The table of the timer QuietFrames counted, where it was.
+    const CountdownTable* kept =
+        quietFrames != Unknown && quietTables == timers.Serial() ? quietTable : nullptr;
     if (quietFrames != Unknown) {
         quietFrames -= std::min(quietFrames, frames);
     }
     switch (state) {
         case ElevatorState::Moving:
-            // The timer runs out, and starts again at each floor that the car comes to and
-            // passes.
+            if (kept != nullptr) {
+                // The timer runs out, and starts again at each floor that the car comes to and
+                // passes.
+                for (; frames > quietToZero && floorTable != nullptr; kept = floorTable) {
+                    kept->Pass(travelTimer, quietToZero);
+                    frames -= quietToZero + 1;
+                    ComeToNextFloor();
+                    travelTimer.Set(floorTravelTime);
+                    quietToZero = floorSteps;
+                }
+                kept->Pass(travelTimer, frames);
+                quietTable = kept;
+                quietToZero -= std::min(quietToZero, frames);
+                break;
+            }
             for (std::int64_t toNextFloor = timers.StepsToZero(travelTimer); frames > toNextFloor;
                  toNextFloor = timers.StepsToZero(travelTimer)) {
                 timers.Pass(travelTimer, toNextFloor);
@@ -495,7 +528,12 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
         case ElevatorState::Loading:
         case ElevatorState::Unloading:
             if (doorTimer.Value() > 0.0F) {
-                timers.Pass(doorTimer, frames);
+                if (kept != nullptr) {
+                    kept->Pass(doorTimer, frames);
+                    quietToZero -= std::min(quietToZero, frames);
+                } else {
+                    timers.Pass(doorTimer, frames);
+                }
             } else if (transferTime) {
                 timers.Pass(transferTimer, frames);
             }

@@ -115,12 +115,12 @@ class ElevatorCar : public Location {
     void BeginStop();
     // Sets off from its floor, its doors closing first if they are open.
     void Depart();
-    // What QuietFrames finds when it kept nothing.
-    std::int64_t FindQuietFrames(const CountdownTables& timers, const Floor* here,
-                                 bool passingFloors) const;
-    // The frames in which a moving car passes the floors after the next one that it comes to
-    // without stopping there, one floor's time and the frame that comes to it each.
-    std::int64_t FloorsPassingFrames(const CountdownTables& timers) const;
+    // What QuietFrames finds for a car that lets people on and off by its timer, which it does
+    // not keep.
+    std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // Of the floors after the next one that a moving car comes to, how many it passes without
+    // stopping there before it comes to a stop, the top or the bottom.
+    std::int64_t FloorsToPass() const;
     // Comes one floor further the way it goes, but never beyond the top or the bottom.
     void ComeToNextFloor();
     // Forgets the quiet frames it kept.
@@ -150,13 +150,20 @@ class ElevatorCar : public Location {
     static constexpr std::uint8_t InCarsGoingDown = 4;
     static constexpr std::uint8_t InWorkingCars = 8;
     std::uint8_t listedIn = 0;
-    // The coming frames known to only count `quietTimer` down by `quietStep` (none for an
-    // idle car), as QuietFrames found them; Unknown once anything else changed.
+    // The coming frames known to only count the travel timer (moving) or the doors' timer (at
+    // a stop) down by `quietStep`, or to change nothing (idle), as QuietFrames found them with
+    // the tables of serial `quietTables`; Unknown once anything else changed. Of the timer they
+    // count, its table there and the steps before it runs out; of a floor's time, the same
+    // from the start (for a moving car that passes floors).
     static constexpr std::int64_t Unknown = -1;
     std::int64_t quietFrames = Unknown;
     float quietStep = 0.0F;
+    std::uint64_t quietTables = 0;
     bool quietPassingFloors = false;
-    Countdown* quietTimer = nullptr;
+    const CountdownTable* quietTable = nullptr;
+    std::int64_t quietToZero = 0;
+    const CountdownTable* floorTable = nullptr;
+    std::int64_t floorSteps = 0;
     Countdown travelTimer{0.0F};
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.
