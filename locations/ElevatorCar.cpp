@@ -117,6 +117,10 @@ void ElevatorCar::Update(float dt) {
         }
         return;
     }
+    UpdateFully(dt);
+}
+
+void ElevatorCar::UpdateFully(float dt) {
     Changed();
     const ElevatorState stateBefore = state;
     const Direction directionBefore = direction;

@@ -87,6 +87,9 @@ class ElevatorCar : public Location {
     // direction and floor only in Update.
     friend class ElevatorCarTestPeer;
 
+    // A frame that is not one of the quiet frames it kept: kept out of line, so that those
+    // take a few instructions.
+    [[gnu::noinline]] void UpdateFully(float dt);
     void UpdateState(float dt);
     // Counts a change of what the dispatch reads of the car, whatever its lists, after a test
     // placed it.

@@ -65,6 +65,10 @@ void ActorSpawner::Update(float dt) {
         }
         return;
     }
+    UpdateFully(dt);
+}
+
+void ActorSpawner::UpdateFully(float dt) {
     quietFrames = Unknown;
     const SimTime t = Simulation::GetInstance().GetSimTime();
     if (t >= scenario.rushStart && nextRushMinute < employeeArrivals.size()) {

@@ -59,6 +59,9 @@ class ActorSpawner {
     ActorSpawner();
 
     ArrivalSchedule DrawSchedule(const std::optional<std::uint32_t>& seed) const;
+    // A frame that may bring somebody: kept out of line, so that the quiet frames it kept take
+    // a few instructions.
+    [[gnu::noinline]] void UpdateFully(float dt);
     // What QuietFrames finds when it kept nothing: all the coming frames that bring nobody.
     std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
