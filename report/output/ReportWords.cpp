@@ -180,9 +180,9 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
                     FewestDecided(answers.timeToDestination, decided.timeToDestination, rows) +
                     ", the handling " + FewestDecided(answers.handling, decided.handling, rows) +
                     ".");
-    const StudyRow& first = rows.front();
     std::string demand;
-    if (first.expectedDemand) {
+    if (!rows.empty() && rows.front().expectedDemand) {
+        const StudyRow& first = rows.front();
         demand = " (" + ReportFormat::Fixed(*first.expectedDemand) + " people";
         if (const auto sampled = first.Mean(DayFigure::BusiestFiveMinutesArrivals)) {
             demand += "; the days' busiest five minutes brought " + ReportFormat::Fixed(*sampled) +

@@ -356,7 +356,7 @@ TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
         ::dup2(result.WriteEnd(), STDOUT_FILENO);
         ::dup2(errors.WriteEnd(), STDERR_FILENO);
         // The series fits; the page does not.
-        const rlimit limit{30'000, 30'000};
+        const rlimit limit{20'000, 20'000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const char* arguments[] = {
             ELEVATOR_REPORT_PATH, "--cars",       "1-2",    "--days",     "1",
