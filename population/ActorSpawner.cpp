@@ -25,6 +25,7 @@ ActorSpawner::ActorSpawner()
     ArrivalSchedule schedule =
         environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
     employeeArrivals = std::move(schedule.employeesPerMinute);
+    employeeTimes = std::move(schedule.employeeTimes);
     rushEnd = scenario.rushStart +
               static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
                                    Scenario::SecondsPerMinute);
@@ -84,6 +85,12 @@ void ActorSpawner::UpdateFully(float dt) {
             SpawnEmployeesOf(nextRushMinute);
         }
     }
+    // A steady rush's employees each come in the first frame at or after their time, in the
+    // order of their times, and call a car from that time.
+    for (; nextEmployee < employeeTimes.size() && employeeTimes[nextEmployee] <= t;
+         ++nextEmployee) {
+        SpawnEmployee(scenario.TopFloor(), employeeTimes[nextEmployee]);
+    }
     if (t >= scenario.customerWindowStart && t < scenario.customerWindowEnd) {
         customerCountdown.Subtract(dt);
         if (customerCountdown.Value() <= 0.0F) {
@@ -109,9 +116,10 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
 
 std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
-    // The first minute still to come that has employees ends the quiet when it begins, and so
-    // does the start or the end of the customers' window.
-    std::optional<SimTime> until = NextEmployeesMinuteStart();
+    // The first minute still to come that has employees ends the quiet when it begins (the next
+    // employee of a steady rush, when that one comes), and so does the start or the end of the
+    // customers' window.
+    std::optional<SimTime> until = NextEmployeesTime();
     if (beforeCustomers || amongCustomers) {
         const SimTime boundary =
             beforeCustomers ? scenario.customerWindowStart : scenario.customerWindowEnd;
@@ -135,7 +143,11 @@ const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
     return *countdownTable;
 }
 
-std::optional<SimTime> ActorSpawner::NextEmployeesMinuteStart() {
+std::optional<SimTime> ActorSpawner::NextEmployeesTime() {
+    if (!employeeTimes.empty()) {
+        return nextEmployee < employeeTimes.size() ? std::optional(employeeTimes[nextEmployee])
+                                                   : std::nullopt;
+    }
     if (busyMinuteFrom != nextRushMinute) {
         busyMinuteFrom = nextRushMinute;
         busyMinute = nextRushMinute;
@@ -184,18 +196,24 @@ void ActorSpawner::SpawnCustomer(FloorNumber destination) {
 }
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination) {
+    SpawnEmployee(destination, DayNow::Time());
+}
+
+void ActorSpawner::SpawnEmployee(FloorNumber destination, SimTime entered) {
     quietFrames = Unknown;
     auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
-        Employee(nextActorId, destination);
+        Employee(nextActorId, destination, entered);
     actors.push_back(employee);
     ActorRegistry::GetInstance().AddEmployee(employee);
-    TellObserver(true, destination);
+    TellObserver(true, destination, entered);
     ++nextActorId;
 }
 
-void ActorSpawner::TellObserver(bool employee, FloorNumber destination) const {
+void ActorSpawner::TellObserver(bool employee, FloorNumber destination,
+                                std::optional<SimTime> entered) const {
     if (DayObserver* observer = DayNow::Observer()) {
-        observer->PersonEntered(nextActorId, employee, destination, DayNow::Time());
+        observer->PersonEntered(nextActorId, employee, destination,
+                                entered.value_or(DayNow::Time()));
     }
 }
 

@@ -46,6 +46,8 @@ class ActorSpawner {
 
     void SpawnCustomer(FloorNumber destination);
     void SpawnEmployee(FloorNumber destination);
+    // One who came at `entered`, at or before now, and calls a car from then.
+    void SpawnEmployee(FloorNumber destination, SimTime entered);
 
     // Employees still to come in each minute of the rush.
     const std::vector<std::int32_t>& GetEmployeeArrivals() const;
@@ -66,18 +68,24 @@ class ActorSpawner {
     std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
-    // When the first minute still to come that brings employees begins; none if none does.
-    std::optional<SimTime> NextEmployeesMinuteStart();
+    // When the first minute still to come that brings employees begins, or the next employee
+    // of a steady rush comes; none if none does.
+    std::optional<SimTime> NextEmployeesTime();
     // About everyone the scenario brings in a day.
     static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
-    // Tells the day's observer, if any, that the actor with the next id came in.
-    void TellObserver(bool employee, FloorNumber destination) const;
+    // Tells the day's observer, if any, that the actor with the next id came in, now or at
+    // `entered`.
+    void TellObserver(bool employee, FloorNumber destination,
+                      std::optional<SimTime> entered = std::nullopt) const;
 
     // The day's arrivals, as its scenario has them.
     const Scenario scenario;
     ActorId nextActorId = 1;
     std::vector<std::int32_t> employeeArrivals;
+    // When each employee of a steady rush comes, and the next to come.
+    std::vector<SimTime> employeeTimes;
+    std::size_t nextEmployee = 0;
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;

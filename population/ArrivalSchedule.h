@@ -9,17 +9,21 @@
 namespace elevator {
 
 // The morning rush as a day's random engine draws it, once, before the day begins: how many
-// employees come in each minute of the rush, and the engine as the draws left it. A day given
-// a schedule runs as if it had drawn it itself, so one schedule serves every day of the same
-// seed and population, whatever its cars.
+// employees come in each minute of a peaked rush, or when each of a steady one comes, and the
+// engine as the draws left it. A day given a schedule runs as if it had drawn it itself, so one
+// schedule serves every day of the same seed and population, whatever its cars.
 struct ArrivalSchedule {
     // Seeds a fresh engine with `seed` and draws the rush of `scenario`.
     static ArrivalSchedule Draw(const Scenario& scenario, std::uint32_t seed);
     // Draws the rush of `scenario` from `engine`, which is then the schedule's.
     static ArrivalSchedule Draw(const Scenario& scenario, std::mt19937 engine);
 
+    // Peaked: the employees of each minute of the rush, who come together.
     std::vector<std::int32_t> employeesPerMinute;
     std::mt19937 engine;
+    // Steady: when each employee comes, in order, the gaps between them drawn from an
+    // exponential distribution (a Poisson stream) of the rush's rate.
+    std::vector<SimTime> employeeTimes{};
 };
 
 }  // namespace elevator

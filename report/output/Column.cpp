@@ -285,6 +285,13 @@ std::vector<Column> MakeSummary() {
          .unit = Unit::People,
          .figure = DayFigure::SustainedFiveMinutes,
          .wideWidth = 10});
+    add({.csvName = "rush_car_load",
+         .heading = "Car load",
+         .pageHeading = "Rush's car load",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .figure = DayFigure::RushCarLoad,
+         .wideWidth = 9});
     add({.csvName = "demand_5min",
          .heading = "Demand",
          .pageHeading = "Busiest 5 min",

@@ -303,7 +303,12 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
                 Answer(answers.calculatedFullCars, rows) + ".</li>";
         const double deadline = scenario.RushEnd() + 5.0 * Minute;
         const int days = rows.front().days;
-        html += "<li>Every employee at their floor by " + ReportFormat::HoursAndMinutes(deadline) +
+        const std::string byWhen = scenario.rush == Scenario::Rush::Steady
+                                       ? "within five minutes of the last one's coming (" +
+                                             ReportFormat::HoursAndMinutes(deadline) +
+                                             " at the stream's rate)"
+                                       : "by " + ReportFormat::HoursAndMinutes(deadline);
+        html += "<li>Every employee at their floor " + byWhen +
                 (days == 1 ? " on the day" : " on all " + std::to_string(days) + " days") + ": " +
                 Answer(answers.rushByDeadline, rows) + " (" +
                 ShareOfDays(rows, answers.rushByDeadline) + ").</li>";
@@ -386,6 +391,7 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
                 " %: " + Answer(answers.calculated, rows) +
                 "; full: " + Answer(answers.calculatedFullCars, rows) + ".</p>\n";
     }
+    html += WhyTheAnswersDiffer(plan, rows, answers);
     if (const StudyRow* row = RowOf(rows, answers.all)) {
         if (const auto estimate =
                 row->designUpPeak ? row->designUpPeak->AverageWaitEstimate() : std::nullopt) {
@@ -419,6 +425,53 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
             std::to_string(plan.framesPerSecond) + " frames/s.</p>\n";
     }
     return html + SummaryTable(rows, static_cast<int>(Column::Part::Calculation));
+}
+
+std::string ReportPage::WhyTheAnswersDiffer(const CarCountStudy::Plan& plan,
+                                            std::span<const StudyRow> rows,
+                                            const Answers& answers) {
+    // At the calculation's answer, or where it names none, at the simulation's.
+    const StudyRow* row = RowOf(rows, answers.calculated ? answers.calculated : answers.all);
+    if (row == nullptr || !row->designUpPeak) {
+        return "";
+    }
+    const auto load = row->Mean(DayFigure::RushCarLoad);
+    if (!load) {
+        return "";
+    }
+    const Scenario& scenario = row->scenario;
+    const double calculated = row->designUpPeak->passengers;
+    const double share = 100.0 * *load / static_cast<double>(scenario.carCapacity);
+    std::string html =
+        "<p>Why the two answers differ: the simulation answers " + Answer(answers.all, rows) +
+        ", the calculation " + Answer(answers.calculated, rows) + ". With " + Cars(scenario.cars) +
+        " the simulation's cars left the ground floor in the rush with " + Number(*load) +
+        " people on average, " + Number(share) +
+        " % of their capacity, where the calculation loads each with " + Number(calculated) + ". ";
+    if (*load < calculated) {
+        html += "A car leaves as soon as nobody is left to board";
+        html += scenario.dwellTime > 0.0F
+                    ? " and it has held its doors " + ReportFormat::Decimal(scenario.dwellTime) +
+                          " s for more"
+                    : " (it holds for nobody: no dwell time)";
+        html +=
+            ", so under " +
+            std::string(scenario.rush == Scenario::Rush::Steady ? "random arrivals" : "this rush") +
+            " the cars depart with a few people each, more often than the calculation "
+            "has them; and an idle car waits at the floor it last stopped at, so whoever "
+            "comes while no car stands at the ground floor waits for one to come back down. "
+            "Cars that hold for late arrivals (--dwell-time) leave fuller and keep one at "
+            "the ground floor more often.";
+    } else {
+        html +=
+            "A queue stands on the ground floor through the rush, so the cars leave fuller "
+            "than the calculation loads them: at " +
+            LoadPercent(plan) +
+            " % it asks for more cars than the simulation's cars need; with full cars it "
+            "gives " +
+            Answer(answers.calculatedFullCars, rows) + ".";
+    }
+    return html + "</p>\n";
 }
 
 std::string ReportPage::SummaryTable(std::span<const StudyRow> rows, int part) {
@@ -469,13 +522,24 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
             ? " employees bound for the top floor in a Poisson-shaped " +
                   ReportFormat::Spell(scenario.rushMinutes) + " from " +
                   ReportFormat::HoursAndMinutes(scenario.rushStart) +
-                  ", peaking about a quarter of an hour in.</li>"
+                  ", peaking about a quarter of an hour in; the employees of each minute come "
+                  "together, at its start.</li>"
             : " employees bound for the top floor from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
+                  ReportFormat::HoursAndMinutes(scenario.rushStart) +
+                  ", one by one at random times: a Poisson stream, as design practice draws a "
+                  "steady demand, of " +
                   ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
-                  " % of them every five minutes, an equal share each minute, until all have "
-                  "come at " +
-                  ReportFormat::HoursAndMinutes(scenario.RushEnd()) + ".</li>";
+                  " % of them every five minutes on average, which would bring them all by " +
+                  ReportFormat::HoursAndMinutes(scenario.RushEnd()) +
+                  " at that rate; each calls a car from the moment it came.</li>";
+    const std::string leaving =
+        "<li>A car loading at the ground floor leaves as soon as it is full or nobody is left to "
+        "board" +
+        (scenario.dwellTime > 0.0F
+             ? std::string(", holding its doors ") + ReportFormat::Decimal(scenario.dwellTime) +
+                   " s for more after the last boarded (the dwell time)"
+             : std::string(", holding for nobody (no dwell time)")) +
+        "; an idle car waits at the floor it last stopped at until the dispatcher sends it.</li>";
     return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
@@ -483,10 +547,9 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
            Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors + transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
-           "it.</li>"
-           "<li>The morning rush: " +
-           std::to_string(scenario.employees) + rush + "<li>Customers: one every " +
-           Number(scenario.customerInterval) + " s from " +
+           "it.</li>" +
+           leaving + "<li>The morning rush: " + std::to_string(scenario.employees) + rush +
+           "<li>Customers: one every " + Number(scenario.customerInterval) + " s from " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowStart) + " to " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowEnd) +
            ", bound for any floor; they stay on the floor they rode to and never leave.</li>"

@@ -64,6 +64,10 @@ class ReportPage {
     static std::string CalculationBesideSimulation(const CarCountStudy::Plan& plan,
                                                    std::span<const StudyRow> rows,
                                                    const Answers& answers);
+    // Why the simulation's answer and the calculation's differ: the cars' load in the rush
+    // against the calculation's, and what makes it so.
+    static std::string WhyTheAnswersDiffer(const CarCountStudy::Plan& plan,
+                                           std::span<const StudyRow> rows, const Answers& answers);
     // One table of the summary's columns of `part`, after the car counts and their days.
     static std::string SummaryTable(std::span<const StudyRow> rows, int part);
     static std::string Assumptions(const CarCountStudy::Plan& plan, const Scenario& scenario);

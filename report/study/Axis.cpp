@@ -414,6 +414,18 @@ std::vector<Axis> MakeAxes() {
          .wanted = "seconds above 0, at most " + mostSeconds,
          .phrase = "transfer {}"},
         MostSeconds, 0.2));
+    axes.push_back(Seconds(
+        {.key = "dwell-time",
+         .name = "dwell time",
+         .heading = "Dwell",
+         .unit = Unit::Seconds,
+         .valueName = "S",
+         .help = "seconds a car with room holds its doors at the ground floor for more after "
+                 "the last passenger boards, from 0 to " +
+                 mostSeconds + Default(ReportFormat::Decimal(program.dwellTime)),
+         .wanted = "seconds from 0 to " + mostSeconds,
+         .phrase = "dwell {} s"},
+        &Scenario::dwellTime, 0.0, MostSeconds, false, 1.0));
     axes.push_back(WholeNumbers(
         {.key = "employees",
          .name = "population",

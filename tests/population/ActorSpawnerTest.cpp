@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "population/ActorRegistry.h"
@@ -91,6 +93,56 @@ TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
         }
         StartDayWithBuilding(seed);
         EXPECT_EQ(Arrivals(), reference.schedule) << "seed " << seed;
+    }
+}
+
+// A steady rush: exactly its employees, one by one, the gaps between them drawn from the day's
+// stream as an exponential distribution of P % of them every five minutes; each comes in the
+// first frame at or after its time and calls a car from that time, several due in one frame in
+// the order of their times.
+TEST_F(ActorSpawnerTest, ASteadyRushBringsEachEmployeeAtItsOwnTime) {
+    for (const auto& [employees, percent] : {std::pair{400, 12.0}, std::pair{57, 50.0}}) {
+        std::mt19937 reference(Seed);
+        std::exponential_distribution<double> gap(percent / 100.0 * employees / 300.0);
+        std::vector<SimTime> times;
+        double time = 27000.0;
+        for (int employee = 0; employee < employees; ++employee) {
+            time += gap(reference);
+            times.push_back(static_cast<SimTime>(time));
+        }
+        scenario.employees = employees;
+        scenario.rush = Scenario::Rush::Steady;
+        scenario.steadyPercent = percent;
+        StartDayWithBuilding(Seed);
+        EXPECT_TRUE(Arrivals().empty()) << "no minutes: each comes at its own time";
+        for (SimTime frame = 27000.0F; frame <= times.back() + 10.0F; frame += 10.0F) {
+            RunFrameAt(frame);
+            const auto due = static_cast<std::size_t>(
+                std::upper_bound(times.begin(), times.end(), frame) - times.begin());
+            ASSERT_EQ(Employees(), due) << employees << " employees at " << frame;
+        }
+        std::vector<const Employee*> came;
+        for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
+            came.push_back(employee);
+        }
+        ASSERT_EQ(came.size(), times.size());
+        // In the order of their times (a customer of the day may come between two of them).
+        for (std::size_t employee = 0; employee < came.size(); ++employee) {
+            if (employee > 0) {
+                EXPECT_GT(came[employee]->GetId(), came[employee - 1]->GetId());
+            }
+            EXPECT_EQ(came[employee]->GetTrip().requestTime, times[employee]);
+        }
+        // The customers draw their floors and visits after the rush's draws, from the same
+        // stream.
+        if (Customers() == 0) {
+            RunFrameAt(29100.0F);
+        }
+        ASSERT_GT(Customers(), 0U);
+        std::uniform_int_distribution<std::int64_t> floors(1, 5);
+        EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
+                  floors(reference));
+        StartDayWithBuilding(Seed);
     }
 }
 

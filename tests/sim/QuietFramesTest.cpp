@@ -142,7 +142,8 @@ std::vector<Case> Days() {
                         building, framesPerSecond});
     }
     // Other cars and crowds: their size and speed, doors, a transfer time shorter and longer
-    // than a frame, and the steady rush.
+    // than a frame, cars that hold at the ground floor for more, and the steady rush, whose
+    // employees come one by one at random times (several of them in one frame of a second).
     struct What {
         const char* name;
         std::int64_t capacity;
@@ -151,6 +152,7 @@ std::vector<Case> Days() {
         std::optional<float> transferTime;
         Scenario::Rush rush;
         int framesPerSecond;
+        float dwellTime = 0.0F;
     };
     for (const What& what : {
              What{"Capacity1", 1, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 24},
@@ -160,6 +162,13 @@ std::vector<Case> Days() {
              What{"Transfer0_25", 16, 15.0F, 0.0F, 0.25F, Scenario::Rush::Peaked, 24},
              What{"Doors5Steady", 8, 15.0F, 5.0F, std::nullopt, Scenario::Rush::Steady, 60},
              What{"Transfer2Steady", 13, 120.0F, 2.0F, 2.0F, Scenario::Rush::Steady, 1},
+             What{"Dwell3Steady", 8, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Steady, 60, 3.0F},
+             What{"Dwell6Doors2Transfer1Steady", 8, 15.0F, 2.0F, 1.0F, Scenario::Rush::Steady, 24,
+                  6.0F},
+             What{"Dwell4", 8, 10.0F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 7, 4.0F},
+             What{"Dwell2Steady", 13, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Steady, 1, 2.0F},
+             What{"Dwell30Doors1Steady", 4, 5.0F, 1.0F, std::nullopt, Scenario::Rush::Steady, 20,
+                  30.0F},
          }) {
         for (const std::int64_t cars : {1, 4}) {
             Scenario scenario = WithCars(cars);
@@ -169,6 +178,7 @@ std::vector<Case> Days() {
             scenario.transferTime = what.transferTime;
             scenario.rush = what.rush;
             scenario.steadyPercent = 13.0;
+            scenario.dwellTime = what.dwellTime;
             days.push_back({std::string(what.name) + "With" + std::to_string(cars) + "Cars",
                             scenario, what.framesPerSecond});
         }

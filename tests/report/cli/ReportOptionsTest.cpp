@@ -131,13 +131,14 @@ TEST(ReportOptionsTest, ReadsTheCarAndTheCrowdAsADesignGrid) {
 // it, by the step its axis declares, each over the car counts given; a step that would leave
 // the input's range is not taken.
 TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
-    const auto parsed = Parse(
-        {"--sensitivity", "--cars", "3-5", "--door-time", "2", "--rush", "steady:12", "--fps=60"});
+    const auto parsed = Parse({"--sensitivity", "--cars", "3-5", "--door-time", "2", "--rush",
+                               "steady:12", "--dwell-time", "2", "--fps=60"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Design& design = parsed.options->design;
     EXPECT_EQ(design.form, Design::Form::OneAtATime);
     Scenario base = DefaultScenario();
     base.doorTime = 2.0F;
+    base.dwellTime = 2.0F;
     base.rush = Scenario::Rush::Steady;
     base.steadyPercent = 12.0;
     const auto with = [&base](auto set) {
@@ -159,6 +160,8 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
         // One frame at 60 frames/s, 0.333 s, a fifth of a second either way.
         {"transfer time 0.133 s", with([](Scenario& s) { s.transferTime = 0.133F; })},
         {"transfer time 0.533 s", with([](Scenario& s) { s.transferTime = 0.533F; })},
+        {"dwell time 1 s", with([](Scenario& s) { s.dwellTime = 1.0F; })},
+        {"dwell time 3 s", with([](Scenario& s) { s.dwellTime = 3.0F; })},
         {"population 360", with([](Scenario& s) { s.employees = 360; })},
         {"population 440", with([](Scenario& s) { s.employees = 440; })},
         {"rush steady:10", with([](Scenario& s) { s.steadyPercent = 10; })},
@@ -172,8 +175,8 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
         EXPECT_EQ(each.cars, (std::vector<std::int64_t>{3, 4, 5})) << each.name;
         EXPECT_EQ(each.direction, index == 0 ? 0 : index % 2 == 1 ? -1 : 1) << each.name;
     }
-    // The program's doors take no time, and its rush has no share to step: the doors step up
-    // only, and the rush not at all.
+    // The program's doors take no time, its cars hold for nobody, and its rush has no share to
+    // step: the doors and the dwell time step up only, and the rush not at all.
     const auto program = Parse({"--sensitivity"});
     ASSERT_TRUE(program.options) << program.error;
     std::vector<std::string> names;
@@ -183,7 +186,7 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
                          "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
-                         "population 360", "population 440"}));
+                         "dwell time 1 s", "population 360", "population 440"}));
 }
 
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
@@ -194,9 +197,19 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"cars"}, "unknown option 'cars'"},
         {{"--days"}, "--days needs a value"},
-        {{"--days", "0"}, "--days needs a whole number from 1 to 10000, not '0'"},
-        {{"--days", "ten"}, "--days needs a whole number from 1 to 10000, not 'ten'"},
-        {{"--days=10001"}, "--days needs a whole number from 1 to 10000, not '10001'"},
+        {{"--days", "0"}, "--days needs a whole number from 1 to 100000 or auto, not '0'"},
+        {{"--days", "ten"}, "--days needs a whole number from 1 to 100000 or auto, not 'ten'"},
+        {{"--days=100001"}, "--days needs a whole number from 1 to 100000 or auto, not '100001'"},
+        {{"--days", "Auto"}, "--days needs a whole number from 1 to 100000 or auto, not 'Auto'"},
+        {{"--max-days", "0", "--days", "auto"},
+         "--max-days needs a whole number from 1 to 100000, not '0'"},
+        {{"--max-days", "50"}, "--max-days is the most days of --days auto: give --days auto too"},
+        {{"--days", "auto", "--days", "20", "--max-days", "50"},
+         "--max-days is the most days of --days auto: give --days auto too"},
+        {{"--design-load", "0"}, "--design-load needs a number above 0, at most 100, not '0'"},
+        {{"--design-load", "101"}, "--design-load needs a number above 0, at most 100, not '101'"},
+        {{"--dwell-time", "-1"}, "--dwell-time needs seconds from 0 to 120, not '-1'"},
+        {{"--dwell-time", "121"}, "--dwell-time needs seconds from 0 to 120, not '121'"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed", "4294967296"},
          "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},

@@ -51,8 +51,10 @@ StudyRow Row(std::int64_t cars, double wait, double rushCleared, double clearedI
     Scenario scenario = DefaultScenario();
     scenario.cars = cars;
     row.upPeak = UpPeak::For(scenario, cars, 60);
+    row.designUpPeak = UpPeak::For(scenario, cars, 60, 0.8);
+    row.expectedDemand = 187.3;
     const bool quick = wait < 30.0;
-    row.meets = StudyRow::Judgement{quick, quick, true};
+    row.meets = StudyRow::Judgement{quick, quick, true, true, true, true, true};
     for (StudyRow::Window& window : row.windows) {
         window[WindowFigure::Arrivals] = 10.0;
         window[WindowFigure::AverageWait] = wait;
@@ -94,22 +96,35 @@ TEST_F(ReportPageTest, SaysWhatWasRunAndAnswersAtAGlance) {
     EXPECT_TRUE(Has(html, "400 employees, 3 days per car count from seed 21, 60 frames/s"));
     EXPECT_TRUE(Has(html, "so the frame rate changes the figures"));
     EXPECT_TRUE(Has(html, "meet all three on the simulation")) << html;
+    // The guide's criteria, named, with their relief; 9 and 10 cars were not studied.
     EXPECT_TRUE(Has(html,
-                    "criteria (average wait at most 25.0 s, time to destination at most "
-                    "90.0 s, five-minute handling at least 12.0 % of the 400 employees): "
-                    "<strong>11 cars</strong> meet all three on the simulation"));
-    // Of the car counts studied, the first whose five-minute capacity covers 188 people.
+                    "criteria of the British Council for Offices' Guide to Specification "
+                    "(2014) (average wait at most 25.0 s (30.0 s where the time to destination "
+                    "is at most 80.0 s), time to destination at most 90.0 s (110.0 s where the "
+                    "wait is under 25.0 s), 5-minute handling at least 12.0 % of the "
+                    "employees, 400 of them): <strong>9 to 11 cars</strong> meet all three on "
+                    "the simulation"));
+    EXPECT_TRUE(Has(html, ", decided at 95 %: no figure's interval there or at one car fewer"));
+    // Loaded to 80 %, 15.45 people a car in five minutes: 11 cars carry 170, short of the 187.3
+    // expected; full, 19.15 a car, 11 carry 210.6 and 8 only 153.2.
     EXPECT_TRUE(Has(html,
-                    "By the round-trip calculation of design practice: <strong>11 "
-                    "cars</strong> carry the busiest five minutes' arrivals (188.0 people; "
-                    "five-minute handling capacity 210.6)"));
+                    "By the round-trip calculation of design practice, cars loaded to 80 % of "
+                    "their capacity: none of the car counts studied carries the rush's "
+                    "expected busiest five minutes (187.3 people, from the rush's profile), "
+                    "and <strong>4 to 5 cars</strong> reach the 12.0 % handling target. With "
+                    "full cars, as the simulation's leave while a queue stands: <strong>9 to 11 "
+                    "cars</strong>."));
     EXPECT_TRUE(Has(html,
-                    "Every employee at their floor by 08:05 on all 3 days: <strong>8 "
+                    "Every employee at their floor by 08:05 on all 3 days: <strong>6 to 8 "
                     "cars</strong> (5 cars on 2 of 3 days, 8 cars on 3 of 3 days, 11 cars "
                     "on 3 of 3 days)."));
     EXPECT_TRUE(Has(html,
-                    "Over the whole day, customers included: <strong>8 cars</strong> keep "
+                    "Over the whole day, customers included: <strong>6 to 8 cars</strong> keep "
                     "the average wait within a minute (51.0 \u00b1 2.5 s)."));
+    // Undecided at 95 %, the page says so.
+    std::vector<StudyRow> close = rows;
+    close[5].meets->allDecided = false;
+    EXPECT_TRUE(Has(ReportPage::Html(plan, close), "<strong>not decided at 95 %</strong>"));
     EXPECT_TRUE(Has(html, "<td>2</td>"));
     EXPECT_EQ(html.find("Stopped early"), std::string::npos) << "the run was not stopped";
 }
@@ -130,10 +145,12 @@ TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
         StudyRow row = Row(4, c.wait, 29000.0, c.clearedInTime);
         const std::string html =
             ReportPage::Html(StudyPlan({4}, 3, 1, 60), std::vector<StudyRow>{row});
-        EXPECT_EQ(Has(html, "<strong>4 cars</strong> keep the average wait within a minute"),
-                  c.withinAMinute)
+        // The only car count studied: 4 or fewer.
+        EXPECT_EQ(
+            Has(html, "<strong>4 or fewer cars</strong> keep the average wait within a minute"),
+            c.withinAMinute)
             << c.wait;
-        EXPECT_EQ(Has(html, "by 08:05 on all 3 days: <strong>4 cars"), c.onEveryDay)
+        EXPECT_EQ(Has(html, "by 08:05 on all 3 days: <strong>4 or fewer cars"), c.onEveryDay)
             << c.clearedInTime;
     }
 }
@@ -249,7 +266,7 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     const std::string gridTable = html.substr(grid, html.find("</table>", grid) - grid);
     EXPECT_EQ(Count(gridTable, "<tr>"), 5U) << "a heading and a row per scenario";
     EXPECT_TRUE(Has(gridTable,
-                    "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>peaked</td>"
+                    "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>0</td><td>peaked</td>"
                     "<td>400</td>"));
     // Populations and capacities vary; the floor time does not.
     EXPECT_TRUE(Has(html, "<h2>The rush's wait against the population</h2>"));
@@ -257,8 +274,9 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     EXPECT_FALSE(Has(html, "against the floor time"));
     EXPECT_TRUE(Has(html, "the rest held (capacity 8, 15 s a floor)"));
     EXPECT_TRUE(Has(html, "the rest held (400 employees, 15 s a floor)"));
-    EXPECT_TRUE(std::regex_search(html, std::regex("Meeting all three criteria: 2 cars [^;]+; 5 "
-                                                   "cars (up to [0-9]+ employees|none of those "
+    EXPECT_TRUE(std::regex_search(html, std::regex("Meeting all three criteria, of the values "
+                                                   "studied: 2 cars [^;]+; 5 cars (up to [0-9]+ "
+                                                   "employees of those studied|none of those "
                                                    "studied)\\.")))
         << html;
     EXPECT_TRUE(Has(html, "<h2>The first scenario in detail</h2>"));
@@ -271,10 +289,14 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     EXPECT_TRUE(Has(replayed, "<h2>A day replayed</h2>"));
     EXPECT_TRUE(Has(replayed,
                     "Day 1 (seed 5) of Capacity 8, 15 s a floor, doors 2 s, transfer "
-                    "one frame (0.33 s), peaked rush, 100 employees, with 3 cars (as "
+                    "one frame (0.33 s), dwell 0 s, peaked rush, 100 employees, with 3 cars (as "
                     "asked)"));
     EXPECT_EQ(replay.trace.carFloors.size(), 3U);
-    EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 2);
+    // One chart: a lane per car, the queue beneath.
+    EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 1);
+    for (const char* lane : {">Car 1</text>", ">Car 2</text>", ">Car 3</text>"}) {
+        EXPECT_EQ(Count(replayed, lane), 1U) << lane;
+    }
 }
 
 // Named scenarios side by side: which meets the criteria with fewer cars, then each in columns

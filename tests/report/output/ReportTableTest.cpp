@@ -283,35 +283,73 @@ TEST(ReportTableTest, ARowThatLeftPeopleIsMarked) {
 }
 
 // After the table stand the study's answers: the fewest cars meeting the morning criteria on the
-// simulation, by the calculation, and over the whole day; more than the most studied where none
-// of them does.
+// simulation, and whether that is decided at 95 %; by the calculation, with the cars loaded to
+// the design load and full, against the rush's expected busiest five minutes; and over the
+// whole day. As far as the car counts studied tell: "9 or fewer" where the fewest studied
+// does it, more than the most studied where none of them does.
 TEST(ReportTableTest, TheFooterGivesTheAnswers) {
     std::vector<StudyRow> rows;
-    for (const std::int64_t cars : {9, 10, 11}) {
+    for (const std::int64_t cars : {9, 10, 11, 12, 13}) {
         StudyRow row = MadeRow(cars);
         Set(row, DayFigure::AverageWait, 80.0 - 25.0 * static_cast<double>(cars - 9));
         Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
-        Scenario scenario = DefaultScenario();
+        const Scenario scenario = DefaultScenario();
         row.upPeak = UpPeak::For(scenario, cars, 60);
-        row.meets = StudyRow::Judgement{cars >= 10, cars >= 11, true};
+        row.designUpPeak = UpPeak::For(scenario, cars, 60, 0.8);
+        row.expectedDemand = 187.3;
+        row.meets = StudyRow::Judgement{cars >= 10, cars >= 11, true, true, true, true, true};
         rows.push_back(row);
     }
     const std::string after = Joined(Write(rows, false).after);
-    EXPECT_NE(after.find("simulated: all three 11; the wait 10, the time to destination 11, the "
-                         "handling 9."),
+    EXPECT_NE(after.find("simulated: all three 11 (decided at 95 %); the wait 10, the time to "
+                         "destination 11, the handling 9 or fewer."),
               std::string::npos)
         << after;
-    EXPECT_NE(after.find("calculation: 10 to carry the busiest five minutes' arrivals, 9 to "
-                         "reach the handling target."),
+    // Loaded to 80 %, 15.45 people a car in five minutes: 12 carry 185.4, 13 carry 200.9; full,
+    // 19.15 a car: 10 carry 191.5.
+    EXPECT_NE(after.find("calculation, cars loaded to 80 %: 13 to carry the rush's expected "
+                         "busiest five minutes (187.3 people; the days' busiest five minutes "
+                         "brought 188.0 on average), 9 or fewer to reach the handling target; "
+                         "with full cars, as the simulation's leave, 10."),
               std::string::npos)
         << after;
     EXPECT_NE(after.find("Over the whole day: 10 to keep the average wait within a minute."),
               std::string::npos)
         << after;
+    // An interval at the answer or at one car fewer that holds the target leaves it undecided.
+    rows[1].meets->allDecided = false;
+    EXPECT_NE(Joined(Write(rows, false).after)
+                  .find("all three 11 (not decided at 95 %: the interval of a figure there or at "
+                        "one car fewer holds its target)"),
+              std::string::npos);
     for (StudyRow& row : rows) {
         row.meets = StudyRow::Judgement{};
     }
-    EXPECT_NE(Joined(Write(rows, false).after).find("all three more than 11"), std::string::npos);
+    EXPECT_NE(Joined(Write(rows, false).after).find("all three more than 13"), std::string::npos);
+}
+
+// An answer says as much as the car counts studied tell, no more.
+TEST(ReportTableTest, AnAnswerSaysWhatTheCarCountsStudiedTell) {
+    const struct {
+        std::vector<std::int64_t> studied;
+        std::optional<std::int64_t> answer;
+        const char* words;
+    } cases[] = {
+        {{9, 10, 11, 12}, 9, "9 or fewer"},
+        {{9, 10, 11, 12}, 10, "10"},
+        {{9, 10, 11, 12}, std::nullopt, "more than 12"},
+        {{1, 2, 4}, 1, "1"},
+        {{1, 2, 4}, 4, "3 to 4"},
+        {{2}, 2, "2 or fewer"},
+        {{}, std::nullopt, "none studied"},
+    };
+    for (const auto& c : cases) {
+        std::vector<StudyRow> rows;
+        for (const std::int64_t cars : c.studied) {
+            rows.push_back(MadeRow(cars));
+        }
+        EXPECT_EQ(ReportWords::Fewest(c.answer, rows), c.words) << c.words;
+    }
 }
 
 TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) {
@@ -376,9 +414,11 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
         }
     }
     const std::string car =
-        "Capacity 8, 15 s a floor, doors 2 s, transfer one frame (0.33 s), peaked rush, ";
+        "Capacity 8, 15 s a floor, doors 2 s, transfer one frame (0.33 s), dwell 0 s, peaked "
+        "rush, ";
     const std::string larger =
-        "Capacity 13, 15 s a floor, doors 2 s, transfer one frame (0.33 s), peaked rush, ";
+        "Capacity 13, 15 s a floor, doors 2 s, transfer one frame (0.33 s), dwell 0 s, peaked "
+        "rush, ";
     const std::string days = " employees, 2 days per car count from seed 5, 60 frames/s";
     EXPECT_EQ(titles, (std::vector<std::string>{car + "100" + days, car + "400" + days,
                                                 larger + "100" + days, larger + "400" + days}));
@@ -388,19 +428,21 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
     const auto csvLines = Lines(csv.str());
     ASSERT_EQ(csvLines.size(), 9U);
     EXPECT_TRUE(csvLines[0].starts_with(
-        "capacity,floor_time,door_time,transfer_time,rush,cars,days,employees,"))
+        "capacity,floor_time,door_time,transfer_time,dwell_time,rush,cars,days,days_run,"
+        "employees,"))
         << csvLines[0];
     EXPECT_EQ(Fields(csvLines[0], ',').size(), Fields(csvLines[1], ',').size());
-    EXPECT_TRUE(csvLines[1].starts_with("8,15,2,0.333,peaked,2,2,100,")) << csvLines[1];
-    EXPECT_TRUE(csvLines[8].starts_with("13,15,2,0.333,peaked,5,2,400,")) << csvLines[8];
+    EXPECT_TRUE(csvLines[1].starts_with("8,15,2,0.333,0,peaked,2,2,2,100,")) << csvLines[1];
+    EXPECT_TRUE(csvLines[8].starts_with("13,15,2,0.333,0,peaked,5,2,2,400,")) << csvLines[8];
 
     std::ostringstream series;
     SeriesCsv::Write(series, rows, true);
     const auto seriesLines = Lines(series.str());
     EXPECT_EQ(seriesLines.size(), 1 + 8 * DefaultDayWindows);
-    EXPECT_EQ(seriesLines[0], std::string("capacity,floor_time,door_time,transfer_time,rush,") +
-                                  SeriesCsv::Header());
-    EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
+    EXPECT_EQ(seriesLines[0],
+              std::string("capacity,floor_time,door_time,transfer_time,dwell_time,rush,") +
+                  SeriesCsv::Header());
+    EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,0,peaked,5,2,400,17:30,"))
         << seriesLines.back();
 }
 
@@ -491,7 +533,8 @@ TEST(ReportTableTest, TheStepsOfOneInputAtATimeAreRanked) {
         EXPECT_NE(line->find("\u00b1"), std::string::npos) << *line;
     }
     EXPECT_EQ(steps.size(), plan.design.cases.size() - 1) << "every step";
-    EXPECT_EQ(swings.size(), 5U) << "the capacity, floor, door, transfer time and population";
+    EXPECT_EQ(swings.size(), 6U)
+        << "the capacity, floor, door, transfer and dwell time and population";
     const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
     std::vector<std::string> ranked;
     for (const Sensitivity::Input& input : sensitivity.ranked) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "population/ArrivalSchedule.h"
 #include "report/study/ExpectedDemand.h"
 #include "support/Scenarios.h"
 
@@ -31,6 +33,35 @@ TEST(ExpectedDemandTest, TheBusiestFiveMinutesOfEachProfile) {
     Scenario nobody = DefaultScenario();
     nobody.employees = 0;
     EXPECT_EQ(ExpectedDemand::BusiestFiveMinutes(nobody), 0.0);
+}
+
+// What the days' schedules bring on average is the expectation: the arrivals of the profile's
+// busiest five minutes, over many seeds, for both profiles.
+TEST(ExpectedDemandTest, TheDaysBringItOnAverage) {
+    Scenario steady = DefaultScenario();
+    steady.rush = Scenario::Rush::Steady;
+    steady.steadyPercent = 12.0;
+    for (const Scenario& scenario : {DefaultScenario(), steady}) {
+        constexpr int Seeds = 400;
+        double brought = 0.0;
+        for (std::uint32_t seed = 1; seed <= Seeds; ++seed) {
+            const ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, seed);
+            if (scenario.rush == Scenario::Rush::Steady) {
+                // The first five minutes from the start of the rush.
+                brought += static_cast<double>(std::count_if(
+                    schedule.employeeTimes.begin(), schedule.employeeTimes.end(),
+                    [&](SimTime time) { return time < scenario.rushStart + 300.0F; }));
+            } else {
+                // Minutes 14 to 18, the profile's busiest.
+                for (std::size_t minute = 14; minute <= 18; ++minute) {
+                    brought += schedule.employeesPerMinute[minute];
+                }
+            }
+        }
+        // About three standard errors: sqrt(48 / 400) and 10 / sqrt(400).
+        EXPECT_NEAR(brought / Seeds, ExpectedDemand::BusiestFiveMinutes(scenario), 1.5)
+            << (scenario.rush == Scenario::Rush::Steady ? "steady" : "peaked");
+    }
 }
 
 }  // namespace
