@@ -651,16 +651,20 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
 }
 
 double ReportPage::WaitsThatMatter(std::span<const StudyRow> rows, const Answers& answers) {
-    // Around the answer: it and one car fewer, whose waits are the longer.
+    // Around the answer: it and the car count studied before it, whose waits are the longer.
     const std::optional<std::int64_t> answer =
         answers.all
             ? answers.all
             : (answers.withinAMinute ? answers.withinAMinute
                                      : std::optional<std::int64_t>(rows.back().scenario.cars));
     double slowest = 0.0;
-    for (const StudyRow& row : rows) {
-        if (row.scenario.cars >= *answer - 1 && row.scenario.cars <= *answer) {
-            slowest = std::max(slowest, row.Mean(DayFigure::Percentile95Wait).value_or(0.0));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].scenario.cars != *answer) {
+            continue;
+        }
+        for (std::size_t around = index == 0 ? 0 : index - 1; around <= index; ++around) {
+            slowest =
+                std::max(slowest, rows[around].Mean(DayFigure::Percentile95Wait).value_or(0.0));
         }
     }
     // A little past it, on a round figure.
@@ -783,7 +787,7 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
     figure("How long people waited", WaitDistribution(shown, reach),
            "Of everyone who rode, on all the days: the share who waited at most so long (to the "
            "tenth of a second), up to a little past the 95th-percentile wait of the answer and "
-           "of one car fewer; the lines of fewer cars run on past its end." +
+           "of the car count studied before it; the lines of fewer cars run on past its end." +
                lines);
     return html;
 }

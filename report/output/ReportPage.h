@@ -80,7 +80,7 @@ class ReportPage {
                                       const std::string& description, const std::string& yLabel,
                                       double floor, const WindowValue& figure);
     // How far the waits that matter reach: a little past the 95th-percentile wait of the
-    // answer and of one car fewer, on a round figure.
+    // answer and of the car count studied before it, on a round figure.
     static double WaitsThatMatter(std::span<const StudyRow> rows, const Answers& answers);
     // The share who waited at most so long, up to `reach` seconds.
     static SvgChart WaitDistribution(std::span<const StudyRow> shown, double reach);

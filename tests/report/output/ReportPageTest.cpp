@@ -215,6 +215,110 @@ TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
     };
     EXPECT_EQ(shownOf({}), (std::vector<std::int64_t>{1, 3, 6, 9, 11, 14, 17, 20}));
     EXPECT_EQ(shownOf({12, 4}), (std::vector<std::int64_t>{1, 3, 4, 6, 9, 11, 12, 14}));
+    // The sweeps' car counts the same way: of 1 to 12, the answer 11 among them.
+    std::vector<std::int64_t> cars;
+    for (std::int64_t count = 1; count <= 12; ++count) {
+        cars.push_back(count);
+    }
+    EXPECT_EQ(ReportPage::ShownCarCounts(cars, std::vector<std::int64_t>{11}),
+              (std::vector<std::int64_t>{1, 2, 4, 5, 7, 8, 10, 11}));
+}
+
+// The sweeps of a design grid mark the values studied and join them faintly; each draws the car
+// counts its answers name among its lines.
+TEST(ReportPageGridTest, TheSweepsMarkTheValuesStudiedAndDrawTheAnswers) {
+    std::vector<Scenario> scenarios;
+    for (const std::int64_t capacity : {8, 13}) {
+        Scenario scenario = DefaultScenario();
+        scenario.carCapacity = capacity;
+        scenarios.push_back(scenario);
+    }
+    std::vector<std::int64_t> cars;
+    for (std::int64_t count = 1; count <= 12; ++count) {
+        cars.push_back(count);
+    }
+    const CarCountStudy::Plan plan{Design::Of(scenarios, cars), 3, 1, 60};
+    std::vector<StudyRow> rows;
+    for (std::size_t scenario = 0; scenario < scenarios.size(); ++scenario) {
+        for (const std::int64_t count : cars) {
+            StudyRow row = Row(count, 300.0 / static_cast<double>(count), 28740.0, 1.0);
+            row.scenario.carCapacity = scenarios[scenario].carCapacity;
+            row.scenarioIndex = scenario;
+            // Eleven cars of 8 meet the criteria, as the program's building does.
+            const bool meets = count >= (scenario == 0 ? 11 : 7);
+            row.meets = StudyRow::Judgement{meets, meets, true, true, true, true, true};
+            rows.push_back(row);
+        }
+    }
+    const std::string html = ReportPage::Html(plan, rows);
+    const std::size_t sweep = html.find("<h2>The rush's wait against the capacity</h2>");
+    ASSERT_NE(sweep, std::string::npos);
+    const std::string chart = html.substr(sweep, html.find("</figure>", sweep) - sweep);
+    EXPECT_TRUE(Has(chart, ">11 cars</text>")) << "the answer of capacity 8";
+    EXPECT_TRUE(Has(chart, ">7 cars</text>")) << "the answer of capacity 13";
+    EXPECT_EQ(Count(chart, "stroke-opacity=\"0.45\""), 8U) << "eight lines, joined faintly";
+    // Ticks at 8 and 13 and nowhere between.
+    EXPECT_TRUE(Has(chart, "text-anchor=\"middle\">8</text>"));
+    EXPECT_TRUE(Has(chart, "text-anchor=\"middle\">13</text>"));
+    EXPECT_FALSE(Has(chart, "text-anchor=\"middle\">10</text>"));
+    EXPECT_TRUE(Has(chart, "the faint lines only join the values studied"));
+    EXPECT_TRUE(Has(chart, "from a capacity of 8 of those studied"));
+}
+
+// The distribution of the waits reaches a little past the 95th-percentile wait of the answer
+// and of the car count studied before it, however long the fewest cars' waits.
+TEST_F(ReportPageTest, TheWaitDistributionFitsTheDesignsAroundTheAnswer) {
+    const std::string html = ReportPage::Html(plan, rows);
+    const std::size_t at = html.find("<h2>How long people waited</h2>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string chart = html.substr(at, html.find("</figure>", at) - at);
+    // 11 cars meet the criteria; 8 cars' 95 % wait is 127.5 s: a quarter past it, rounded up
+    // to 50 s, 200 s.
+    EXPECT_TRUE(Has(chart, "Wait (seconds)")) << chart;
+    EXPECT_TRUE(Has(chart, "text-anchor=\"middle\">200</text>"));
+    EXPECT_FALSE(Has(chart, "Wait (minutes)"));
+}
+
+// The page says why the simulation's answer and the calculation's differ: how full the cars left
+// the ground floor in the rush, against how full the calculation loads them.
+TEST_F(ReportPageTest, SaysWhyTheSimulatedAndCalculatedAnswersDiffer) {
+    std::vector<StudyRow> steady = rows;
+    Set(steady[5], DayFigure::RushCarLoad, 4.1);
+    const std::string html = ReportPage::Html(plan, steady);
+    EXPECT_TRUE(Has(html,
+                    "Why the two answers differ: the simulation answers <strong>9 to 11 "
+                    "cars</strong>, the calculation none of the car counts studied. With 11 cars "
+                    "the simulation's cars left the ground floor in the rush with 4.1 people on "
+                    "average, 51.2 % of their capacity, where the calculation loads each with "
+                    "6.4. A car leaves as soon as nobody is left to board (it holds for nobody: "
+                    "no dwell time)"))
+        << html;
+    Set(steady[5], DayFigure::RushCarLoad, 8.0);
+    EXPECT_TRUE(Has(ReportPage::Html(plan, steady),
+                    "A queue stands on the ground floor through the rush, so the cars leave "
+                    "fuller than the calculation loads them"));
+    EXPECT_FALSE(Has(ReportPage::Html(plan, rows), "Why the two answers differ"))
+        << "without the cars' load there is nothing to say";
+}
+
+// The command on the page runs the same study again: targets of one's own, the design load and
+// days chosen by the study included.
+TEST_F(ReportPageTest, TheCommandRunsTheSameStudyAgain) {
+    CarCountStudy::Plan own = plan;
+    own.criteria = Criteria::Fixed(20.0, 85.5, 15.0);
+    own.designLoadPercent = 70.0;
+    own.autoDays = true;
+    own.maxDays = 300;
+    const std::string line = ReportPage::CommandLine(own);
+    for (const char* option :
+         {" --days auto --max-days 300", " --target-wait 20", " --target-time-to-destination 85.5",
+          " --target-handling 15", " --design-load 70"}) {
+        EXPECT_TRUE(Has(line, option)) << option << " in " << line;
+    }
+    const std::string guide = ReportPage::CommandLine(plan);
+    EXPECT_FALSE(Has(guide, "--target")) << "the guide's criteria are the default";
+    EXPECT_FALSE(Has(guide, "--design-load"));
+    EXPECT_TRUE(Has(guide, " --days 3 "));
 }
 
 // The faults of the charts: no axis from -1 for car count 0 alone, no fractional car counts,
@@ -294,6 +398,7 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     EXPECT_EQ(replay.trace.carFloors.size(), 3U);
     // One chart: a lane per car, the queue beneath.
     EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 1);
+    EXPECT_TRUE(Has(replayed, "aria-label=\"Each car's floor in a lane of its own"));
     for (const char* lane : {">Car 1</text>", ">Car 2</text>", ">Car 3</text>"}) {
         EXPECT_EQ(Count(replayed, lane), 1U) << lane;
     }

@@ -94,7 +94,10 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::ServedPercent, 100.0);
     Set(row, DayFigure::LeftInSystem, 10082.0);
     row.upPeak = UpPeak{1.0, 50.0, 99999.9, 99999.9, 99999.9, 99999.9};
-    row.meets = StudyRow::Judgement{true, true, true};
+    row.designUpPeak = UpPeak{0.8, 40.0, 99999.9, 99999.9, 99999.9, 99999.9};
+    row.expectedDemand = 99999.9;
+    row.daysRun = 100000;
+    row.meets = StudyRow::Judgement{true, true, true, true, true, true, true};
     // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
     Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
     for (const double more : {36599.9 - 7870.0, 36599.9 + 7870.0}) {
@@ -384,13 +387,32 @@ TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) 
     EXPECT_EQ(value("rush_cleared"), "63299.0");
     EXPECT_EQ(value("meets_criteria"), "1");
     EXPECT_EQ(value("wait_saved_by_next_car"), "-36599.9");
-    for (const char* name :
-         {"rush_average_wait", "rush_average_wait_ci95", "rush_average_time_to_destination",
-          "rush_average_time_to_destination_ci95", "rush_waits_over_60s_percent", "served_percent",
-          "sustained_5min", "rtt_s", "interval_s", "hc5_people", "hc5_percent", "demand_5min",
-          "demand_5min_percent", "wait_saved_by_next_car_ci95"}) {
+    for (const char* name : {"rush_average_wait",
+                             "rush_average_wait_ci95",
+                             "rush_average_time_to_destination",
+                             "rush_average_time_to_destination_ci95",
+                             "rush_waits_over_60s_percent",
+                             "served_percent",
+                             "sustained_5min",
+                             "rtt_s",
+                             "interval_s",
+                             "hc5_people",
+                             "hc5_percent",
+                             "demand_5min",
+                             "demand_5min_percent",
+                             "wait_saved_by_next_car_ci95",
+                             "hc5_design_load_people",
+                             "hc5_design_load_percent",
+                             "expected_demand_5min",
+                             "expected_demand_5min_percent",
+                             "awt_estimate_s",
+                             "rush_car_load"}) {
         EXPECT_NE(value(name), "") << name;
     }
+    EXPECT_EQ(value("decided"), "1");
+    EXPECT_EQ(value("days_run"), "100000");
+    // The estimate of design practice at 80 %: (0.4 + 0.67^2) of the interval.
+    EXPECT_EQ(value("awt_estimate_s"), ReportFormat::Fixed(0.8489 * 99999.9));
     EXPECT_EQ(std::find(names.begin(), names.end(), "busiest_5min_deliveries"), names.end());
 }
 

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "report/output/ReportTable.h"
+#include "report/study/Answers.h"
 #include "report/study/CarCountStudy.h"
 #include "sim/HeadlessDay.h"
 #include "support/DiscardingBuffer.h"
@@ -214,6 +216,58 @@ TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWa
     EXPECT_GT(byTheFrame, 0.3);
     EXPECT_GT(ownTime, 0.0) << "a floor still takes longer in longer frames";
     EXPECT_LT(ownTime, byTheFrame / 3.0);
+}
+
+// With the days chosen by the study, each scenario runs rounds of 10, 20, 40 ... days on the same
+// seeds until its fewest cars meeting the criteria is decided at 95 %, at most the most
+// allowed: one whose answer the first round decides stops there, the other runs on; its rows are
+// those a study of as many days gives.
+TEST_F(CarCountStudyTest, DaysChosenByTheStudyRunUntilEachAnswerIsDecided) {
+    // Two cars meet nothing, clearly; ten and eleven lie either side of the 25 s wait.
+    CarCountStudy::Plan plan{Design::Named({{DefaultScenario(), {1, 2}, "few cars"},
+                                            {DefaultScenario(), {10, 11}, "about the answer"}}),
+                             1, 1, 60};
+    plan.autoDays = true;
+    plan.maxDays = 40;
+    std::vector<std::string> rounds;
+    const std::vector<StudyRow> rows = CarCountStudy::Run(
+        plan, 4, {}, {}, [&rounds](int round, std::size_t undecided, std::size_t cases, int days) {
+            rounds.push_back(std::to_string(round) + ":" + std::to_string(undecided) + "/" +
+                             std::to_string(cases) + ":" + std::to_string(days));
+        });
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0].days, 10) << "decided by the first round";
+    EXPECT_EQ(rows[1].days, 10);
+    EXPECT_EQ(rows[0].daysRun, 10);
+    EXPECT_TRUE(Answers::Of(plan, std::span(rows).first(2)).decided.all);
+    const int daysOfTheOther = rows[2].days;
+    EXPECT_GT(daysOfTheOther, 10);
+    EXPECT_EQ(rows[3].days, daysOfTheOther);
+    EXPECT_EQ(rows[2].daysRun, daysOfTheOther);
+    EXPECT_EQ(rows[2].daysAsked, daysOfTheOther) << "not stopped";
+    const bool decided = Answers::Of(plan, std::span(rows).subspan(2)).decided.all;
+    EXPECT_TRUE(decided || daysOfTheOther == plan.maxDays);
+    std::vector<std::string> expected = {"1:2/2:10", "2:1/2:20"};
+    if (daysOfTheOther == 40) {
+        expected.push_back("3:1/2:40");
+    }
+    EXPECT_EQ(rounds, expected);
+    // The same seeds as a study of as many days.
+    const std::vector<StudyRow> fixed =
+        CarCountStudy::Run(StudyPlan({10, 11}, daysOfTheOther, 1, 60), 3);
+    for (std::size_t row = 0; row < 2; ++row) {
+        for (const DayFigure figure :
+             {DayFigure::RushAverageWait, DayFigure::RushAverageTimeToDestination,
+              DayFigure::Percentile95Wait}) {
+            EXPECT_EQ(rows[2 + row][figure].mean, fixed[row][figure].mean) << row;
+            EXPECT_EQ(rows[2 + row][figure].halfWidth95, fixed[row][figure].halfWidth95) << row;
+        }
+    }
+    // At the most allowed the study stops, decided or not.
+    plan.maxDays = 10;
+    for (const StudyRow& row : CarCountStudy::Run(plan, 2)) {
+        EXPECT_EQ(row.days, 10);
+    }
 }
 
 // The progress weighs each day by what a day of its cars and people costs, so that the days of
