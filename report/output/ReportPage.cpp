@@ -49,6 +49,8 @@ code { font-size: 0.9em; }
                font-size: 0.9em; }
 .formula { font-family: Georgia, "Times New Roman", serif; white-space: nowrap; }
 table { border-collapse: collapse; font-size: 0.85em; margin-bottom: 0.8em; }
+table.grid { font-size: 0.78em; }
+table.grid th, table.grid td { padding: 0.25em 0.35em; }
 th, td { border-bottom: 1px solid #ccc; padding: 0.25em 0.5em; text-align: right; }
 td { white-space: nowrap; }
 th { border-bottom: 2px solid #444; }
@@ -808,8 +810,10 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         "rush's expected busiest five minutes, with the cars loaded to " +
         LoadPercent(plan) +
         " % and full, and the fewest that reach the handling target. \"More than\" the most "
-        "studied: none of them does; \"or fewer\": the fewest studied does.</p>\n"
-        "<table><thead><tr>";
+        "studied: none of them does; \"or fewer\": the fewest studied does; \u2020: not "
+        "decided at 95 %, the interval of a figure there or at one car fewer holds its "
+        "target.</p>\n"
+        "<table class=\"grid\"><thead><tr>";
     if (named) {
         html += "<th>Scenario</th>";
     }
@@ -818,10 +822,9 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
     }
     html +=
         "<th>Fewest cars, simulated</th><th>Their rush wait (s)</th><th>Their time to "
-        "destination (s)</th><th>Fewest cars, calculated at " +
+        "destination (s)</th><th>Calculated at " +
         LoadPercent(plan) +
-        " %</th><th>Fewest cars, calculated full</th><th>Fewest cars, handling "
-        "target</th></tr></thead><tbody>";
+        " %</th><th>Calculated, full cars</th><th>Handling target</th></tr></thead><tbody>";
     for (const std::span<const StudyRow> block : blocks) {
         html += "<tr>";
         if (named) {
@@ -837,7 +840,7 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         const Answers answers = Answers::Of(plan, block);
         const StudyRow* meeting = RowOf(block, answers.all);
         html +=
-            Cell(ReportWords::FewestDecided(answers.all, answers.decided.all, block)) +
+            Cell(ReportWords::Fewest(answers.all, block) + (answers.decided.all ? "" : " \u2020")) +
             Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
             Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination]) : "-") +
             Cell(ReportWords::Fewest(answers.calculated, block)) +
@@ -1001,8 +1004,7 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 Escape("The employees' average wait over the days for each " + list->name +
                        " studied (the marks and the ticks), the rest held (" + restInWords +
                        "); the faint lines only join the values studied, nothing between them was "
-                       "run; the dashed line is the wait's target. Meeting all three criteria, of "
-                       "the values studied: " +
+                       "run; the dashed line is the wait's target. Meeting all three criteria: " +
                        tipping + ".") +
                 "</figcaption></figure>\n";
     }

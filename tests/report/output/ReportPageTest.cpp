@@ -378,10 +378,9 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     EXPECT_FALSE(Has(html, "against the floor time"));
     EXPECT_TRUE(Has(html, "the rest held (capacity 8, 15 s a floor)"));
     EXPECT_TRUE(Has(html, "the rest held (400 employees, 15 s a floor)"));
-    EXPECT_TRUE(std::regex_search(html, std::regex("Meeting all three criteria, of the values "
-                                                   "studied: 2 cars [^;]+; 5 cars (up to [0-9]+ "
-                                                   "employees of those studied|none of those "
-                                                   "studied)\\.")))
+    EXPECT_TRUE(std::regex_search(html, std::regex("Meeting all three criteria: 2 cars [^;]+; 5 "
+                                                   "cars (up to [0-9]+ employees of those "
+                                                   "studied|none of those studied)\\.")))
         << html;
     EXPECT_TRUE(Has(html, "<h2>The first scenario in detail</h2>"));
     EXPECT_FALSE(Has(html, "A day replayed"));
