@@ -451,8 +451,9 @@ std::vector<Axis> MakeAxes() {
          .valueName = "PROFILE",
          .help = "how the employees come from " + ReportFormat::HoursAndMinutes(program.rushStart) +
                  ": peaked (default, a Poisson-shaped " + ReportFormat::Spell(program.rushMinutes) +
-                 ") or steady:P, P % of them every five minutes until all have come (design "
-                 "guides assume 12 to 15)",
+                 ") or steady:P, one by one at random times, P % of them every five minutes on "
+                 "average (a Poisson stream), until all have come (design guides assume 12 to "
+                 "15)",
          .wanted = "peaked or steady:P with P above 0, at most 100",
          .phrase = "{}"},
         2.0));

@@ -57,8 +57,9 @@ class CarCountStudy {
     using RoundStarted =
         std::function<void(int round, std::size_t undecided, std::size_t cases, int days)>;
 
-    // The first round of days chosen by the study; each round after it doubles the days.
-    static constexpr int FirstRoundDays = 10;
+    // The first round of days chosen by the study, enough that a few unusual days rarely
+    // decide an answer; each round after it doubles the days.
+    static constexpr int FirstRoundDays = 20;
 
     // One day of `scenario`, its random engine seeded with `seed`, its virtual clock giving
     // `framesPerSecond` frames per real second (at most the program's own pace); its rush as

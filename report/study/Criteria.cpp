@@ -42,7 +42,7 @@ std::string Criteria::Words() const {
 }
 
 std::string Criteria::Source() const {
-    return relief ? "the British Council for Offices' Guide to Specification (2014)"
+    return relief ? "the British Council for Offices' office guide of 2014"
                   : "targets of one's own, fixed (the guide's relief does not apply)";
 }
 

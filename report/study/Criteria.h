@@ -5,7 +5,7 @@
 namespace elevator {
 
 // What an office's lifts must do in the morning up-peak, as the British Council for Offices'
-// Guide to Specification (2014) has it: the employees' average wait at most 25 s, or 30 s
+// office guide of 2014 has it: the employees' average wait at most 25 s, or 30 s
 // where their average time to destination is at most 80 s; the time to destination at most
 // 90 s, or 110 s where the wait is under 25 s; and the cars able to carry 12 % of the
 // population in five minutes. Targets of one's own are fixed: then neither relief applies.

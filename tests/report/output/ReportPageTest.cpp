@@ -98,8 +98,8 @@ TEST_F(ReportPageTest, SaysWhatWasRunAndAnswersAtAGlance) {
     EXPECT_TRUE(Has(html, "meet all three on the simulation")) << html;
     // The guide's criteria, named, with their relief; 9 and 10 cars were not studied.
     EXPECT_TRUE(Has(html,
-                    "criteria of the British Council for Offices' Guide to Specification "
-                    "(2014) (average wait at most 25.0 s (30.0 s where the time to destination "
+                    "criteria of the British Council for Offices' office guide "
+                    "of 2014 (average wait at most 25.0 s (30.0 s where the time to destination "
                     "is at most 80.0 s), time to destination at most 90.0 s (110.0 s where the "
                     "wait is under 25.0 s), 5-minute handling at least 12.0 % of the "
                     "employees, 400 of them): <strong>9 to 11 cars</strong> meet all three on "

@@ -218,7 +218,7 @@ TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWa
     EXPECT_LT(ownTime, byTheFrame / 3.0);
 }
 
-// With the days chosen by the study, each scenario runs rounds of 10, 20, 40 ... days on the same
+// With the days chosen by the study, each scenario runs rounds of 20, 40, 80 ... days on the same
 // seeds until its fewest cars meeting the criteria is decided at 95 %, at most the most
 // allowed: one whose answer the first round decides stops there, the other runs on; its rows are
 // those a study of as many days gives.
@@ -228,7 +228,7 @@ TEST_F(CarCountStudyTest, DaysChosenByTheStudyRunUntilEachAnswerIsDecided) {
                                             {DefaultScenario(), {10, 11}, "about the answer"}}),
                              1, 1, 60};
     plan.autoDays = true;
-    plan.maxDays = 40;
+    plan.maxDays = 80;
     std::vector<std::string> rounds;
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, 4, {}, {}, [&rounds](int round, std::size_t undecided, std::size_t cases, int days) {
@@ -236,20 +236,20 @@ TEST_F(CarCountStudyTest, DaysChosenByTheStudyRunUntilEachAnswerIsDecided) {
                              std::to_string(cases) + ":" + std::to_string(days));
         });
     ASSERT_EQ(rows.size(), 4U);
-    EXPECT_EQ(rows[0].days, 10) << "decided by the first round";
-    EXPECT_EQ(rows[1].days, 10);
-    EXPECT_EQ(rows[0].daysRun, 10);
+    EXPECT_EQ(rows[0].days, 20) << "decided by the first round";
+    EXPECT_EQ(rows[1].days, 20);
+    EXPECT_EQ(rows[0].daysRun, 20);
     EXPECT_TRUE(Answers::Of(plan, std::span(rows).first(2)).decided.all);
     const int daysOfTheOther = rows[2].days;
-    EXPECT_GT(daysOfTheOther, 10);
+    EXPECT_GT(daysOfTheOther, 20);
     EXPECT_EQ(rows[3].days, daysOfTheOther);
     EXPECT_EQ(rows[2].daysRun, daysOfTheOther);
     EXPECT_EQ(rows[2].daysAsked, daysOfTheOther) << "not stopped";
     const bool decided = Answers::Of(plan, std::span(rows).subspan(2)).decided.all;
     EXPECT_TRUE(decided || daysOfTheOther == plan.maxDays);
-    std::vector<std::string> expected = {"1:2/2:10", "2:1/2:20"};
-    if (daysOfTheOther == 40) {
-        expected.push_back("3:1/2:40");
+    std::vector<std::string> expected = {"1:2/2:20", "2:1/2:40"};
+    if (daysOfTheOther == 80) {
+        expected.push_back("3:1/2:80");
     }
     EXPECT_EQ(rounds, expected);
     // The same seeds as a study of as many days.
@@ -264,9 +264,9 @@ TEST_F(CarCountStudyTest, DaysChosenByTheStudyRunUntilEachAnswerIsDecided) {
         }
     }
     // At the most allowed the study stops, decided or not.
-    plan.maxDays = 10;
+    plan.maxDays = 12;
     for (const StudyRow& row : CarCountStudy::Run(plan, 2)) {
-        EXPECT_EQ(row.days, 10);
+        EXPECT_EQ(row.days, 12);
     }
 }
 
