@@ -1,0 +1,109 @@
+#include "report/study/PlanSize.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "common/Scenario.h"
+#include "report/study/CarCountStudy.h"
+
+namespace elevator {
+
+namespace {
+
+// Measured on this machine (see the README): a day costs about 0.3 ms of processor time for each
+// unit of CarCountStudy::ExpectedCost (0.16 to 0.56 ms over plans of 0 to 1,000 cars and 0 to
+// 10,000 employees), and the days on n threads take about 1/n of the time they take on one.
+constexpr double SecondsPerCost = 0.0003;
+// The report itself, its libraries and its threads' stacks.
+constexpr double BytesOfTheProgram = 32e6;
+// A cell's row, its running figures and its table line, its wait histogram included: 24 KB
+// measured, for grids of 2,000 to 8,000 cells.
+constexpr double BytesPerCell = 26e3;
+// Its series, 122 lines of text while they are written: 14 to 21 KB measured.
+constexpr double BytesPerCellSeries = 20e3;
+// Each trip's wait, kept for the percentile: 8 bytes in a list that grows by doubling.
+constexpr double BytesPerTrip = 10.0;
+
+// The customers a day brings, each of whom rides at most once, as the employees do.
+double CustomersOfADay() {
+    const Scenario day = DefaultScenario();
+    return std::floor((day.customerWindowEnd - day.customerWindowStart) / day.customerInterval);
+}
+
+// A count as the message says it: whole up to a quadrillion, beyond that in powers of ten.
+std::string Amount(double count) {
+    return count < 1e15 ? fmt::format("{:.0f}", count) : fmt::format("{:.2g}", count);
+}
+
+std::string Duration(double seconds) {
+    if (seconds < 90.0) {
+        return fmt::format("{:.0f} seconds", std::max(seconds, 1.0));
+    }
+    if (seconds < 90.0 * 60.0) {
+        return fmt::format("{:.0f} minutes", seconds / 60.0);
+    }
+    return Amount(std::round(seconds / 3600.0)) + " hours";
+}
+
+std::string Memory(double bytes) {
+    if (bytes < 1e9) {
+        return fmt::format("{:.0f} MB", std::max(bytes / 1e6, 1.0));
+    }
+    return bytes < 10e9 ? fmt::format("{:.2g} GB", bytes / 1e9)
+                        : Amount(std::round(bytes / 1e9)) + " GB";
+}
+
+}  // namespace
+
+PlanSize::PlanSize(int days, unsigned runThreads, bool series)
+    : daysPerCell(days), threads(std::max(runThreads, 1U)), withSeries(series) {}
+
+void PlanSize::Add(double count, std::span<const std::int64_t> cars, double employees) {
+    const auto carCount = static_cast<double>(cars.size());
+    double cost = 0.0;
+    for (const std::int64_t each : cars) {
+        cost += CarCountStudy::ExpectedCost(static_cast<double>(each), employees);
+    }
+    cases += count;
+    cells += count * carCount;
+    costOfADay += count * cost;
+    tripsOfADay += count * carCount * (std::max(employees, 0.0) + CustomersOfADay());
+    carCountsVary = carCountsVary || (carCounts && *carCounts != carCount);
+    carCounts = carCount;
+}
+
+double PlanSize::Seconds() const {
+    return costOfADay * static_cast<double>(daysPerCell) * SecondsPerCost /
+           static_cast<double>(threads);
+}
+
+double PlanSize::Bytes() const {
+    return BytesOfTheProgram + cells * (BytesPerCell + (withSeries ? BytesPerCellSeries : 0.0)) +
+           tripsOfADay * static_cast<double>(daysPerCell) * BytesPerTrip;
+}
+
+bool PlanSize::BeyondTheLimits() const {
+    return !(Bytes() <= MostBytes && Seconds() <= MostSeconds);
+}
+
+std::string PlanSize::Words() const {
+    const std::string cellsWords =
+        carCountsVary || !carCounts
+            ? Amount(cells) + " car counts of " + Amount(cases) + " scenarios"
+            : Amount(cases) + (cases == 1.0 ? " scenario" : " scenarios") + " at " +
+                  Amount(*carCounts) + (*carCounts == 1.0 ? " car count" : " car counts");
+    const bool tooLong = !(Seconds() <= MostSeconds);
+    const bool tooLarge = !(Bytes() <= MostBytes);
+    const std::string limits = tooLong && tooLarge
+                                   ? Duration(MostSeconds) + " and " + Memory(MostBytes)
+                               : tooLong ? Duration(MostSeconds)
+                                         : Memory(MostBytes);
+    return "the plan of " + Amount(Days()) + " days (" + cellsWords + ", " +
+           std::to_string(daysPerCell) + (daysPerCell == 1 ? " day" : " days") +
+           " each) would take about " + Duration(Seconds()) + " on " + std::to_string(threads) +
+           (threads == 1 ? " thread" : " threads") + " and " + Memory(Bytes()) +
+           " of memory, more than the " + limits + " a run may take";
+}
+
+}  // namespace elevator
