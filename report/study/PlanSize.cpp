@@ -13,8 +13,11 @@ namespace {
 
 // Measured on this machine (see the README): a day costs about 0.3 ms of processor time for each
 // unit of CarCountStudy::ExpectedCost (0.16 to 0.56 ms over plans of 0 to 1,000 cars and 0 to
-// 10,000 employees), and the days on n threads take about 1/n of the time they take on one.
+// 10,000 employees).
 constexpr double SecondsPerCost = 0.0003;
+// The share of a study's time that does not run side by side: 20 car counts of 100 days take
+// 1.59 s on one thread and 781, 387, 242 and 159 ms on 2, 4, 8 and 15, a share of 3.6 %.
+constexpr double SerialShare = 0.036;
 // The report itself, its libraries and its threads' stacks.
 constexpr double BytesOfTheProgram = 32e6;
 // A cell's row, its running figures and its table line, its wait histogram included: 24 KB
@@ -37,8 +40,11 @@ std::string Amount(double count) {
 }
 
 std::string Duration(double seconds) {
+    if (seconds < 1.5) {
+        return "1 second";
+    }
     if (seconds < 90.0) {
-        return fmt::format("{:.0f} seconds", std::max(seconds, 1.0));
+        return fmt::format("{:.0f} seconds", seconds);
     }
     if (seconds < 90.0 * 60.0) {
         return fmt::format("{:.0f} minutes", seconds / 60.0);
@@ -74,8 +80,8 @@ void PlanSize::Add(double count, std::span<const std::int64_t> cars, double empl
 }
 
 double PlanSize::Seconds() const {
-    return costOfADay * static_cast<double>(daysPerCell) * SecondsPerCost /
-           static_cast<double>(threads);
+    const double alone = costOfADay * static_cast<double>(daysPerCell) * SecondsPerCost;
+    return alone * (SerialShare + (1.0 - SerialShare) / static_cast<double>(threads));
 }
 
 double PlanSize::Bytes() const {

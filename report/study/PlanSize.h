@@ -37,9 +37,9 @@ class PlanSize {
     double Bytes() const;
 
     bool BeyondTheLimits() const;
-    // Its size and the limits it passes, for a plan beyond them: "the plan of 48480000 days
-    // (606000 scenarios at 8 car counts, 10 days each) would take about 3 hours on 15 threads
-    // and 3127 GB of memory, more than the 4 GB a run may take".
+    // Its size and the limits it passes, for a plan beyond them: "the plan of 10010000 days (1
+    // scenario at 1001 car counts, 10000 days each) would take about 2 hours on 15 threads and 51
+    // GB of memory, more than the 4 GB a run may take".
     std::string Words() const;
 
   private:
