@@ -627,7 +627,8 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
 
 std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
                                    std::span<const std::span<const StudyRow>> blocks) {
-    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
+    const std::vector<const Column*> scenarioColumns =
+        Column::ScenarioInputs(plan.design.Scenarios());
     const Criteria& criteria = plan.criteria;
     const bool named = plan.design.form == Design::Form::Named;
     std::string html =
@@ -678,13 +679,13 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
 
 namespace {
 
-// The axes the sweeps chart, where the design varies them: the crowd first (the inputs every
-// output states), then the car, each in the order of the axes.
-std::vector<const Axis*> SweptAxes() {
+// The axes the sweeps chart, where the design of `scenarios` varies them: the crowd first (the
+// inputs every output states), then the car and the building, each in the order of the axes.
+std::vector<const Axis*> SweptAxes(std::span<const Scenario> scenarios) {
     std::vector<const Axis*> swept;
     for (const bool always : {true, false}) {
         for (const Axis& axis : Axis::Axes()) {
-            if (axis.sweep && axis.alwaysStated == always) {
+            if (axis.sweep && axis.alwaysStated == always && axis.StatedFor(scenarios)) {
                 swept.push_back(&axis);
             }
         }
@@ -695,8 +696,8 @@ std::vector<const Axis*> SweptAxes() {
 }  // namespace
 
 std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const std::vector<const Axis*> lists = SweptAxes();
     const std::vector<Scenario> scenarios = plan.design.Scenarios();
+    const std::vector<const Axis*> lists = SweptAxes(scenarios);
     const int framesPerSecond = plan.framesPerSecond;
     const auto valueOf = [framesPerSecond](const Axis* list, const Scenario& scenario) {
         return list->get(scenario, framesPerSecond);
@@ -863,10 +864,11 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
                      TimeOfDay(start, end, "Time of day (hh:mm)"),
                      {"People waiting", 0.0, longest, {}, SvgChart::RoundStep(longest, 6)});
     waiting.AddLine(std::move(queue));
-    const std::string day = "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
-                            ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", " +
-                            ReportFormat::Count(scenario.employees, "employee", "employees") +
-                            ", with " + Cars(scenario.cars) + " (" + replay->chosen + ")";
+    const std::string day =
+        "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
+        ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", " +
+        ReportFormat::Count(scenario.employees, "employee", "employees") + ", with " +
+        Cars(scenario.cars) + " (" + replay->chosen + ")";
     // Both charts in one figure, the queue beneath the cars, as lift-traffic engineers draw it.
     return "<h2>A day replayed</h2>\n<figure>" + where.Svg() + waiting.Svg() + "<figcaption>" +
            Escape(day + ": above, each car's floor from " + ReportFormat::HoursAndMinutes(start) +

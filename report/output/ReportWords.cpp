@@ -44,7 +44,8 @@ std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
         }
         case Design::Form::OneAtATime:
             return "One input at a time around " +
-                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond) + ", " +
+                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond, scenarios) +
+                   ", " +
                    ReportFormat::Count(scenarios.front().employees, "employee", "employees") +
                    ": each one step down and one up, " +
                    ReportFormat::Count(static_cast<std::int64_t>(scenarios.size()), "scenario",
@@ -76,7 +77,8 @@ std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const 
     const std::string name = NameOf(plan, rows);
     std::string title = name.empty() ? std::string() : name + ": ";
     if (plan.VariesTheDay()) {
-        title += ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", ";
+        title +=
+            ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", ";
     }
     title += ReportFormat::Count(scenario.employees, "employee", "employees");
     // The schedule drops a draw past the rush, so a large population brings a few fewer.
