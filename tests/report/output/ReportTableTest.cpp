@@ -93,7 +93,13 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::RushCleared, 63299.0);
     Set(row, DayFigure::ServedPercent, 100.0);
     Set(row, DayFigure::LeftInSystem, 10082.0);
-    row.upPeak = UpPeak{99999.9, 99999.9, 99999.9, 99999.9};
+    row.upPeak = UpPeak{.passengers = 50.0,
+                        .expectedStops = 63.0,
+                        .highestReversal = 63.0,
+                        .roundTripSeconds = 99999.9,
+                        .intervalSeconds = 99999.9,
+                        .fiveMinuteCapacity = 99999.9,
+                        .fiveMinuteCapacityPercent = 99999.9};
     row.meets = StudyRow::Judgement{true, true, true};
     // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
     Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
