@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/FrameSchedule.h"
+#include "report/output/BuildingSection.h"
 #include "report/output/Column.h"
 #include "report/output/DesignSections.h"
 #include "report/output/PageMarkup.h"
@@ -70,6 +71,9 @@ std::string Seconds(float value) {
     const double tenths = static_cast<double>(value) * 10.0;
     return tenths == std::round(tenths) ? Number(value) : ReportFormat::Decimal(value);
 }
+
+// A figure with two decimals.
+std::string Number2(double value) { return ReportFormat::Fixed(value, 2); }
 
 // "<strong>10 cars</strong>", or that none of the car counts studied does.
 std::string Answer(std::optional<std::int64_t> cars) {
@@ -276,16 +280,31 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         scenario.transferTime
             ? "the transfer time given"
             : "one frame at " + std::to_string(plan.framesPerSecond) + " frames/s";
+    const std::int64_t above = scenario.TopFloor() - GroundFloorNumber;
+    std::string reversal = std::to_string(above) + " floors from the ground floor to the top";
+    std::string stops = "1 stop (everyone works on the top floor)";
+    if (!scenario.population.empty()) {
+        // The form for unequal populations, with the figures it gives.
+        const auto upPeak = UpPeak::For(scenario, 1, plan.framesPerSecond);
+        reversal = Number2(upPeak->highestReversal) +
+                   " floors, the highest reversal floor expected above the ground floor, <span "
+                   "class=\"formula\">H = N &#8722; &#931;<sub>j&lt;N</sub> "
+                   "(&#931;<sub>i&#8804;j</sub> U<sub>i</sub>/U)<sup>P</sup></span>";
+        stops = Number2(upPeak->expectedStops) + " stops expected among the N = " +
+                std::to_string(above) +
+                " floors above the ground floor, <span class=\"formula\">S = N &#8722; "
+                "&#931; (1 &#8722; U<sub>i</sub>/U)<sup>P</sup></span> with U<sub>i</sub> the "
+                "people of the i-th of them and U = " +
+                std::to_string(scenario.employees) + " in all";
+    }
     std::string html =
         "<h2>The calculation beside the simulation</h2>\n<p>Design practice sizes "
         "lifts with the round-trip calculation before any simulation: <span "
         "class=\"formula\">RTT = 2&#183;H&#183;t<sub>v</sub> + "
         "(S+1)&#183;t<sub>s</sub> + 2&#183;P&#183;t<sub>p</sub></span>, here with "
         "H = " +
-        std::to_string(scenario.TopFloor() - GroundFloorNumber) +
-        " floors from the ground floor to the top, t<sub>v</sub> = " +
-        Seconds(scenario.floorTravelTime) +
-        " s a floor, S = 1 stop (everyone works on the top floor), t<sub>s</sub> "
+        reversal + ", t<sub>v</sub> = " + Seconds(scenario.floorTravelTime) + " s a floor, S = " +
+        stops + ", t<sub>s</sub> "
         "= " +
         doors + ", P = " + std::to_string(scenario.carCapacity) +
         " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
@@ -375,14 +394,17 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
                   ReportFormat::Decimal(SimSecondsPerRealSecond) +
                   " simulated seconds to the real one. The frame rate "
                   "therefore changes the figures.</li>";
+    const std::string bound = scenario.population.empty()
+                                  ? " employees bound for the top floor"
+                                  : " employees, each bound for a floor drawn in proportion to "
+                                    "the people who work there,";
     const std::string rush =
         scenario.rush == Scenario::Rush::Peaked
-            ? " employees bound for the top floor in a Poisson-shaped " +
+            ? bound + " in a Poisson-shaped " +
                   ReportFormat::Spell(scenario.rushMinutes) + " from " +
                   ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", peaking about a quarter of an hour in.</li>"
-            : " employees bound for the top floor from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
+            : bound + " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
                   ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
                   " % of them every five minutes, an equal share each minute, until all have "
                   "come at " +
@@ -390,7 +412,10 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
     return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
-           std::to_string(scenario.carCapacity) + " passengers, " +
+           std::to_string(scenario.carCapacity) + " passengers" +
+           (scenario.ratedLoad ? " (a rated load of " + std::to_string(*scenario.ratedLoad) + " kg)"
+                               : std::string()) +
+           ", " +
            Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors + transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
@@ -886,7 +911,12 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
     const std::string spread =
         oneDay ? "One day gives no spread between days, so no confidence interval is shown."
                : "\u00b1 gives the 95 % confidence interval (Student's t over the days).";
-    return AtAGlance(plan, rows, answers) + CalculationBesideSimulation(plan, rows, answers) +
+    const std::string building =
+        plan.StatesTheBuilding()
+            ? BuildingSection::Html(ReportWords::ScenarioOf(plan, rows), plan.framesPerSecond)
+            : std::string();
+    return AtAGlance(plan, rows, answers) + building +
+           CalculationBesideSimulation(plan, rows, answers) +
            "<h2>The morning up-peak</h2>\n<p class=\"plan\">The employees' rides, averaged over "
            "the days. " +
            Escape(spread) + "</p>\n" + SummaryTable(rows, static_cast<int>(Column::Part::Rush)) +
