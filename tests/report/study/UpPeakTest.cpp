@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "common/FrameSchedule.h"
@@ -169,6 +170,35 @@ TEST_F(SustainedCapacityTest, TheCalculationHoldsForFullCarsOfEverySizeAndSpeed)
             EXPECT_GT(calculated, *sustained) << capacity << " at " << floorTime;
             EXPECT_LT(calculated, 1.1 * *sustained) << capacity << " at " << floorTime;
         }
+    }
+}
+
+// Among floors of unequal populations too: a full car's round trip of S stops and H floors up
+// and back, as the populations give them, is what the simulation's car keeps up, within the
+// frames' share of each floor and of each stop.
+TEST_F(SustainedCapacityTest, TheCalculationHoldsForTheFloorsOfTheirPopulations) {
+    const struct {
+        const char* building;
+        std::vector<std::int64_t> population;
+    } cases[] = {
+        {"ten floors, the top one empty", {50, 50, 50, 50, 50, 50, 50, 50, 0}},
+        {"twenty equal floors", std::vector<std::int64_t>(19, 30)},
+        {"most people low down", {200, 100, 50, 25, 25}},
+        {"two floors", {400}},
+    };
+    for (const auto& c : cases) {
+        Scenario building = WithCars(1);
+        building.customerWindowEnd = building.customerWindowStart;
+        building.floors = static_cast<std::int64_t>(c.population.size()) + 1;
+        building.population = c.population;
+        building.employees =
+            std::accumulate(c.population.begin(), c.population.end(), std::int64_t{0});
+        const auto sustained =
+            CarCountStudy::RunDay(building, 3, 60)[DayFigure::SustainedFiveMinutes];
+        ASSERT_TRUE(sustained) << c.building;
+        const double calculated = UpPeak::For(building, 1, 60)->fiveMinuteCapacity;
+        EXPECT_GT(calculated, *sustained) << c.building;
+        EXPECT_LT(calculated, 1.1 * *sustained) << c.building;
     }
 }
 
