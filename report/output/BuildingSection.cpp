@@ -1,7 +1,6 @@
 #include "report/output/BuildingSection.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 #include <vector>
 
@@ -27,20 +26,10 @@ constexpr std::size_t RoomyFloors = 24;
 constexpr std::size_t MostRunsInWords = 4;
 constexpr const char* BarColour = "#0072B2";
 
-std::string Coordinate(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-std::string Text(double x, double y, const std::string& text, const char* anchor) {
-    return "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" text-anchor=\"" +
-           anchor + "\">" + SvgChart::Escape(text) + "</text>";
-}
-
 std::string Rect(double x, double y, double width, double height, const char* style) {
-    return "<rect x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" width=\"" +
-           Coordinate(width) + "\" height=\"" + Coordinate(height) + "\" " + style + "/>";
+    return "<rect x=\"" + SvgChart::Coordinate(x) + "\" y=\"" + SvgChart::Coordinate(y) +
+           "\" width=\"" + SvgChart::Coordinate(width) + "\" height=\"" +
+           SvgChart::Coordinate(height) + "\" " + style + "/>";
 }
 
 // The people of each floor above the ground floor, floor 2 first: the population's, or the
@@ -78,7 +67,8 @@ std::string BuildingSection::PeopleInWords(const Scenario& scenario) {
             runs.push_back("none on " + Floors(firstFloor, lastFloor));
         } else {
             runs.push_back(std::to_string(people[first]) +
-                           (last > first ? " on each of " : " on ") + Floors(firstFloor, lastFloor));
+                           (last > first ? " on each of " : " on ") +
+                           Floors(firstFloor, lastFloor));
         }
         first = last + 1;
     }
@@ -95,47 +85,47 @@ std::string BuildingSection::PeopleInWords(const Scenario& scenario) {
 std::string BuildingSection::FloorsSvg(const Scenario& scenario) {
     const std::vector<std::int64_t> people = PeopleOfFloors(scenario);
     const std::int64_t everyone = std::accumulate(people.begin(), people.end(), std::int64_t{0});
-    const std::int64_t most =
-        people.empty() ? 0 : *std::max_element(people.begin(), people.end());
+    const std::int64_t most = people.empty() ? 0 : *std::max_element(people.begin(), people.end());
     const double row = people.size() + 1 > RoomyFloors ? 16.0 : 22.0;
     const double height = Top + static_cast<double>(people.size() + 1) * row + 8.0;
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
-                      Coordinate(Width) + " " + Coordinate(height) +
+                      SvgChart::Coordinate(Width) + " " + SvgChart::Coordinate(height) +
                       "\" role=\"img\" aria-label=\"" +
                       SvgChart::Escape("The building's " + std::to_string(scenario.floors) +
                                        " floors and the people who work on each") +
                       "\">";
-    svg += Text(LabelsRight, 16.0, "Floor", "end") +
-           Text(BarsLeft, 16.0, "People who work there (share of the rush)", "start");
+    svg += SvgChart::Text(LabelsRight, 16.0, "Floor", "end") +
+           SvgChart::Text(BarsLeft, 16.0, "People who work there (share of the rush)", "start");
     // The top floor first, as a section of the building is drawn.
     for (std::size_t index = 0; index <= people.size(); ++index) {
         const std::size_t above = people.size() - index;
         const double y = Top + static_cast<double>(index) * row;
         const double middle = y + row / 2.0 + 4.0;
-        svg += Text(LabelsRight, middle, std::to_string(above + 1), "end");
+        svg += SvgChart::Text(LabelsRight, middle, std::to_string(above + 1), "end");
         if (above == 0) {
             svg += Rect(BuildingLeft, y, BuildingRight - BuildingLeft, row,
                         "fill=\"#e4e4e4\" stroke=\"#444\"") +
-                   Text(BarsLeft, middle, "the ground floor: everyone comes in here", "start");
+                   SvgChart::Text(BarsLeft, middle, "the ground floor: everyone comes in here",
+                                  "start");
             continue;
         }
         svg += Rect(BuildingLeft, y, BuildingRight - BuildingLeft, row,
                     "fill=\"#ffffff\" stroke=\"#444\"");
         const std::int64_t here = people[above - 1];
         if (here <= 0) {
-            svg += Text(BarsLeft, middle, "none", "start");
+            svg += SvgChart::Text(BarsLeft, middle, "none", "start");
             continue;
         }
         const double length =
             std::max(1.0, LongestBar * static_cast<double>(here) / static_cast<double>(most));
         svg += Rect(BarsLeft, y + 3.0, length, row - 6.0,
                     (std::string("fill=\"") + BarColour + "\" stroke=\"#1a1a1a\"").c_str()) +
-               Text(BarsLeft + length + 6.0, middle,
-                    std::to_string(here) + " (" +
-                        ReportFormat::Fixed(100.0 * static_cast<double>(here) /
-                                            static_cast<double>(everyone)) +
-                        " %)",
-                    "start");
+               SvgChart::Text(BarsLeft + length + 6.0, middle,
+                              std::to_string(here) + " (" +
+                                  ReportFormat::Fixed(100.0 * static_cast<double>(here) /
+                                                      static_cast<double>(everyone)) +
+                                  " %)",
+                              "start");
     }
     return svg + "</svg>";
 }
@@ -166,13 +156,14 @@ std::string BuildingSection::Html(const Scenario& scenario, int framesPerSecond)
     if (const auto upPeak = UpPeak::For(scenario, 1, framesPerSecond); upPeak && above > 0) {
         html += " By the round-trip calculation a full car is expected to stop at S = " +
                 ReportFormat::Fixed(upPeak->expectedStops, 2) + " of these " +
-                std::to_string(above) + " floors and to turn back H = " +
-                ReportFormat::Fixed(upPeak->highestReversal, 2) +
+                std::to_string(above) +
+                " floors and to turn back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
                 " floors above the ground floor.";
     }
     return html + "</p>\n<figure>" + FloorsSvg(scenario) + "<figcaption>" +
-           page::Escape("The floors from the top down to the ground floor, each with the people "
-                        "who work there and their share of the rush.") +
+           page::Escape(
+               "The floors from the top down to the ground floor, each with the people "
+               "who work there and their share of the rush.") +
            "</figcaption></figure>\n";
 }
 

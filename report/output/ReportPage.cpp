@@ -290,8 +290,8 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
                    " floors, the highest reversal floor expected above the ground floor, <span "
                    "class=\"formula\">H = N &#8722; &#931;<sub>j&lt;N</sub> "
                    "(&#931;<sub>i&#8804;j</sub> U<sub>i</sub>/U)<sup>P</sup></span>";
-        stops = Number2(upPeak->expectedStops) + " stops expected among the N = " +
-                std::to_string(above) +
+        stops = Number2(upPeak->expectedStops) +
+                " stops expected among the N = " + std::to_string(above) +
                 " floors above the ground floor, <span class=\"formula\">S = N &#8722; "
                 "&#931; (1 &#8722; U<sub>i</sub>/U)<sup>P</sup></span> with U<sub>i</sub> the "
                 "people of the i-th of them and U = " +
@@ -303,8 +303,9 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         "class=\"formula\">RTT = 2&#183;H&#183;t<sub>v</sub> + "
         "(S+1)&#183;t<sub>s</sub> + 2&#183;P&#183;t<sub>p</sub></span>, here with "
         "H = " +
-        reversal + ", t<sub>v</sub> = " + Seconds(scenario.floorTravelTime) + " s a floor, S = " +
-        stops + ", t<sub>s</sub> "
+        reversal + ", t<sub>v</sub> = " + Seconds(scenario.floorTravelTime) +
+        " s a floor, S = " + stops +
+        ", t<sub>s</sub> "
         "= " +
         doors + ", P = " + std::to_string(scenario.carCapacity) +
         " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
@@ -400,9 +401,8 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
                                     "the people who work there,";
     const std::string rush =
         scenario.rush == Scenario::Rush::Peaked
-            ? bound + " in a Poisson-shaped " +
-                  ReportFormat::Spell(scenario.rushMinutes) + " from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) +
+            ? bound + " in a Poisson-shaped " + ReportFormat::Spell(scenario.rushMinutes) +
+                  " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", peaking about a quarter of an hour in.</li>"
             : bound + " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
                   ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
@@ -415,8 +415,8 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
            std::to_string(scenario.carCapacity) + " passengers" +
            (scenario.ratedLoad ? " (a rated load of " + std::to_string(*scenario.ratedLoad) + " kg)"
                                : std::string()) +
-           ", " +
-           Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors + transfers +
+           ", " + Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors +
+           transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
            "it.</li>"

@@ -136,13 +136,12 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
                     Fewest(answers.handling, rows) + ".");
     if (const auto upPeak = UpPeak::For(ScenarioOf(plan, rows), 1, plan.framesPerSecond);
         upPeak && plan.StatesTheBuilding()) {
-        lines.push_back("By the round-trip calculation a full car of " +
-                        ReportFormat::Fixed(upPeak->passengers, 0) + " stops at S = " +
-                        ReportFormat::Fixed(upPeak->expectedStops, 2) +
-                        " floors and turns back H = " +
-                        ReportFormat::Fixed(upPeak->highestReversal, 2) +
-                        " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) +
-                        " s.");
+        lines.push_back(
+            "By the round-trip calculation a full car of " +
+            ReportFormat::Fixed(upPeak->passengers, 0) +
+            " stops at S = " + ReportFormat::Fixed(upPeak->expectedStops, 2) +
+            " floors and turns back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
+            " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s.");
     }
     lines.push_back(
         "Fewest cars by the round-trip calculation: " + Fewest(answers.calculated, rows) +

@@ -611,7 +611,7 @@ std::vector<Axis> MakeAxes() {
     const std::string floors = ReportFormat::Range(2, Scenario::MaxFloors);
     axes.push_back(
         WholeNumbers({.key = "floors",
-                      .name = "floors",
+                      .name = "number of floors",
                       .heading = "Floors",
                       .statedWhereGiven = true,
                       .valueName = "LIST",
