@@ -445,25 +445,30 @@ std::optional<std::string> FixedByPopulation(const Inputs& inputs, const NamedSc
         return std::nullopt;
     }
     const Scenario& building = population->values.front();
-    for (const char* key : {"floors", "employees"}) {
+    // The input's given value that differs from the building's, if any; the input then takes
+    // the building's.
+    const auto differing = [&](const char* key) -> std::pair<const Given*, Scenario> {
         const Axis& axis = *Axis::Find(key);
         const std::size_t index = Axis::IndexOf(axis);
-        const Given* given = inputs.Of(index, named);
-        for (const Scenario& value : given != nullptr ? given->values : Axis::Values{}) {
-            if (axis.Same(value, building)) {
-                continue;
-            }
-            if (&axis == Axis::Find("floors")) {
-                return population->from + " needs " + std::to_string(value.floors - 1) +
-                       " numbers, one for each floor from 2 to " + std::to_string(value.floors) +
-                       " (" + given->from + " " + given->shown + "), not '" + population->shown +
-                       "'";
-            }
-            return given->from + " needs " + std::to_string(building.employees) +
-                   ", the people of " + population->from + " '" + population->shown + "', not '" +
-                   given->shown + "'";
-        }
         values[index] = {building};
+        const Given* given = inputs.Of(index, named);
+        if (given != nullptr) {
+            for (const Scenario& value : given->values) {
+                if (!axis.Same(value, building)) {
+                    return {given, value};
+                }
+            }
+        }
+        return {nullptr, building};
+    };
+    if (const auto [given, floors] = differing("floors"); given != nullptr) {
+        return population->from + " needs " + std::to_string(floors.floors - 1) +
+               " numbers, one for each floor from 2 to " + std::to_string(floors.floors) + " (" +
+               given->from + " " + given->shown + "), not '" + population->shown + "'";
+    }
+    if (const auto [given, employees] = differing("employees"); given != nullptr) {
+        return given->from + " needs " + std::to_string(building.employees) + ", the people of " +
+               population->from + " '" + population->shown + "', not '" + given->shown + "'";
     }
     return std::nullopt;
 }
