@@ -53,10 +53,12 @@ BENCHMARK(WholeDay)
     ->Args({3, 400, 1})
     ->Args({8, 400, 0})
     ->Args({20, 400, 0})
+    ->Args({20, 400, 1})
     ->Args({3, 1000, 1})
     ->Args({3, 2000, 1})
     ->Args({3, 5000, 1})
     ->Args({3, 10000, 1})
+    ->Args({3, 10000, 0})
     ->Unit(benchmark::kMillisecond);
 
 // The events of a day: each person's arrival, boarding and stepping out, and each car's

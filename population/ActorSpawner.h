@@ -36,7 +36,9 @@ class ActorSpawner {
     void Update(float dt);
 
     // How many of the `coming` frames bring nobody, at most `limit`. Such frames run of one
-    // kind only: all before the customers' window, or all in it, or all after.
+    // kind only: all before the customers' window, or all in it, or all after. The spawner
+    // keeps the count until somebody comes, and its frames until then only count the
+    // customers' countdown down, without the rest of an update.
     std::int64_t QuietFrames(const FrameSchedule& coming, std::int64_t limit);
 
     // Passes `frames` such frames: in the customers' window the countdown goes on.
@@ -57,6 +59,13 @@ class ActorSpawner {
     ActorSpawner();
 
     ArrivalSchedule DrawSchedule(const std::optional<std::uint32_t>& seed) const;
+    // A frame that may bring somebody: kept out of line, so that the quiet frames it kept take
+    // a few instructions.
+    [[gnu::noinline]] void UpdateFully(float dt);
+    // What QuietFrames finds when it kept nothing: all the coming frames that bring nobody.
+    std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
+    // The customers' countdown's path for frames of `step`.
+    const CountdownTable& CountdownTableFor(float step);
     // When the first minute still to come that brings employees begins; none if none does.
     std::optional<SimTime> NextEmployeesMinuteStart();
     // About everyone the scenario brings in a day.
@@ -86,6 +95,12 @@ class ActorSpawner {
     std::size_t busyMinute = 0;
     // The countdown's path for the step of the frames being passed.
     std::optional<CountdownTable> countdownTable;
+    // The coming frames known to bring nobody, frames of `quietStep` all in the customers'
+    // window or all out of it, as QuietFrames found them; Unknown once anybody came.
+    static constexpr std::int64_t Unknown = -1;
+    std::int64_t quietFrames = Unknown;
+    float quietStep = 0.0F;
+    bool quietAmongCustomers = false;
     // The day's people live in one arena, released at once when the day ends.
     std::pmr::monotonic_buffer_resource people;
     std::vector<Actor*> actors;

@@ -95,8 +95,8 @@ class ActorSpawnerTest : public WorldFixture {
     }
 
     static const Schedule& Arrivals() { return ActorSpawner::GetInstance().GetEmployeeArrivals(); }
-    static std::size_t Employees() { return ActorRegistry::GetInstance().GetEmployees().size(); }
-    static std::size_t Customers() { return ActorRegistry::GetInstance().GetCustomers().size(); }
+    static std::size_t Employees() { return ActorRegistry::GetInstance().GetEmployeeCount(); }
+    static std::size_t Customers() { return ActorRegistry::GetInstance().GetCustomerCount(); }
 };
 
 TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
@@ -129,12 +129,12 @@ TEST_F(ActorSpawnerTest, AnotherPopulationArrivesByTheSameRule) {
             ASSERT_EQ(Employees(), expected) << employees << " employees, minute " << minute;
         }
         if (expected > 0) {
-            EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
+            EXPECT_EQ(ActorRegistry::GetInstance().Employees().back()->GetId(),
                       static_cast<ActorId>(expected));
         }
         RunFrameAt(29100.0F);
         ASSERT_EQ(Customers(), 1U);
-        EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first,
+        EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetId(),
                   static_cast<ActorId>(expected) + 1);
     }
 }
@@ -152,9 +152,9 @@ TEST_F(ActorSpawnerTest, EachEmployeeIsBoundForAFloorDrawnInProportionToItsPeopl
     }
     ASSERT_EQ(Employees(), std::min<std::size_t>(400, 401 - reference.dropped));
     std::vector<std::size_t> byFloor(6, 0);
-    for (const auto& [id, employee] : ActorRegistry::GetInstance().GetEmployees()) {
+    for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
         ASSERT_EQ(employee->GetDestination(), reference.NextEmployee(population))
-            << "employee " << id;
+            << "employee " << employee->GetId();
         ++byFloor[static_cast<std::size_t>(employee->GetDestination())];
     }
     EXPECT_EQ(byFloor[3], 0U) << "nobody works on floor 3";
@@ -165,7 +165,7 @@ TEST_F(ActorSpawnerTest, EachEmployeeIsBoundForAFloorDrawnInProportionToItsPeopl
     }
     RunFrameAt(29100.0F);
     ASSERT_EQ(Customers(), 1U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->second->GetDestination(),
+    EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
               reference.NextCustomer().destination);
 }
 
@@ -176,10 +176,12 @@ TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream)
         RunFrameAt(time);
     }
     ASSERT_EQ(Customers(), 108U);
-    for (const auto& [id, customer] : ActorRegistry::GetInstance().GetCustomers()) {
+    for (const Customer* customer : ActorRegistry::GetInstance().Customers()) {
         const auto expected = reference.NextCustomer();
-        EXPECT_EQ(customer->GetDestination(), expected.destination) << "customer " << id;
-        EXPECT_EQ(customer->GetVisitTimeRemaining(), expected.visit) << "customer " << id;
+        EXPECT_EQ(customer->GetDestination(), expected.destination)
+            << "customer " << customer->GetId();
+        EXPECT_EQ(customer->GetVisitTimeRemaining(), expected.visit)
+            << "customer " << customer->GetId();
     }
 }
 
@@ -208,7 +210,7 @@ TEST_F(ActorSpawnerTest, AFrameBringsEveryMinuteOfTheRushUpToItsOwn) {
         RunFrameAt(c.time);
         ASSERT_EQ(Employees(), c.created) << c.time;
         if (c.created > 0) {
-            EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
+            EXPECT_EQ(ActorRegistry::GetInstance().Employees().back()->GetId(),
                       static_cast<ActorId>(c.created));
         }
         for (std::size_t minute = 0; minute < Minutes; ++minute) {
@@ -240,11 +242,11 @@ TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) 
         RunFrameAt(time);
     }
     ASSERT_EQ(Employees(), 400U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first, 400);
+    EXPECT_EQ(ActorRegistry::GetInstance().Employees().back()->GetId(), 400);
     EXPECT_EQ(Arrivals(), Schedule(Minutes)) << "every count is used up";
     RunFrameAt(29100.0F);
     ASSERT_EQ(Customers(), 1U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first, 401);
+    EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetId(), 401);
 }
 
 TEST_F(ActorSpawnerTest, NoCustomerArrivesOutsideTheirWindow) {
@@ -299,7 +301,7 @@ TEST_F(ActorSpawnerTest, ACustomerComesInTheFrameThatTakesTheCountdownToZero) {
     for (std::size_t i = 1; i < arrivals.size(); ++i) {
         EXPECT_EQ(arrivals[i] - arrivals[i - 1], 300.0F) << i;
     }
-    for (const auto& [id, customer] : ActorRegistry::GetInstance().GetCustomers()) {
+    for (const Customer* customer : ActorRegistry::GetInstance().Customers()) {
         ++byFloor[static_cast<std::size_t>(customer->GetDestination())];
     }
     EXPECT_EQ(FloorAt(1).GetUpQueue().size(),

@@ -131,6 +131,18 @@ std::vector<Case> Days() {
                             std::to_string(framesPerSecond) + "Fps",
                         crowd, framesPerSecond});
     }
+    // Buildings of other heights, down to a single floor, where a car's floor is both ends and
+    // turns it every frame, and two, where it turns at every stop; cars waiting without stops
+    // are passed over by the frame loop, which must leave them exactly as their frames would.
+    for (const auto& [floors, cars, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{
+             {1, 2, 60}, {2, 3, 24}, {10, 4, 60}, {20, 13, 7}, {30, 3, 24}}) {
+        Scenario building = WithCars(cars);
+        building.floors = floors;
+        days.push_back({std::to_string(floors) + "Floors" + std::to_string(cars) + "Cars" +
+                            std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
+    }
     // Other cars and crowds: their size and speed, doors, a transfer time shorter and longer
     // than a frame, and the steady rush.
     struct What {
@@ -183,7 +195,7 @@ std::vector<Case> Days() {
         building.population.front() += 1;
         building.employees = std::accumulate(building.population.begin(), building.population.end(),
                                              std::int64_t{0});
-        days.push_back({std::to_string(floors) + "Floors" + std::to_string(cars) + "Cars" +
+        days.push_back({std::to_string(floors) + "FloorsOfPeople" + std::to_string(cars) + "Cars" +
                             std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
     }
