@@ -192,8 +192,7 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
 TEST(ReportOptionsTest, ReadsTheBuildingItsPeoplePerFloorAndTheRatedLoad) {
     const auto tall = Parse({"--floors", "20,5-6"});
     ASSERT_TRUE(tall.options) << tall.error;
-    EXPECT_EQ(Each(tall.options->design, &Scenario::floors),
-              (std::vector<std::int64_t>{5, 6, 20}));
+    EXPECT_EQ(Each(tall.options->design, &Scenario::floors), (std::vector<std::int64_t>{5, 6, 20}));
     EXPECT_TRUE(tall.options->StudyPlan().StatesTheBuilding());
 
     const std::vector<std::int64_t> tenFloors = {50, 50, 50, 50, 50, 50, 50, 50, 0};
@@ -220,8 +219,8 @@ TEST(ReportOptionsTest, ReadsTheBuildingItsPeoplePerFloorAndTheRatedLoad) {
         EXPECT_EQ(each.scenario.employees, 30);
     }
 
-    for (const auto& [load, persons] :
-         std::vector<std::pair<std::int64_t, std::int64_t>>{{630, 8}, {75, 1}, {1049, 13}, {3750, 50}}) {
+    for (const auto& [load, persons] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+             {630, 8}, {75, 1}, {1049, 13}, {3750, 50}}) {
         const std::string given = std::to_string(load);
         const auto parsed = Parse({"--rated-load", given});
         ASSERT_TRUE(parsed.options) << parsed.error;
@@ -234,13 +233,15 @@ TEST(ReportOptionsTest, ReadsTheBuildingItsPeoplePerFloorAndTheRatedLoad) {
     EXPECT_EQ(Each(loads.options->design, &Scenario::carCapacity),
               (std::vector<std::int64_t>{8, 13}));
     // Of the program's building the outputs say nothing new.
-    EXPECT_FALSE(Parse({"--floors", "5", "--capacity", "13"}).options->StudyPlan().StatesTheBuilding());
+    EXPECT_FALSE(
+        Parse({"--floors", "5", "--capacity", "13"}).options->StudyPlan().StatesTheBuilding());
 }
 
 // Around a building of people per floor the population steps keep each floor's share, and
 // around a car of a rated load the capacity steps leave the load behind.
 TEST(ReportOptionsTest, SensitivityKeepsTheFloorsSharesAndLeavesTheLoadBehind) {
-    const auto parsed = Parse({"--sensitivity", "--population", "100,0,300", "--rated-load", "630"});
+    const auto parsed =
+        Parse({"--sensitivity", "--population", "100,0,300", "--rated-load", "630"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     std::vector<std::string> names;
     for (const Design::Case& each : parsed.options->design.cases) {
@@ -337,7 +338,8 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--capacity takes one value with --sensitivity, not '8,13'"},
         {{"--employees", "200,400", "--sensitivity"},
          "--employees takes one value with --sensitivity, not '200,400'"},
-        {{"--floors", "1"}, "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '1'"},
+        {{"--floors", "1"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '1'"},
         {{"--floors", "65"},
          "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '65'"},
         {{"--floors", "ten"},
