@@ -841,8 +841,10 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
         std::string restInWords;
         for (std::size_t other = 0; other < lists.size(); ++other) {
             if (other != varied) {
-                restInWords +=
-                    (restInWords.empty() ? "" : ", ") + lists[other]->sweep->named(held[other]);
+                if (!restInWords.empty()) {
+                    restInWords += ", ";
+                }
+                restInWords += lists[other]->sweep->named(held[other]);
             }
         }
         html +=
