@@ -29,19 +29,16 @@ void Building::Init(std::int64_t floorCount, std::int64_t carCount) {
     for (const auto& floor : floors) {
         floor->CountChangesIn(dispatchChanges);
     }
-    for (const auto& car : elevators) {
-        car->CountChangesIn(dispatchChanges);
+    dispatchChanges.Reserve(elevators.size());
+    for (std::size_t position = 0; position < elevators.size(); ++position) {
+        elevators[position]->CountChangesIn(dispatchChanges, position);
     }
     // New floors and cars: the next frame dispatches afresh.
     dispatchedInputs = std::numeric_limits<std::uint64_t>::max();
     probedInputs = std::numeric_limits<std::uint64_t>::max();
     collectedCalls = std::numeric_limits<std::uint64_t>::max();
-    sortedCars = std::numeric_limits<std::uint64_t>::max();
     upFloors.reserve(floors.size());
     downFloors.reserve(floors.size());
-    idleElevators.reserve(elevators.size());
-    upElevators.reserve(elevators.size());
-    downElevators.reserve(elevators.size());
 }
 
 Floor* Building::GetFloor(FloorNumber floorNumber) const {

@@ -55,10 +55,11 @@ class Building {
     };
 
     // How many of the coming frames, `dt` apart, are foreseen to change nothing but the cars'
-    // travel timers, and to let people on or off cars one a car and frame: no other car acts,
-    // and the dispatch would give no car a floor it does not have. At most `limit`. Such frames
-    // are passed by running TransferOne for each, if they transfer, and then PassQuietFrames.
-    Foreseen ForeseeFrames(float dt, std::int64_t limit);
+    // timers (and, `carsPassingFloors`, the floors of moving cars that pass them without
+    // stopping), and to let people on or off cars one a car and frame: no other car acts, and
+    // the dispatch would give no car a floor it does not have. At most `limit`. Such frames are
+    // passed by running TransferOne for each, if they transfer, and then PassQuietFrames.
+    Foreseen ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors);
     void TransferOne();
     void PassQuietFrames(std::int64_t frames);
 
@@ -71,14 +72,13 @@ class Building {
     // What the dispatch reads, as a version that grows whenever it changes.
     std::uint64_t DispatchInputs() const;
     void CollectCalls();
-    void SortCars();
     // The dispatch rules, each calling give(car, floor) for every floor they hand a car.
     template <typename Give>
     void Assign(Give&& give);
     template <typename Give>
-    void AssignOneIdleCar(Give&& give);
+    void AssignOneIdleCar(Give&& give, ElevatorCar& car);
     template <typename Give>
-    void AssignTwoIdleCars(Give&& give);
+    void AssignTwoIdleCars(Give&& give, ElevatorCar& first, ElevatorCar& second);
     template <typename Give>
     void AssignMovingCars(Give&& give);
     bool DispatchWouldGiveANewStop();
@@ -86,21 +86,17 @@ class Building {
     std::vector<std::unique_ptr<ElevatorCar>> elevators;
     std::vector<std::unique_ptr<Floor>> floors;
 
-    // Dispatch lists, rebuilt from scratch in every Update; kept only for their capacity.
+    // The floors' calls for the dispatch, collected again whenever a floor's calls changed.
     // upFloors holds floors with someone waiting to go down and downFloors floors with
     // someone waiting to go up: an idle car sent down to the ground floor serves the morning's
     // up-bound queue there.
     std::vector<FloorNumber> upFloors;
     std::vector<FloorNumber> downFloors;
-    std::vector<std::size_t> idleElevators;
-    std::vector<std::size_t> upElevators;
-    std::vector<std::size_t> downElevators;
 
-    // Every floor and car counts here each change of what the dispatch reads of it; the lists
-    // of calls and cars are collected again only when theirs changed.
+    // Every floor and car counts here each change of what the dispatch reads of it, and each
+    // car keeps itself in the lists of idle, moving and working cars there.
     DispatchChanges dispatchChanges;
     std::uint64_t collectedCalls = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t sortedCars = std::numeric_limits<std::uint64_t>::max();
     // The inputs of the last dispatch that ran (or would have changed nothing), and of the last
     // probe that found the dispatch would give a car a new stop.
     std::uint64_t dispatchedInputs = std::numeric_limits<std::uint64_t>::max();

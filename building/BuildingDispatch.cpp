@@ -14,18 +14,24 @@ void Building::Update(float dt) {
     // stop, the dispatch would give just what it gave before.
     if (const std::uint64_t inputs = DispatchInputs(); inputs != dispatchedInputs) {
         CollectCalls();
-        SortCars();
         Assign([](ElevatorCar& car, FloorNumber floor) { car.AddDestination(floor); });
         dispatchedInputs = inputs;
     }
-    for (const auto& car : elevators) {
+    // A car waiting without stops would change nothing. One that goes to wait so leaves the
+    // list as it is updated.
+    const CarList& working = dispatchChanges.workingCars;
+    for (std::size_t index = 0; index < working.Size();) {
+        ElevatorCar* car = working[index];
         car->Update(dt);
+        if (index < working.Size() && working[index] == car) {
+            ++index;
+        }
     }
 }
 
 std::uint64_t Building::DispatchInputs() const { return dispatchChanges.Total(); }
 
-Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
+Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors) {
     if (!timers || timers->Step() != dt) {
         timers.emplace(dt);
     }
@@ -33,12 +39,13 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
     // The queues the loading cars take from, and how many take from each: cars loading from
     // one queue each take the next of it in every frame, in car order.
     loadingQueues.clear();
-    for (const auto& car : elevators) {
-        const Floor* here = GetFloor(car->GetCurrentFloor());
-        if (car->TransfersByTheFrame()) {
-            limit = std::min(limit, car->TransferFrames(here));
-            if (limit > 0 && car->GetState() == ElevatorState::Loading) {
-                const Floor::Queue* queue = car->GetDirection() == Direction::Up
+    for (ElevatorCar* working : dispatchChanges.workingCars.Cars()) {
+        ElevatorCar& car = *working;
+        const Floor* here = GetFloor(car.GetCurrentFloor());
+        if (car.TransfersByTheFrame()) {
+            limit = std::min(limit, car.TransferFrames(here));
+            if (limit > 0 && car.GetState() == ElevatorState::Loading) {
+                const Floor::Queue* queue = car.GetDirection() == Direction::Up
                                                 ? &here->GetUpQueue()
                                                 : &here->GetDownQueue();
                 const auto found =
@@ -52,7 +59,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
             }
             transfers = true;
         } else {
-            limit = std::min(limit, car->QuietFrames(*timers, here));
+            limit = std::min(limit, car.QuietFrames(*timers, here, carsPassingFloors));
         }
         if (limit <= 0) {
             return {0, transfers};
@@ -63,8 +70,9 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
     for (const auto& [queue, cars] : loadingQueues) {
         limit = std::min(limit, static_cast<std::int64_t>(queue->size() / cars));
     }
-    // The cars keep their floors and states meanwhile, so a dispatch that gives nothing new now
-    // gives nothing new in any of these frames.
+    // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
+    // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
+    // these frames.
     if (limit <= 0 || DispatchWouldGiveANewStop()) {
         return {0, transfers};
     }
@@ -72,13 +80,13 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit) {
 }
 
 void Building::TransferOne() {
-    for (const auto& car : elevators) {
+    for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
         car->TransferOne();
     }
 }
 
 void Building::PassQuietFrames(std::int64_t frames) {
-    for (const auto& car : elevators) {
+    for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
         car->PassQuietFrames(frames, *timers);
     }
 }
@@ -94,7 +102,6 @@ bool Building::DispatchWouldGiveANewStop() {
     CollectCalls();
     bool givesANewStop = false;
     if (!upFloors.empty() || !downFloors.empty()) {
-        SortCars();
         Assign([&givesANewStop](const ElevatorCar& car, FloorNumber floor) {
             givesANewStop = givesANewStop || !car.HasStop(floor);
         });
@@ -123,39 +130,24 @@ void Building::CollectCalls() {
     // The floors are visited in ascending order, so both lists are sorted already.
 }
 
-void Building::SortCars() {
-    if (sortedCars == dispatchChanges.carLists) {
-        return;
-    }
-    sortedCars = dispatchChanges.carLists;
-    idleElevators.clear();
-    upElevators.clear();
-    downElevators.clear();
-    for (std::size_t position = 0; position < elevators.size(); ++position) {
-        const ElevatorCar& car = *elevators[position];
-        if (car.GetState() == ElevatorState::Idle) {
-            idleElevators.push_back(position);
-        } else if (car.GetState() == ElevatorState::Moving) {
-            if (car.GetDirection() == Direction::Up) {
-                upElevators.push_back(position);
-            } else if (car.GetDirection() == Direction::Down) {
-                downElevators.push_back(position);
-            }
-        }
-    }
-}
-
 template <typename Give>
 void Building::Assign(Give&& give) {
-    switch (idleElevators.size()) {
+    // The rules tell the cars beyond the second idle one from none.
+    ElevatorCar* idle[2] = {nullptr, nullptr};
+    std::size_t idleCars = 0;
+    dispatchChanges.idleCars.VisitWhile([&](std::size_t position) {
+        idle[idleCars++] = elevators[position].get();
+        return idleCars < 2;
+    });
+    switch (idleCars) {
         case 0:
             AssignMovingCars(give);
             break;
         case 1:
-            AssignOneIdleCar(give);
+            AssignOneIdleCar(give, *idle[0]);
             break;
         default:
-            AssignTwoIdleCars(give);
+            AssignTwoIdleCars(give, *idle[0], *idle[1]);
             break;
     }
 }
@@ -163,8 +155,7 @@ void Building::Assign(Give&& give) {
 // With one idle car only the longer of the two floor lists is served; lists of equal length
 // give it nothing.
 template <typename Give>
-void Building::AssignOneIdleCar(Give&& give) {
-    ElevatorCar& car = *elevators[idleElevators.front()];
+void Building::AssignOneIdleCar(Give&& give, ElevatorCar& car) {
     if (upFloors.size() > downFloors.size()) {
         for (const FloorNumber floor : upFloors) {
             if (floor >= car.GetCurrentFloor()) {
@@ -184,9 +175,7 @@ void Building::AssignOneIdleCar(Give&& give) {
 // The first idle car takes the floors of downFloors at or below it, the second those of
 // upFloors at or above it; further idle cars wait for a later frame.
 template <typename Give>
-void Building::AssignTwoIdleCars(Give&& give) {
-    ElevatorCar& first = *elevators[idleElevators[0]];
-    ElevatorCar& second = *elevators[idleElevators[1]];
+void Building::AssignTwoIdleCars(Give&& give, ElevatorCar& first, ElevatorCar& second) {
     for (const FloorNumber floor : downFloors) {
         if (floor <= first.GetCurrentFloor()) {
             give(first, floor);
@@ -203,24 +192,26 @@ void Building::AssignTwoIdleCars(Give&& give) {
 template <typename Give>
 void Building::AssignMovingCars(Give&& give) {
     if (!downFloors.empty()) {
-        for (const std::size_t position : downElevators) {
+        dispatchChanges.carsGoingDown.VisitWhile([&](std::size_t position) {
             ElevatorCar& car = *elevators[position];
             for (const FloorNumber floor : downFloors) {
                 if (floor < car.GetCurrentFloor()) {
                     give(car, floor);
                 }
             }
-        }
+            return true;
+        });
     }
     if (!upFloors.empty()) {
-        for (const std::size_t position : upElevators) {
+        dispatchChanges.carsGoingUp.VisitWhile([&](std::size_t position) {
             ElevatorCar& car = *elevators[position];
             for (const FloorNumber floor : upFloors) {
                 if (floor > car.GetCurrentFloor()) {
                     give(car, floor);
                 }
             }
-        }
+            return true;
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "common/CountdownTable.h"
 
+#include <atomic>
 #include <limits>
 
 namespace elevator {
@@ -23,6 +24,11 @@ std::int64_t CountdownTable::IndexOf(const Countdown& countdown) const {
         return -1;
     }
     return index;
+}
+
+std::int64_t CountdownTable::StepsFromTheStart() const {
+    return path.back() <= 0.0F ? static_cast<std::int64_t>(path.size()) - 1
+                               : std::numeric_limits<std::int64_t>::max();
 }
 
 std::int64_t CountdownTable::StepsToZero(const Countdown& countdown) const {
@@ -55,21 +61,39 @@ void CountdownTable::Pass(Countdown& countdown, std::int64_t steps) const {
     }
 }
 
-const CountdownTable& CountdownTables::For(const Countdown& countdown) const {
-    for (const CountdownTable& table : tables) {
-        if (table.path.front() == countdown.start) {
-            return table;
+namespace {
+
+std::uint64_t NewSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+CountdownTables::CountdownTables(float step) : stepSize(step), serial(NewSerial()) {}
+
+const CountdownTable& CountdownTables::TableOf(const Countdown& countdown) const {
+    return TableFor(countdown.start);
+}
+
+const CountdownTable& CountdownTables::TableFor(float start) const {
+    if (lastFound < tables.size() && tables[lastFound].path.front() == start) {
+        return tables[lastFound];
+    }
+    for (lastFound = 0; lastFound < tables.size(); ++lastFound) {
+        if (tables[lastFound].path.front() == start) {
+            return tables[lastFound];
         }
     }
-    return tables.emplace_back(countdown.start, stepSize);
+    return tables.emplace_back(start, stepSize);
 }
 
 std::int64_t CountdownTables::StepsToZero(const Countdown& countdown) const {
-    return For(countdown).StepsToZero(countdown);
+    return TableOf(countdown).StepsToZero(countdown);
 }
 
 void CountdownTables::Pass(Countdown& countdown, std::int64_t steps) const {
-    For(countdown).Pass(countdown, steps);
+    TableOf(countdown).Pass(countdown, steps);
 }
 
 }  // namespace elevator

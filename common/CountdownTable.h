@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace elevator {
@@ -63,6 +64,9 @@ class CountdownTable {
     // How many subtractions take the countdown to zero or below; 0 if it is there already.
     std::int64_t StepsToZero(const Countdown& countdown) const;
 
+    // How many subtractions take a countdown just set to the table's start to zero or below.
+    std::int64_t StepsFromTheStart() const;
+
     // Passes `steps` subtractions at once.
     void Pass(Countdown& countdown, std::int64_t steps) const;
 
@@ -77,22 +81,34 @@ class CountdownTable {
 };
 
 // The tables of one step for every start that the countdowns passed with it are set to (a car
-// sets its travel timer to a floor's time, or to that and its doors' closing).
+// sets its travel timer to a floor's time, or to that and its doors' closing). A table stays
+// where it is as long as the tables do, so that a countdown's owner may keep it.
 class CountdownTables {
   public:
-    explicit CountdownTables(float step) : stepSize(step) {}
+    explicit CountdownTables(float step);
+    CountdownTables(const CountdownTables&) = delete;
+    CountdownTables& operator=(const CountdownTables&) = delete;
 
     float Step() const { return stepSize; }
+
+    // Tells these tables from all others made in the process, those made later at the same
+    // place included.
+    std::uint64_t Serial() const { return serial; }
 
     std::int64_t StepsToZero(const Countdown& countdown) const;
     void Pass(Countdown& countdown, std::int64_t steps) const;
 
-  private:
-    const CountdownTable& For(const Countdown& countdown) const;
+    // The table of the countdown's start, or of `start`.
+    const CountdownTable& TableOf(const Countdown& countdown) const;
+    const CountdownTable& TableFor(float start) const;
 
+  private:
     float stepSize;
+    std::uint64_t serial;
     // Made on first use; a day sets its countdowns to a few starts only.
-    mutable std::vector<CountdownTable> tables;
+    mutable std::deque<CountdownTable> tables;
+    // The table found last, looked at first.
+    mutable std::size_t lastFound = 0;
 };
 
 }  // namespace elevator

@@ -65,20 +65,27 @@ float ElevatorCar::GetTravelTimer() const { return travelTimer.Value(); }
 float ElevatorCar::GetFloorTravelTime() const { return floorTravelTime; }
 
 void ElevatorCar::AddPassenger(Actor* actor) {
+    Changed();
     if (std::find(passengers.begin(), passengers.end(), actor) == passengers.end()) {
         passengers.push_back(actor);
     }
 }
 
 void ElevatorCar::AddDestination(FloorNumber floor) {
+    Changed();
     // The stops stay ascending: the new one goes where it belongs.
     const auto at = std::lower_bound(stops.begin(), stops.end(), floor);
     if (at == stops.end() || *at != floor) {
         stops.insert(at, floor);
+        // A car waiting without stops has work now.
+        if (stops.size() == 1) {
+            Relist();
+        }
     }
 }
 
 void ElevatorCar::RemovePassenger(Actor* actor) {
+    Changed();
     const auto found = std::find(passengers.begin(), passengers.end(), actor);
     if (found != passengers.end()) {
         passengers.erase(found);
@@ -92,28 +99,97 @@ void ElevatorCar::Draw(std::ostream& out) const {
 }
 
 void ElevatorCar::Update(float dt) {
+    if (quietFrames > 0 && dt == quietStep) {
+        --quietFrames;
+        if (state == ElevatorState::Moving) {
+            if (quietToZero > 0) {
+                travelTimer.Subtract(dt);
+                --quietToZero;
+            } else {
+                // A floor where it has no stop: on to the next.
+                ComeToNextFloor();
+                travelTimer.Set(floorTravelTime);
+                quietTable = floorTable;
+                quietToZero = floorSteps;
+            }
+        } else if (state != ElevatorState::Idle) {
+            doorTimer.Subtract(dt);
+            --quietToZero;
+        }
+        return;
+    }
+    UpdateFully(dt);
+}
+
+void ElevatorCar::UpdateFully(float dt) {
+    Changed();
     const ElevatorState stateBefore = state;
     const Direction directionBefore = direction;
-    const FloorNumber floorBefore = currentFloor;
-    const std::size_t stopsBefore = stops.size();
     UpdateState(dt);
-    // What the dispatch reads of a car; a stop taken away may have to be given again.
-    const bool listed = state != stateBefore || direction != directionBefore;
-    if (listed || currentFloor != floorBefore || stops.size() < stopsBefore) {
-        DispatchInputChanged(listed);
+    // The dispatch reads the idle cars and the cars moving each way, with their floors and
+    // stops. An idle car neither moves nor loses a stop, and a moving car loses none and, at
+    // each floor it comes to, only has fewer floors ahead of it, which the dispatch gave it
+    // already: only a move from one of those lists to another changes what it gives.
+    if ((state != stateBefore || direction != directionBefore) && Relist()) {
+        ++dispatchChanges->carLists;
     }
 }
 
-void ElevatorCar::DispatchInputChanged(bool listed) {
-    ++dispatchVersion;
+void ElevatorCar::DispatchInputChanged() {
+    Changed();
+    Relist();
     if (dispatchChanges != nullptr) {
-        ++(listed ? dispatchChanges->carLists : dispatchChanges->carsOtherwise);
+        ++dispatchChanges->carLists;
     }
 }
 
-void ElevatorCar::CountChangesIn(DispatchChanges& changes) { dispatchChanges = &changes; }
+void ElevatorCar::CountChangesIn(DispatchChanges& changes, std::size_t carPosition) {
+    dispatchChanges = &changes;
+    position = carPosition;
+    Relist();
+}
 
-std::uint64_t ElevatorCar::DispatchVersion() const { return dispatchVersion; }
+bool ElevatorCar::Relist() {
+    if (dispatchChanges == nullptr) {
+        return false;
+    }
+    std::uint8_t lists = InWorkingCars;
+    if (state == ElevatorState::Idle) {
+        // An idle car without stops whose direction its floor leaves alone does nothing in a
+        // frame.
+        lists = stops.empty() && DirectionSettled() ? InIdleCars : InIdleCars | InWorkingCars;
+    } else if (state == ElevatorState::Moving) {
+        lists |= direction == Direction::Up ? InCarsGoingUp : InCarsGoingDown;
+    }
+    const auto changed = static_cast<std::uint8_t>(lists ^ listedIn);
+    if (changed == 0) {
+        return false;
+    }
+    listedIn = lists;
+    if ((changed & InIdleCars) != 0) {
+        dispatchChanges->idleCars.Put(position, (lists & InIdleCars) != 0);
+    }
+    if ((changed & InCarsGoingUp) != 0) {
+        dispatchChanges->carsGoingUp.Put(position, (lists & InCarsGoingUp) != 0);
+    }
+    if ((changed & InCarsGoingDown) != 0) {
+        dispatchChanges->carsGoingDown.Put(position, (lists & InCarsGoingDown) != 0);
+    }
+    if ((changed & InWorkingCars) != 0) {
+        dispatchChanges->workingCars.Put(position, this, (lists & InWorkingCars) != 0);
+    }
+    return (changed & (InIdleCars | InCarsGoingUp | InCarsGoingDown)) != 0;
+}
+
+bool ElevatorCar::DirectionSettled() const {
+    if (currentFloor == topFloor) {
+        return direction == Direction::Down;
+    }
+    if (currentFloor == BottomFloor) {
+        return direction == Direction::Up;
+    }
+    return true;
+}
 
 void ElevatorCar::UpdateState(float dt) {
     if (currentFloor == topFloor) {
@@ -171,6 +247,16 @@ void ElevatorCar::UpdateMoving(float dt) {
         travelTimer.Subtract(dt);
         return;
     }
+    ComeToNextFloor();
+    if (HasStop(currentFloor)) {
+        state = ElevatorState::Unloading;
+        BeginStop();
+    }
+    // Whatever the timer went below zero is dropped.
+    travelTimer.Set(floorTravelTime);
+}
+
+void ElevatorCar::ComeToNextFloor() {
     if (direction == Direction::Up) {
         if (currentFloor < topFloor) {
             ++currentFloor;
@@ -180,12 +266,6 @@ void ElevatorCar::UpdateMoving(float dt) {
             --currentFloor;
         }
     }
-    if (HasStop(currentFloor)) {
-        state = ElevatorState::Unloading;
-        BeginStop();
-    }
-    // Whatever the timer went below zero is dropped.
-    travelTimer.Set(floorTravelTime);
 }
 
 void ElevatorCar::UpdateUnloading() {
@@ -296,27 +376,77 @@ bool ElevatorCar::TurnsAtItsEnd() const {
            (currentFloor == BottomFloor && direction != Direction::Up);
 }
 
-std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here) const {
-    if (TurnsAtItsEnd()) {
+std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor* here,
+                                      bool passingFloors) {
+    if (quietFrames != Unknown && quietTables == timers.Serial() &&
+        quietPassingFloors == passingFloors) {
+        return quietFrames;
+    }
+    // While a car only travels, opens its doors or waits, the count depends on it alone, and
+    // it keeps it; a car that lets people on and off depends on the floor's queue too.
+    std::int64_t frames = 0;
+    const CountdownTable* table = nullptr;
+    std::int64_t toZero = 0;
+    if (!TurnsAtItsEnd()) {
+        switch (state) {
+            case ElevatorState::Idle:
+                frames = stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
+                break;
+            case ElevatorState::Moving:
+                table = &timers.TableOf(travelTimer);
+                toZero = table->StepsToZero(travelTimer);
+                frames = toZero;
+                floorTable = nullptr;
+                if (passingFloors && toZero != std::numeric_limits<std::int64_t>::max()) {
+                    floorTable = &timers.TableFor(floorTravelTime);
+                    floorSteps = floorTable->StepsFromTheStart();
+                    if (floorSteps != std::numeric_limits<std::int64_t>::max()) {
+                        frames += FloorsToPass() * (floorSteps + 1);
+                    } else {
+                        floorTable = nullptr;
+                    }
+                }
+                break;
+            case ElevatorState::Loading:
+            case ElevatorState::Unloading:
+                if (doorTimer.Value() <= 0.0F) {
+                    return TransferTimerQuietFrames(timers, here);
+                }
+                table = &timers.TableOf(doorTimer);
+                toZero = table->StepsToZero(doorTimer);
+                frames = toZero;
+                break;
+        }
+    } else if (state != ElevatorState::Idle && state != ElevatorState::Moving &&
+               doorTimer.Value() <= 0.0F) {
         return 0;
     }
-    switch (state) {
-        case ElevatorState::Idle:
-            return stops.empty() ? std::numeric_limits<std::int64_t>::max() : 0;
-        case ElevatorState::Moving:
-            return timers.StepsToZero(travelTimer);
-        case ElevatorState::Loading:
-        case ElevatorState::Unloading:
-            if (doorTimer.Value() > 0.0F) {
-                return timers.StepsToZero(doorTimer);
-            }
-            // The frame that takes the transfer timer to zero moves somebody.
-            if (transferTime && PeopleToMove(here) > 0) {
-                return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
-            }
-            return 0;
+    quietFrames = frames;
+    quietStep = timers.Step();
+    quietTables = timers.Serial();
+    quietPassingFloors = passingFloors;
+    quietTable = table;
+    quietToZero = toZero;
+    return frames;
+}
+
+std::int64_t ElevatorCar::TransferTimerQuietFrames(const CountdownTables& timers,
+                                                   const Floor* here) const {
+    // The frame that takes the transfer timer to zero moves somebody.
+    if (transferTime && PeopleToMove(here) > 0) {
+        return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
     }
     return 0;
+}
+
+std::int64_t ElevatorCar::FloorsToPass() const {
+    const FloorNumber way = direction == Direction::Up ? 1 : -1;
+    std::int64_t floors = 0;
+    for (FloorNumber next = currentFloor + way;
+         next > BottomFloor && next < topFloor && !HasStop(next); next += way) {
+        ++floors;
+    }
+    return floors;
 }
 
 bool ElevatorCar::TransfersByTheFrame() const {
@@ -367,14 +497,47 @@ void ElevatorCar::TransferOne() {
 }
 
 void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& timers) {
+    // The table of the timer QuietFrames counted, where it was.
+    const CountdownTable* kept =
+        quietFrames != Unknown && quietTables == timers.Serial() ? quietTable : nullptr;
+    if (quietFrames != Unknown) {
+        quietFrames -= std::min(quietFrames, frames);
+    }
     switch (state) {
         case ElevatorState::Moving:
+            if (kept != nullptr) {
+                // The timer runs out, and starts again at each floor that the car comes to and
+                // passes.
+                for (; frames > quietToZero && floorTable != nullptr; kept = floorTable) {
+                    kept->Pass(travelTimer, quietToZero);
+                    frames -= quietToZero + 1;
+                    ComeToNextFloor();
+                    travelTimer.Set(floorTravelTime);
+                    quietToZero = floorSteps;
+                }
+                kept->Pass(travelTimer, frames);
+                quietTable = kept;
+                quietToZero -= std::min(quietToZero, frames);
+                break;
+            }
+            for (std::int64_t toNextFloor = timers.StepsToZero(travelTimer); frames > toNextFloor;
+                 toNextFloor = timers.StepsToZero(travelTimer)) {
+                timers.Pass(travelTimer, toNextFloor);
+                frames -= toNextFloor + 1;
+                ComeToNextFloor();
+                travelTimer.Set(floorTravelTime);
+            }
             timers.Pass(travelTimer, frames);
             break;
         case ElevatorState::Loading:
         case ElevatorState::Unloading:
             if (doorTimer.Value() > 0.0F) {
-                timers.Pass(doorTimer, frames);
+                if (kept != nullptr) {
+                    kept->Pass(doorTimer, frames);
+                    quietToZero -= std::min(quietToZero, frames);
+                } else {
+                    timers.Pass(doorTimer, frames);
+                }
             } else if (transferTime) {
                 timers.Pass(transferTimer, frames);
             }

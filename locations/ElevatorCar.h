@@ -52,10 +52,13 @@ class ElevatorCar : public Location {
 
     // How many of the coming frames only count one of this car's timers down by the tables'
     // step: its travel, its doors opening, or the time until the next person may get on or off
-    // while somebody waits to (or leave an idle car without stops as it is). None if the next
-    // frame changes its state, direction, floor or lists, or moves a person; `here` is its
-    // floor.
-    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // while somebody waits to (or leave an idle car without stops as it is); `passingFloors`,
+    // also those in which a moving car comes to a floor where it has no stop and which is not
+    // the top or the bottom, and travels on. None if the next frame changes its state,
+    // direction, floor or lists, or moves a person; `here` is its floor. Where the count depends
+    // on the car alone, the car keeps it until it changes, and its frames until then only do
+    // what the count says, without the rest of an update.
+    std::int64_t QuietFrames(const CountdownTables& timers, const Floor* here, bool passingFloors);
 
     // Passes `frames` such frames, or frames in which the car moved people by the frame.
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
@@ -73,22 +76,30 @@ class ElevatorCar : public Location {
     // One such frame: the next person on or off (nothing for a car that is not transferring).
     void TransferOne();
 
-    // Counts the frames in which what the dispatch reads of the car changed: its state,
-    // direction or floor, or a stop taken off. While it stays, the dispatch gives the car what
-    // it gave it before.
-    std::uint64_t DispatchVersion() const;
-    // Counts each such change in `changes` too (the building's, for all its floors and cars),
-    // which must outlive the car.
-    void CountChangesIn(DispatchChanges& changes);
+    // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
+    // its floors and cars, which must outlive the car), and counts there each move from one
+    // of the lists the dispatch reads to another: while it makes none, the dispatch gives the
+    // car what it gave it before.
+    void CountChangesIn(DispatchChanges& changes, std::size_t position);
 
   private:
     // Tests place cars in chosen states through this peer; the running system changes state,
     // direction and floor only in Update.
     friend class ElevatorCarTestPeer;
 
+    // A frame that is not one of the quiet frames it kept: kept out of line, so that those
+    // take a few instructions.
+    [[gnu::noinline]] void UpdateFully(float dt);
     void UpdateState(float dt);
-    // `listed`: its state or direction changed, which decide the dispatch's lists it is in.
-    void DispatchInputChanged(bool listed);
+    // Counts a change of what the dispatch reads of the car, whatever its lists, after a test
+    // placed it.
+    void DispatchInputChanged();
+    // Puts the car in the building's lists of cars that its state, direction and stops call
+    // for; says whether it moved between those that the dispatch reads.
+    bool Relist();
+    // Whether the car already faces the way that its floor turns it (down at the top, up at the
+    // bottom), so that its next frame leaves its direction as it is.
+    bool DirectionSettled() const;
     void UpdateIdle();
     void UpdateMoving(float dt);
     void UpdateUnloading();
@@ -107,6 +118,16 @@ class ElevatorCar : public Location {
     void BeginStop();
     // Sets off from its floor, its doors closing first if they are open.
     void Depart();
+    // What QuietFrames finds for a car that lets people on and off by its timer, which it does
+    // not keep.
+    std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // Of the floors after the next one that a moving car comes to, how many it passes without
+    // stopping there before it comes to a stop, the top or the bottom.
+    std::int64_t FloorsToPass() const;
+    // Comes one floor further the way it goes, but never beyond the top or the bottom.
+    void ComeToNextFloor();
+    // Forgets the quiet frames it kept.
+    void Changed() { quietFrames = Unknown; }
     // How many could get on at `here` or off as the car stands, if time allowed (riders for
     // its floor when unloading, whatever `here` is).
     std::int64_t PeopleToMove(const Floor* here) const;
@@ -124,8 +145,28 @@ class ElevatorCar : public Location {
     // Seconds one person takes to get on or off; none: one each frame.
     std::optional<float> transferTime;
     FloorNumber topFloor;
-    std::uint64_t dispatchVersion = 0;
     DispatchChanges* dispatchChanges = nullptr;
+    std::size_t position = 0;
+    // The building's lists the car is in, as bits.
+    static constexpr std::uint8_t InIdleCars = 1;
+    static constexpr std::uint8_t InCarsGoingUp = 2;
+    static constexpr std::uint8_t InCarsGoingDown = 4;
+    static constexpr std::uint8_t InWorkingCars = 8;
+    std::uint8_t listedIn = 0;
+    // The coming frames known to only count the travel timer (moving) or the doors' timer (at
+    // a stop) down by `quietStep`, or to change nothing (idle), as QuietFrames found them with
+    // the tables of serial `quietTables`; Unknown once anything else changed. Of the timer they
+    // count, its table there and the steps before it runs out; of a floor's time, the same
+    // from the start (for a moving car that passes floors).
+    static constexpr std::int64_t Unknown = -1;
+    std::int64_t quietFrames = Unknown;
+    float quietStep = 0.0F;
+    std::uint64_t quietTables = 0;
+    bool quietPassingFloors = false;
+    const CountdownTable* quietTable = nullptr;
+    std::int64_t quietToZero = 0;
+    const CountdownTable* floorTable = nullptr;
+    std::int64_t floorSteps = 0;
     Countdown travelTimer{0.0F};
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.

@@ -109,12 +109,9 @@ const Floor::Queue& Floor::GetUpQueue() const { return upQueue; }
 
 const Floor::Queue& Floor::GetDownQueue() const { return downQueue; }
 
-std::uint64_t Floor::CallsVersion() const { return callsVersion; }
-
 void Floor::CountChangesIn(DispatchChanges& changes) { dispatchChanges = &changes; }
 
 void Floor::CallsChanged() {
-    ++callsVersion;
     if (dispatchChanges != nullptr) {
         ++dispatchChanges->calls;
     }

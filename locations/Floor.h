@@ -50,11 +50,9 @@ class Floor : public Location {
     const Queue& GetUpQueue() const;
     const Queue& GetDownQueue() const;
 
-    // Counts the times a queue has become empty or stopped being empty: the calls the floor
-    // gives the dispatch are the same while it stays.
-    std::uint64_t CallsVersion() const;
-    // Counts each such change in `changes` too (the building's, for all its floors and cars),
-    // which must outlive the floor.
+    // Counts in `changes` (the building's, for all its floors and cars, which must outlive the
+    // floor) each time a queue becomes empty or stops being empty: the calls the floor gives
+    // the dispatch are the same while none does.
     void CountChangesIn(DispatchChanges& changes);
 
   private:
@@ -65,7 +63,6 @@ class Floor : public Location {
     Queue downQueue;
     FloorNumber number;
     std::size_t waiting = 0;
-    std::uint64_t callsVersion = 0;
     DispatchChanges* dispatchChanges = nullptr;
 };
 

@@ -11,22 +11,53 @@ ActorRegistry& ActorRegistry::GetInstance() { return LazyInstance<ActorRegistry>
 
 void ActorRegistry::ResetInstance() { LazyInstance<ActorRegistry>::Reset(); }
 
+void ActorRegistry::Reserve(std::size_t people) { slots.reserve(people); }
+
+ActorRegistry::Slot* ActorRegistry::SlotOf(ActorId id) {
+    if (id < 1) {
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(id - 1);
+    if (index >= slots.size()) {
+        slots.resize(index + 1);
+    }
+    return &slots[index];
+}
+
 void ActorRegistry::AddCustomer(Customer* customer) {
-    customers.try_emplace(customer->GetId(), customer);
+    if (Slot* slot = SlotOf(customer->GetId()); slot != nullptr && slot->customer == nullptr) {
+        slot->customer = customer;
+        ++customers;
+    }
 }
 
 void ActorRegistry::AddEmployee(Employee* employee) {
-    employees.try_emplace(employee->GetId(), employee);
+    if (Slot* slot = SlotOf(employee->GetId()); slot != nullptr && slot->employee == nullptr) {
+        slot->employee = employee;
+        ++employees;
+    }
 }
 
 void ActorRegistry::DrawCount(std::ostream& out) const {
     out << "Actors In System: " << GetCount() << std::endl;
 }
 
-std::size_t ActorRegistry::GetCount() const { return customers.size() + employees.size(); }
+std::size_t ActorRegistry::GetCount() const { return customers + employees; }
 
-const std::pmr::map<ActorId, Customer*>& ActorRegistry::GetCustomers() const { return customers; }
+std::size_t ActorRegistry::GetCustomerCount() const { return customers; }
 
-const std::pmr::map<ActorId, Employee*>& ActorRegistry::GetEmployees() const { return employees; }
+std::size_t ActorRegistry::GetEmployeeCount() const { return employees; }
+
+const Customer* ActorRegistry::FindCustomer(ActorId id) const {
+    return id >= 1 && static_cast<std::size_t>(id - 1) < slots.size()
+               ? slots[static_cast<std::size_t>(id - 1)].customer
+               : nullptr;
+}
+
+const Employee* ActorRegistry::FindEmployee(ActorId id) const {
+    return id >= 1 && static_cast<std::size_t>(id - 1) < slots.size()
+               ? slots[static_cast<std::size_t>(id - 1)].employee
+               : nullptr;
+}
 
 }  // namespace elevator

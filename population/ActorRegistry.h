@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <map>
-#include <memory_resource>
+#include <ranges>
+#include <vector>
 
 #include "common/LazyInstance.h"
 #include "common/SimTypes.h"
@@ -13,8 +13,9 @@ namespace elevator {
 class Customer;
 class Employee;
 
-// Every actor of the day, customers and employees apart, by id. The registry does not own the
-// actors: the spawner that creates them does.
+// Every actor of the day, customers and employees apart, by id: one slot per id, since the day
+// hands its ids out one by one from 1, so that registering someone costs a store. The registry
+// does not own the actors: the spawner that creates them does.
 class ActorRegistry {
   public:
     static ActorRegistry& GetInstance();
@@ -23,7 +24,11 @@ class ActorRegistry {
     ActorRegistry(const ActorRegistry&) = delete;
     ActorRegistry& operator=(const ActorRegistry&) = delete;
 
-    // An id already registered in the same map keeps its first actor.
+    // Makes room for the ids up to `people`.
+    void Reserve(std::size_t people);
+
+    // An id already registered of the same kind keeps its first actor; ids start at 1, and
+    // an actor with an id below that is not registered.
     void AddCustomer(Customer* customer);
     void AddEmployee(Employee* employee);
 
@@ -31,19 +36,43 @@ class ActorRegistry {
     void DrawCount(std::ostream& out) const;
 
     std::size_t GetCount() const;
-    const std::pmr::map<ActorId, Customer*>& GetCustomers() const;
-    const std::pmr::map<ActorId, Employee*>& GetEmployees() const;
+    std::size_t GetCustomerCount() const;
+    std::size_t GetEmployeeCount() const;
+
+    // The actor of that kind registered with the id, or null.
+    const Customer* FindCustomer(ActorId id) const;
+    const Employee* FindEmployee(ActorId id) const;
+
+    // Everyone registered of one kind, in ascending order of id.
+    auto Customers() const {
+        return slots |
+               std::views::filter([](const Slot& slot) { return slot.customer != nullptr; }) |
+               std::views::transform(
+                   [](const Slot& slot) -> const Customer* { return slot.customer; });
+    }
+    auto Employees() const {
+        return slots |
+               std::views::filter([](const Slot& slot) { return slot.employee != nullptr; }) |
+               std::views::transform(
+                   [](const Slot& slot) -> const Employee* { return slot.employee; });
+    }
 
   private:
     friend class LazyInstance<ActorRegistry>;
     ActorRegistry() = default;
 
-    // The maps' entries come from one pool that grows with the day and goes with it, rather
-    // than from an allocation each. A day brings about 500 people.
-    static constexpr std::size_t ExpectedEntriesSize = 32 * 1024;
-    std::pmr::monotonic_buffer_resource entries{ExpectedEntriesSize};
-    std::pmr::map<ActorId, Customer*> customers{&entries};
-    std::pmr::map<ActorId, Employee*> employees{&entries};
+    struct Slot {
+        Customer* customer = nullptr;
+        Employee* employee = nullptr;
+    };
+
+    // The slot of an id from 1 up, made if there is none yet; null for an id below 1.
+    Slot* SlotOf(ActorId id);
+
+    // Id n in slot n - 1.
+    std::vector<Slot> slots;
+    std::size_t customers = 0;
+    std::size_t employees = 0;
 };
 
 }  // namespace elevator

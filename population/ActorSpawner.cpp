@@ -1,7 +1,10 @@
 #include "population/ActorSpawner.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 #include <new>
+#include <numeric>
 #include <utility>
 
 #include "population/ActorRegistry.h"
@@ -31,6 +34,9 @@ ActorSpawner::ActorSpawner()
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
     actors.reserve(PeopleExpected(scenario));
+    ActorRegistry::GetInstance().Reserve(PeopleExpected(scenario));
+    std::partial_sum(scenario.population.begin(), scenario.population.end(),
+                     std::back_inserter(peopleUpTo));
 }
 
 ActorSpawner::~ActorSpawner() {
@@ -55,6 +61,20 @@ std::size_t ActorSpawner::PeopleExpected(const Scenario& scenario) {
 }
 
 void ActorSpawner::Update(float dt) {
+    // A frame that brings nobody: employees' minutes that it starts are empty, and they are
+    // passed over by the next frame that brings somebody.
+    if (quietFrames > 0 && dt == quietStep) {
+        --quietFrames;
+        if (quietAmongCustomers) {
+            customerCountdown.Subtract(dt);
+        }
+        return;
+    }
+    UpdateFully(dt);
+}
+
+void ActorSpawner::UpdateFully(float dt) {
+    quietFrames = Unknown;
     const SimTime t = DayNow::Time();
     if (t >= scenario.rushStart && nextRushMinute < employeeArrivals.size()) {
         // A minute in which no frame fell (a slow answer at the prompt, a stopped process)
@@ -81,9 +101,18 @@ void ActorSpawner::Update(float dt) {
 }
 
 std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
-    const SimTime first = coming.TimeOf(1);
-    const bool beforeCustomers = first < scenario.customerWindowStart;
-    const bool amongCustomers = !beforeCustomers && first < scenario.customerWindowEnd;
+    if (quietFrames == Unknown || quietStep != coming.Step()) {
+        const SimTime first = coming.TimeOf(1);
+        quietAmongCustomers =
+            first >= scenario.customerWindowStart && first < scenario.customerWindowEnd;
+        quietFrames = FindQuietFrames(coming, quietAmongCustomers);
+        quietStep = coming.Step();
+    }
+    return std::min(limit, quietFrames);
+}
+
+std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
+    const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
     // The first minute still to come that has employees ends the quiet when it begins, and so
     // does the start or the end of the customers' window.
     std::optional<SimTime> until = NextEmployeesMinuteStart();
@@ -92,17 +121,22 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
             beforeCustomers ? scenario.customerWindowStart : scenario.customerWindowEnd;
         until = until ? std::min(*until, boundary) : boundary;
     }
+    std::int64_t frames = std::numeric_limits<std::int64_t>::max();
     if (until) {
-        limit = coming.FramesBefore(*until, limit);
+        frames = coming.FramesBefore(*until, frames);
     }
-    if (!amongCustomers || limit <= 0) {
-        return limit;
-    }
-    if (!countdownTable || countdownTable->Step() != coming.Step()) {
-        countdownTable.emplace(scenario.customerInterval, coming.Step());
+    if (!amongCustomers || frames <= 0) {
+        return frames;
     }
     // The frame that takes the countdown to zero brings a customer.
-    return std::min(limit, countdownTable->StepsToZero(customerCountdown) - 1);
+    return std::min(frames, CountdownTableFor(coming.Step()).StepsToZero(customerCountdown) - 1);
+}
+
+const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
+    if (!countdownTable || countdownTable->Step() != step) {
+        countdownTable.emplace(scenario.customerInterval, step);
+    }
+    return *countdownTable;
 }
 
 std::optional<SimTime> ActorSpawner::NextEmployeesMinuteStart() {
@@ -121,9 +155,11 @@ std::optional<SimTime> ActorSpawner::NextEmployeesMinuteStart() {
 }
 
 void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t frames) {
-    const SimTime first = coming.TimeOf(1);
-    if (first >= scenario.customerWindowStart && first < scenario.customerWindowEnd) {
-        countdownTable->Pass(customerCountdown, frames);
+    // What QuietFrames kept tells whether they are in the customers' window.
+    QuietFrames(coming, frames);
+    quietFrames -= std::min(quietFrames, frames);
+    if (quietAmongCustomers) {
+        CountdownTableFor(coming.Step()).Pass(customerCountdown, frames);
     }
 }
 
@@ -132,14 +168,25 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
         // No more than the number of employees come. (In the program's rush every employee
         // comes before the first customer, so they have the ids up to that number.)
         if (employeesCome < scenario.employees) {
-            SpawnEmployee(scenario.TopFloor());
+            SpawnEmployee(EmployeeDestination());
             ++employeesCome;
         }
         --employeeArrivals[minute];
     }
 }
 
+FloorNumber ActorSpawner::EmployeeDestination() {
+    if (peopleUpTo.empty()) {
+        return scenario.TopFloor();
+    }
+    // One of the building's people at random: floor i with the share of them who work there.
+    std::uniform_int_distribution<std::int64_t> person(1, peopleUpTo.back());
+    const auto floor = std::lower_bound(peopleUpTo.begin(), peopleUpTo.end(), person(engine));
+    return GroundFloorNumber + 1 + static_cast<FloorNumber>(floor - peopleUpTo.begin());
+}
+
 void ActorSpawner::SpawnCustomer(FloorNumber destination) {
+    quietFrames = Unknown;
     std::uniform_int_distribution<std::int64_t> dist(scenario.shortestVisit, scenario.longestVisit);
     const std::int64_t visitTime = dist(engine);
     auto* customer = new (people.allocate(sizeof(Customer), alignof(Customer)))
@@ -151,6 +198,7 @@ void ActorSpawner::SpawnCustomer(FloorNumber destination) {
 }
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination) {
+    quietFrames = Unknown;
     auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
         Employee(nextActorId, destination);
     actors.push_back(employee);

@@ -36,7 +36,9 @@ class ActorSpawner {
     void Update(float dt);
 
     // How many of the `coming` frames bring nobody, at most `limit`. Such frames run of one
-    // kind only: all before the customers' window, or all in it, or all after.
+    // kind only: all before the customers' window, or all in it, or all after. The spawner
+    // keeps the count until somebody comes, and its frames until then only count the
+    // customers' countdown down, without the rest of an update.
     std::int64_t QuietFrames(const FrameSchedule& coming, std::int64_t limit);
 
     // Passes `frames` such frames: in the customers' window the countdown goes on.
@@ -57,11 +59,21 @@ class ActorSpawner {
     ActorSpawner();
 
     ArrivalSchedule DrawSchedule(const std::optional<std::uint32_t>& seed) const;
+    // A frame that may bring somebody: kept out of line, so that the quiet frames it kept take
+    // a few instructions.
+    [[gnu::noinline]] void UpdateFully(float dt);
+    // What QuietFrames finds when it kept nothing: all the coming frames that bring nobody.
+    std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
+    // The customers' countdown's path for frames of `step`.
+    const CountdownTable& CountdownTableFor(float step);
     // When the first minute still to come that brings employees begins; none if none does.
     std::optional<SimTime> NextEmployeesMinuteStart();
     // About everyone the scenario brings in a day.
     static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
+    // Where the next employee works: the top floor, or a floor drawn in proportion to the
+    // population's people on it.
+    FloorNumber EmployeeDestination();
     // Tells the day's observer, if any, that the actor with the next id came in.
     void TellObserver(bool employee, FloorNumber destination) const;
 
@@ -72,6 +84,8 @@ class ActorSpawner {
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
+    // The people of the population on floors 2 to 2 + i, for each i.
+    std::vector<std::int64_t> peopleUpTo;
     // When the minutes of the rush are over.
     SimTime rushEnd = 0.0F;
     // The first minute of the rush whose employees have not been created yet.
@@ -81,6 +95,12 @@ class ActorSpawner {
     std::size_t busyMinute = 0;
     // The countdown's path for the step of the frames being passed.
     std::optional<CountdownTable> countdownTable;
+    // The coming frames known to bring nobody, frames of `quietStep` all in the customers'
+    // window or all out of it, as QuietFrames found them; Unknown once anybody came.
+    static constexpr std::int64_t Unknown = -1;
+    std::int64_t quietFrames = Unknown;
+    float quietStep = 0.0F;
+    bool quietAmongCustomers = false;
     // The day's people live in one arena, released at once when the day ends.
     std::pmr::monotonic_buffer_resource people;
     std::vector<Actor*> actors;

@@ -67,8 +67,10 @@ std::optional<std::int64_t> CarCountPrompt::Parse(std::string_view line) {
 }
 
 std::string CarCountPrompt::InvalidCountMessage() {
-    return "Please type a whole number of elevators, at most " + std::to_string(MaxCars) +
-           " (0 or less means none).";
+    std::string message = "Please type a whole number of elevators, at most ";
+    message += std::to_string(MaxCars);
+    message += " (0 or less means none).";
+    return message;
 }
 
 std::optional<std::int64_t> CarCountPrompt::Ask(std::istream& input, Screen& screen,

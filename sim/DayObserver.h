@@ -33,8 +33,12 @@ class DayObserver {
     virtual void FrameEnded(SimTime /*time*/) {}
 
     // The frames from `first` to `last` were passed at once: in none of them did anything but
-    // the timers change.
+    // the timers and the floors of moving cars change.
     virtual void QuietFramesPassed(SimTime /*first*/, SimTime /*last*/) {}
+
+    // Whether the observer looks at the cars' floors at the end of the frames from `time` on;
+    // if not, the frames in which moving cars only pass floors may be passed at once.
+    virtual bool FollowsCarFloors(SimTime /*time*/) const { return false; }
 };
 
 }  // namespace elevator

@@ -112,6 +112,10 @@ void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
     SawGroundFloor(last, waiting);
 }
 
+bool DayRecorder::FollowsCarFloors(SimTime time) const {
+    return result.trace && time <= result.trace->until;
+}
+
 DayResult DayRecorder::Finish(int status) {
     const Building& building = Building::GetInstance();
     for (FloorNumber number = 1; const Floor* floor = building.GetFloor(number); ++number) {

@@ -22,6 +22,7 @@ class DayRecorder final : public DayObserver {
     void CarLeftGroundFloor(std::int64_t car, std::size_t riders, SimTime time) override;
     void FrameEnded(SimTime time) override;
     void QuietFramesPassed(SimTime first, SimTime last) override;
+    bool FollowsCarFloors(SimTime time) const override;
 
     // Counts who is still waiting or riding, and hands the result over.
     DayResult Finish(int status);

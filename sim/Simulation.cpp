@@ -260,7 +260,10 @@ void Simulation::SkipQuietFrames() {
     Building& building = Building::GetInstance();
     // Frames that only let people on and off, one a car and frame, are as foreseeable as quiet
     // ones: they are run one transfer after the other, without the rest of a frame.
-    const auto [foreseen, transfers] = building.ForeseeFrames(coming.Step(), MaxQuietFrames);
+    const bool carsPassingFloors = environment.observer == nullptr ||
+                                   !environment.observer->FollowsCarFloors(coming.TimeOf(1));
+    const auto [foreseen, transfers] =
+        building.ForeseeFrames(coming.Step(), MaxQuietFrames, carsPassingFloors);
     std::int64_t frames = foreseen;
     if (frames <= 0) {
         return;

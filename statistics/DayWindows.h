@@ -20,7 +20,10 @@ class DayWindows {
 
     // The window of `time` counted from midnight.
     static std::int64_t FromMidnight(SimTime time) {
-        return static_cast<std::int64_t>(std::floor(time / Length));
+        const double windows = time / Length;
+        // At or after midnight, truncating is the floor, without a call for it.
+        return windows >= 0.0 ? static_cast<std::int64_t>(windows)
+                              : static_cast<std::int64_t>(std::floor(windows));
     }
 
     DayWindows(SimTime dayStart, SimTime dayEnd)

@@ -1,7 +1,10 @@
 #include "statistics/StudentT.h"
 
 #include <cmath>
+#include <cstddef>
+#include <limits>
 #include <numbers>
+#include <vector>
 
 namespace elevator {
 
@@ -57,10 +60,8 @@ double TwoTails(int degreesOfFreedom, double t) {
     return 1.0 - front * BetaContinuedFraction(b, a, 1.0 - x) / b;
 }
 
-}  // namespace
-
-double StudentT::Quantile975(int degreesOfFreedom) {
-    // The two tails beyond ±t hold 5 % together; they shrink as t grows.
+// The quantile by bisection: the two tails beyond ±t hold 5 % together; they shrink as t grows.
+double FindQuantile975(int degreesOfFreedom) {
     double below = 0.0;
     double above = 1000.0;
     for (int halving = 0; halving < 200 && above - below > 1e-12; ++halving) {
@@ -68,6 +69,27 @@ double StudentT::Quantile975(int degreesOfFreedom) {
         (TwoTails(degreesOfFreedom, middle) > 0.05 ? below : above) = middle;
     }
     return 0.5 * (below + above);
+}
+
+// The degrees of freedom whose quantiles a thread keeps once found: a study asks for those of
+// its few day counts over and over, for every figure of every row.
+constexpr int KeptDegreesOfFreedom = 1 << 16;
+
+}  // namespace
+
+double StudentT::Quantile975(int degreesOfFreedom) {
+    if (degreesOfFreedom < 1 || degreesOfFreedom >= KeptDegreesOfFreedom) {
+        return FindQuantile975(degreesOfFreedom);
+    }
+    thread_local std::vector<double> found;
+    const auto index = static_cast<std::size_t>(degreesOfFreedom);
+    if (index >= found.size()) {
+        found.resize(index + 1, std::numeric_limits<double>::quiet_NaN());
+    }
+    if (std::isnan(found[index])) {
+        found[index] = FindQuantile975(degreesOfFreedom);
+    }
+    return found[index];
 }
 
 std::optional<double> StudentT::HalfWidth95(int count, double standardDeviation) {

@@ -8,7 +8,8 @@ namespace elevator {
 class StudentT {
   public:
     // The t value that 97.5 % of the distribution with `degreesOfFreedom` (at least 1) lies
-    // below: the factor of a two-sided 95 % confidence interval.
+    // below: the factor of a two-sided 95 % confidence interval. Each thread finds that of a
+    // number of degrees of freedom once and keeps it.
     static double Quantile975(int degreesOfFreedom);
 
     // The half-width of the 95 % confidence interval of the mean of `count` values whose

@@ -313,18 +313,51 @@ struct Inputs {
     GivenInputs file = GivenInputs(Axis::Axes().size());
     std::vector<NamedScenario> named;
 
-    // What an input takes in `scenario` (or none): the command line's, the scenario's own, the
-    // file's; none where none of them gave it.
+    // Where `scenario` (or none) takes its inputs from, the first first: the command line, the
+    // scenario's own table, the file's keys.
+    std::vector<const GivenInputs*> Levels(const NamedScenario* scenario) const {
+        std::vector<const GivenInputs*> levels = {&commandLine};
+        if (scenario != nullptr) {
+            levels.push_back(&scenario->inputs);
+        }
+        levels.push_back(&file);
+        return levels;
+    }
+
+    // What an input takes in `scenario` (or none): the first level's that gives it; none where
+    // none of them gave it, or where one gave its alternative first.
     const Given* Of(std::size_t axis, const NamedScenario* scenario = nullptr) const {
-        for (const GivenInputs* given :
-             {&commandLine, scenario != nullptr ? &scenario->inputs : nullptr, &file}) {
-            if (given != nullptr && (*given)[axis]) {
+        const Axis* alternative = Axis::Axes()[axis].Alternative();
+        for (const GivenInputs* given : Levels(scenario)) {
+            if ((*given)[axis]) {
                 return &*(*given)[axis];
+            }
+            if (alternative != nullptr && (*given)[Axis::IndexOf(*alternative)]) {
+                return nullptr;
             }
         }
         return nullptr;
     }
 };
+
+// An input and its alternative given at one level: what is wrong, if they are.
+std::optional<std::string> BothWays(const GivenInputs& level) {
+    const std::span<const Axis> axes = Axis::Axes();
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        // Said of the input that names its alternative.
+        const Axis* alternative = axes[axis].Alternative();
+        if (axes[axis].alternativeTo.empty() || !level[axis] ||
+            !level[Axis::IndexOf(*alternative)]) {
+            continue;
+        }
+        const Given& one = *level[axis];
+        const Given& other = *level[Axis::IndexOf(*alternative)];
+        return one.from + " " + ValueText::Shown(one.shown) + " gives the " + alternative->name +
+               " another way: it cannot go with " + other.from + " " +
+               ValueText::Shown(other.shown);
+    }
+    return std::nullopt;
+}
 
 // Reads one setting of the file into `options` or `inputs`, as its option would; what was
 // wrong, if anything. A scenario's table sets only inputs.
@@ -422,21 +455,72 @@ Axis::Values ValuesOf(const Inputs& inputs, std::size_t axis,
     return each.defaultText.empty() ? Axis::Values{} : *each.readText(each.defaultText);
 }
 
-// The one scenario that every input but the cars gives one value, or what gave one several
-// (`why` it may not).
+// A building given its people floor by floor has their floors and their sum of employees: the
+// values of those inputs in `values` become the population's, and one given that differs is
+// refused.
+std::optional<std::string> FixedByPopulation(const Inputs& inputs, const NamedScenario* named,
+                                             std::vector<Axis::Values>& values) {
+    const Given* population = inputs.Of(Axis::IndexOf(*Axis::Find("population")), named);
+    if (population == nullptr) {
+        return std::nullopt;
+    }
+    const Scenario& building = population->values.front();
+    // The input's given value that differs from the building's, if any; the input then takes
+    // the building's.
+    const auto differing = [&](const char* key) -> std::pair<const Given*, Scenario> {
+        const Axis& axis = *Axis::Find(key);
+        const std::size_t index = Axis::IndexOf(axis);
+        values[index] = {building};
+        const Given* given = inputs.Of(index, named);
+        if (given != nullptr) {
+            for (const Scenario& value : given->values) {
+                if (!axis.Same(value, building)) {
+                    return {given, value};
+                }
+            }
+        }
+        return {nullptr, building};
+    };
+    if (const auto [given, floors] = differing("floors"); given != nullptr) {
+        return population->from + " needs " + std::to_string(floors.floors - 1) +
+               " numbers, one for each floor from 2 to " + std::to_string(floors.floors) + " (" +
+               given->from + " " + ValueText::Shown(given->shown) + "), not " +
+               Quoted(population->shown);
+    }
+    if (const auto [given, employees] = differing("employees"); given != nullptr) {
+        return given->from + " needs " + std::to_string(building.employees) + ", the people of " +
+               population->from + " " + Quoted(population->shown) + ", not " + Quoted(given->shown);
+    }
+    return std::nullopt;
+}
+
+// The values every input takes in the grid (`named` none) or in a named scenario, given or by
+// default; what was wrong, if anything.
+std::optional<std::string> ValuesOfAll(const Inputs& inputs, const NamedScenario* named,
+                                       std::vector<Axis::Values>& values) {
+    values.clear();
+    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
+        values.push_back(ValuesOf(inputs, axis, named));
+    }
+    return FixedByPopulation(inputs, named, values);
+}
+
+// The one scenario that every input but the cars gives one value of `values`, or what gave one
+// several (`why` it may not).
 std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario* named,
+                                       const std::vector<Axis::Values>& values,
                                        const std::string& why, Scenario& scenario) {
     scenario = DefaultScenario();
     const std::span<const Axis> axes = Axis::Axes();
     for (std::size_t axis = 0; axis < axes.size(); ++axis) {
-        const Given* given = inputs.Of(axis, named);
-        if (given == nullptr || &axes[axis] == &Axis::Cars()) {
+        if (values[axis].empty() || &axes[axis] == &Axis::Cars()) {
             continue;
         }
-        if (given->values.size() > 1) {
-            return given->from + " takes one value " + why + ", not " + Quoted(given->shown);
+        if (values[axis].size() > 1) {
+            const Given& given = *inputs.Of(axis, named);
+            return given.from + " takes one value " + why + ", not " + Quoted(given.shown);
         }
-        axes[axis].set(scenario, given->values.front());
+        axes[axis].set(scenario, values[axis].front());
     }
     return std::nullopt;
 }
@@ -468,33 +552,35 @@ std::vector<std::int64_t> CarCounts(const Axis::Values& values) {
 }
 
 // The size of the grid of `values`, before it is built: its cases are every combination of the
-// lists but the cars', each at those car counts. Only the cars and the population change what a
-// case costs.
+// lists but the cars', each at those car counts. Only the cars, the employees and the floors
+// change what a case takes, and each of them evenly, so their averages tell.
 std::optional<std::string> OversizedGrid(const std::vector<Axis::Values>& values,
                                          const ReportOptions& options) {
     const std::span<const Axis> axes = Axis::Axes();
-    const Axis& employees = *Axis::Find("employees");
     double cases = 1.0;
-    double employeesMean = static_cast<double>(DefaultScenario().employees);
     std::vector<std::pair<std::size_t, std::size_t>> listed;
     for (std::size_t axis = 0; axis < axes.size(); ++axis) {
         if (values[axis].size() > 1) {
             listed.emplace_back(values[axis].size(), axis);
         }
-        if (&axes[axis] == &Axis::Cars() || values[axis].empty()) {
-            continue;
-        }
-        cases *= static_cast<double>(values[axis].size());
-        if (&axes[axis] == &employees) {
-            double sum = 0.0;
-            for (const Scenario& value : values[axis]) {
-                sum += employees.get(value, options.framesPerSecond);
-            }
-            employeesMean = sum / static_cast<double>(values[axis].size());
+        if (&axes[axis] != &Axis::Cars() && !values[axis].empty()) {
+            cases *= static_cast<double>(values[axis].size());
         }
     }
+    const auto average = [&values, &options](const char* key, double programs) {
+        const Axis& axis = *Axis::Find(key);
+        const Axis::Values& given = values[Axis::IndexOf(axis)];
+        double sum = 0.0;
+        for (const Scenario& value : given) {
+            sum += axis.get(value, options.framesPerSecond);
+        }
+        return given.empty() ? programs : sum / static_cast<double>(given.size());
+    };
+    const Scenario program = DefaultScenario();
     PlanSize size = SizeOf(options);
-    size.Add(cases, CarCounts(values[Axis::IndexOf(Axis::Cars())]), employeesMean);
+    size.Add(cases, CarCounts(values[Axis::IndexOf(Axis::Cars())]),
+             average("employees", static_cast<double>(program.employees)),
+             average("floors", static_cast<double>(program.floors)));
     // The longest lists first: they narrow it most.
     std::sort(listed.rbegin(), listed.rend());
     std::string narrower;
@@ -510,7 +596,8 @@ std::optional<std::string> OversizedDesign(const ReportOptions& options,
                                            const std::string& narrower) {
     PlanSize size = SizeOf(options);
     for (const Design::Case& each : options.design.cases) {
-        size.Add(1.0, each.cars, static_cast<double>(each.scenario.employees));
+        size.Add(1.0, each.cars, static_cast<double>(each.scenario.employees),
+                 static_cast<double>(each.scenario.floors));
     }
     return Oversized(size, options, narrower);
 }
@@ -519,6 +606,16 @@ std::optional<std::string> OversizedDesign(const ReportOptions& options,
 // among it.
 std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& options) {
     const std::size_t cars = Axis::IndexOf(Axis::Cars());
+    std::vector<const GivenInputs*> levels = {&inputs.commandLine, &inputs.file};
+    for (const NamedScenario& named : inputs.named) {
+        levels.push_back(&named.inputs);
+    }
+    for (const GivenInputs* level : levels) {
+        if (auto error = BothWays(*level)) {
+            return error;
+        }
+    }
+    std::vector<Axis::Values> values;
     if (!inputs.named.empty()) {
         if (options.sensitivity) {
             return std::string(
@@ -528,11 +625,14 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
         std::vector<Design::Case> cases;
         for (const NamedScenario& named : inputs.named) {
             Design::Case each{DefaultScenario(), {}, named.name};
-            if (auto error =
-                    OneScenario(inputs, &named, "with [[scenario]] tables", each.scenario)) {
+            if (auto error = ValuesOfAll(inputs, &named, values)) {
                 return error;
             }
-            for (const Scenario& value : ValuesOf(inputs, cars, &named)) {
+            if (auto error = OneScenario(inputs, &named, values, "with [[scenario]] tables",
+                                         each.scenario)) {
+                return error;
+            }
+            for (const Scenario& value : values[cars]) {
                 each.cars.push_back(value.cars);
             }
             cases.push_back(std::move(each));
@@ -542,9 +642,8 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
         options.design = Design::Named(std::move(cases));
         return OversizedDesign(options, narrower);
     }
-    std::vector<Axis::Values> values;
-    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
-        values.push_back(ValuesOf(inputs, axis));
+    if (auto error = ValuesOfAll(inputs, nullptr, values)) {
+        return error;
     }
     if (!options.sensitivity) {
         if (auto error = OversizedGrid(values, options)) {
@@ -554,7 +653,7 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
         return std::nullopt;
     }
     Scenario base;
-    if (auto error = OneScenario(inputs, nullptr, "with --sensitivity", base)) {
+    if (auto error = OneScenario(inputs, nullptr, values, "with --sensitivity", base)) {
         return error;
     }
     options.design = Design::OneAtATime(base, CarCounts(values[cars]), options.framesPerSecond);

@@ -49,7 +49,8 @@ std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan
                    const std::vector<StudyRow>& rows) {
     std::ostringstream result;
     if (options.csv) {
-        ReportTable::WriteCsv(result, rows, plan.VariesTheDay(), plan.design.Names());
+        ReportTable::WriteCsv(result, rows, plan.VariesTheDay(), plan.design.Names(),
+                              plan.design.Scenarios());
     } else if (options.wide) {
         ReportTable::WriteWideTable(result, plan, rows);
     } else {
@@ -133,7 +134,8 @@ int RunHolding(std::span<const std::string_view> arguments, std::ostream& out, s
     if (seriesFile) {
         holding = "the series";
         std::ostringstream series;
-        SeriesCsv::Write(series, rows, plan.VariesTheDay(), plan.design.Names());
+        SeriesCsv::Write(series, rows, plan.VariesTheDay(), plan.design.Names(),
+                         plan.design.Scenarios());
         commit(*seriesFile, series.str());
     }
     if (comparisonsFile) {

@@ -11,18 +11,20 @@ namespace elevator {
 
 namespace {
 
-// Measured on this machine (see the README): a day costs about 0.3 ms of processor time for each
-// unit of CarCountStudy::ExpectedCost (0.16 to 0.56 ms over plans of 0 to 1,000 cars and 0 to
-// 10,000 employees).
-constexpr double SecondsPerCost = 0.0003;
+// Measured on this machine (see the README): a day costs about 0.15 ms of processor time for each
+// unit of CarCountStudy::ExpectedCost (0.05 to 0.66 ms over plans of 0 to 1,000 cars, 0 to
+// 10,000 employees and 5 to 64 floors).
+constexpr double SecondsPerCost = 0.00015;
 // The share of a study's time that does not run side by side: 20 car counts of 100 days take
-// 1.59 s on one thread and 781, 387, 242 and 159 ms on 2, 4, 8 and 15, a share of 3.6 %.
-constexpr double SerialShare = 0.036;
+// 734 ms on one thread and 364, 186, 102 and 80 ms on 2, 4, 8 and 15, a share of about 4.5 %.
+constexpr double SerialShare = 0.045;
 // The report itself, its libraries and its threads' stacks.
 constexpr double BytesOfTheProgram = 32e6;
-// A cell's row, its running figures and its table line, its wait histogram included: 24 KB
-// measured, for grids of 2,000 to 8,000 cells.
-constexpr double BytesPerCell = 26e3;
+// A cell's row, its running figures and its table line, its wait histogram included: 21 to 27 KB
+// measured, for grids of 2,000 to 144,000 cells; and 200 bytes more for each floor of its
+// building.
+constexpr double BytesPerCell = 24e3;
+constexpr double BytesPerFloor = 200.0;
 // Its series, 122 lines of text while they are written: 14 to 21 KB measured.
 constexpr double BytesPerCellSeries = 20e3;
 // Each trip's wait, kept for the percentile: 8 bytes in a list that grows by doubling.
@@ -49,7 +51,8 @@ std::string Duration(double seconds) {
     if (seconds < 90.0 * 60.0) {
         return fmt::format("{:.0f} minutes", seconds / 60.0);
     }
-    return Amount(std::round(seconds / 3600.0)) + " hours";
+    const double hours = seconds / 3600.0;
+    return hours < 9.95 ? fmt::format("{:.2g} hours", hours) : Amount(std::round(hours)) + " hours";
 }
 
 std::string Memory(double bytes) {
@@ -65,7 +68,8 @@ std::string Memory(double bytes) {
 PlanSize::PlanSize(int days, unsigned runThreads, bool series)
     : daysPerCell(days), threads(std::max(runThreads, 1U)), withSeries(series) {}
 
-void PlanSize::Add(double count, std::span<const std::int64_t> cars, double employees) {
+void PlanSize::Add(double count, std::span<const std::int64_t> cars, double employees,
+                   double floors) {
     const auto carCount = static_cast<double>(cars.size());
     double cost = 0.0;
     for (const std::int64_t each : cars) {
@@ -75,6 +79,7 @@ void PlanSize::Add(double count, std::span<const std::int64_t> cars, double empl
     cells += count * carCount;
     costOfADay += count * cost;
     tripsOfADay += count * carCount * (std::max(employees, 0.0) + CustomersOfADay());
+    floorsOfCells += count * carCount * floors;
     carCountsVary = carCountsVary || (carCounts && *carCounts != carCount);
     carCounts = carCount;
 }
@@ -86,6 +91,7 @@ double PlanSize::Seconds() const {
 
 double PlanSize::Bytes() const {
     return BytesOfTheProgram + cells * (BytesPerCell + (withSeries ? BytesPerCellSeries : 0.0)) +
+           floorsOfCells * BytesPerFloor +
            tripsOfADay * static_cast<double>(daysPerCell) * BytesPerTrip;
 }
 

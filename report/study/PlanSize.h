@@ -27,8 +27,9 @@ class PlanSize {
     // per five minutes is written.
     PlanSize(int days, unsigned threads, bool series);
 
-    // `cases` scenarios, each at the car counts `cars`, of `employees` employees on average.
-    void Add(double cases, std::span<const std::int64_t> cars, double employees);
+    // `cases` scenarios, each at the car counts `cars`, of `employees` employees and `floors`
+    // floors on average.
+    void Add(double cases, std::span<const std::int64_t> cars, double employees, double floors);
 
     double Cells() const { return cells; }
     double Days() const { return cells * static_cast<double>(daysPerCell); }
@@ -48,9 +49,10 @@ class PlanSize {
     bool withSeries;
     double cases = 0.0;
     double cells = 0.0;
-    // Of every cell, added up: the cost of one of its days, and the trips of one.
+    // Of every cell, added up: the cost of one of its days, the trips of one, and its floors.
     double costOfADay = 0.0;
     double tripsOfADay = 0.0;
+    double floorsOfCells = 0.0;
     // The car counts of the cases added, where they are the same for all (as in a grid).
     std::optional<double> carCounts;
     bool carCountsVary = false;

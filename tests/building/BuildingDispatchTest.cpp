@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "building/Building.h"
+#include "locations/ElevatorCar.h"
 #include "sim/DayObserver.h"
 #include "sim/DayScope.h"
 #include "sim/HeadlessDay.h"
@@ -142,6 +145,54 @@ TEST_F(DispatchTest, HandsWaitingFloorsToCarsByTheNumberOfIdleCars) {
     }
 }
 
+// Each car's state, direction, floor and stops.
+std::string CarsNow() {
+    std::string cars;
+    const Building& building = Building::GetInstance();
+    for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position); ++position) {
+        cars += std::to_string(static_cast<int>(car->GetState())) + ' ' +
+                std::to_string(static_cast<int>(car->GetDirection())) + ' ' +
+                std::to_string(car->GetCurrentFloor()) + " stops";
+        for (const FloorNumber stop : car->GetStops()) {
+            cars += ' ' + std::to_string(stop);
+        }
+        cars += "; ";
+    }
+    return cars;
+}
+
+// The dispatch runs again only when a floor's calls change or a car goes from one of the lists
+// it reads (idle, moving up, moving down) to another: a moving car that comes to a floor, or a
+// car that goes from unloading to loading or turns while loading, changes nothing it reads.
+// With people going both ways between all floors, frame for frame, the cars must do what they
+// do in a building that dispatches afresh and works every car in every frame.
+TEST_F(DispatchTest, TrafficBothWaysNeedsTheDispatchOnlyWhenWhatItReadsChanges) {
+    const std::vector<Waiting> comers = {{1, 5}, {3, 1}, {5, 2}, {2, 4}, {4, 1}, {1, 3},
+                                         {5, 1}, {2, 1}, {3, 5}, {4, 2}, {1, 2}, {5, 4}};
+    std::vector<std::string> frames[2];
+    for (const bool forgetful : {false, true}) {
+        Building::ResetInstance();
+        actors.clear();
+        BuildBuilding(3);
+        Building& building = Building::GetInstance();
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (frame % 17 == 0) {
+                const Waiting& comer = comers[static_cast<std::size_t>(frame / 17) % comers.size()];
+                AddWaiting(comer.floor, comer.destination);
+            }
+            building.Update(1.0F);
+            frames[forgetful ? 1 : 0].push_back(CarsNow());
+            if (forgetful) {
+                BuildingTestPeer::ForgetDispatch(building);
+                BuildingTestPeer::WorkEveryCar(building);
+            }
+        }
+    }
+    for (std::size_t frame = 0; frame < frames[0].size(); ++frame) {
+        ASSERT_EQ(frames[0][frame], frames[1][frame]) << "frame " << frame;
+    }
+}
+
 TEST_F(DispatchTest, TheSecondIdleCarIsServedInTheNextFrame) {
     StopsAfterOneFrame({{Idle, Up, 5}, {Idle, Up, 5}}, {{1, 5}});
     EXPECT_EQ(Car(0).GetState(), ElevatorState::Moving);
@@ -156,40 +207,78 @@ TEST_F(DispatchTest, EveryCarIsUpdatedWhateverItsState) {
     EXPECT_EQ(Car(1).GetTravelTimer(), DefaultScenario().floorTravelTime - 2.5F);
 }
 
-// Collects a day's rides, and makes the building forget its dispatch after every frame.
-class ForgetfulDispatch final : public DayObserver {
+// Collects a day's rides and what every car was doing at the end of every frame; when
+// forgetful, makes the building forget its dispatch and work every car after every frame.
+class FrameWatch final : public DayObserver {
   public:
+    explicit FrameWatch(bool forgetful) : forgets(forgetful) {}
+
     std::vector<TripRecord> trips;
+    // Every car's state, direction, floor and stops at the end of every frame, hashed.
+    std::uint64_t carsSeen = 14695981039346656037ULL;
 
     void TripEnded(ActorId, const TripRecord& trip) override { trips.push_back(trip); }
-    void FrameEnded(SimTime) override { BuildingTestPeer::ForgetDispatch(Building::GetInstance()); }
+    void FrameEnded(SimTime) override {
+        Building& building = Building::GetInstance();
+        for (std::size_t position = 0; const ElevatorCar* car = building.GetCar(position);
+             ++position) {
+            See(static_cast<std::uint64_t>(car->GetState()));
+            See(static_cast<std::uint64_t>(car->GetDirection()));
+            See(static_cast<std::uint64_t>(car->GetCurrentFloor()));
+            for (const FloorNumber stop : car->GetStops()) {
+                See(static_cast<std::uint64_t>(stop));
+            }
+        }
+        if (forgets) {
+            BuildingTestPeer::ForgetDispatch(building);
+            BuildingTestPeer::WorkEveryCar(building);
+        }
+    }
+
+  private:
+    void See(std::uint64_t value) { carsSeen = (carsSeen ^ value) * 1099511628211ULL; }
+
+    bool forgets;
 };
 
 // The dispatch runs only when what it reads has changed, and otherwise takes it that it would
-// give what it gave. A day whose dispatch keeps nothing from frame to frame must have every
-// ride of the day that keeps it, to the bit.
-TEST(DispatchMemoryTest, ADispatchThatKeepsNothingGivesTheSameDay) {
-    for (const auto& [cars, employees, framesPerSecond] :
-         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{
-             {1, 400, 24}, {3, 400, 7}, {5, 1200, 7}, {8, 400, 24}}) {
+// give what it gave; the frame loop passes over the cars that wait without stops. A day whose
+// dispatch keeps nothing from frame to frame and that works every car in every frame must have
+// every ride, and every car's every frame, of the day that keeps them, to the bit: in buildings
+// of one floor (where a car's floor turns it both ways) and two, too.
+TEST(DispatchMemoryTest, ADayThatKeepsNothingGivesTheSameDay) {
+    for (const auto& [cars, floors, employees, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t, int>>{{1, 5, 400, 24},
+                                                                                {3, 5, 400, 7},
+                                                                                {5, 5, 1200, 7},
+                                                                                {8, 5, 400, 24},
+                                                                                {20, 5, 400, 7},
+                                                                                {2, 1, 400, 24},
+                                                                                {3, 2, 400, 24},
+                                                                                {4, 12, 400, 7}}) {
         Scenario scenario = WithCars(cars);
+        scenario.floors = floors;
         scenario.employees = employees;
-        ForgetfulDispatch forgetful;
-        {
+        FrameWatch forgetful(true);
+        FrameWatch remembering(false);
+        for (FrameWatch* watch : {&forgetful, &remembering}) {
             VirtualClock clock(VirtualClock::NanosecondsPerSecond,
                                CountsPerFrame(VirtualClock::NanosecondsPerSecond, framesPerSecond));
             Environment environment;
             environment.clock = &clock;
             environment.seed = 77;
             environment.skipQuietFrames = false;
-            environment.observer = &forgetful;
+            environment.observer = watch;
             const DayScope day(environment, scenario);
             ASSERT_EQ(Simulation::GetInstance().RunScenario(), 0);
         }
-        const DayResult remembering = HeadlessDay::Run(
-            scenario, 77, HeadlessDay::Options().AtFramesPerSecond(framesPerSecond).FrameByFrame());
-        EXPECT_GT(forgetful.trips.size(), 400U);
-        EXPECT_EQ(remembering.trips, forgetful.trips) << cars << " cars";
+        const std::string day =
+            std::to_string(cars) + " cars, " + std::to_string(floors) + " floors";
+        if (floors > 1) {
+            EXPECT_GT(forgetful.trips.size(), 400U) << day;
+        }
+        EXPECT_EQ(remembering.trips, forgetful.trips) << day;
+        EXPECT_EQ(remembering.carsSeen, forgetful.carsSeen) << day;
     }
 }
 

@@ -335,7 +335,8 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
         for (int frame = 0; frame < c.framesMovedBefore; ++frame) {
             car().Update(1.0F);
         }
-        EXPECT_EQ(car().QuietFrames(timers, &FloorAt(c.floor)), c.quietFrames) << c.situation;
+        EXPECT_EQ(car().QuietFrames(timers, &FloorAt(c.floor), false), c.quietFrames)
+            << c.situation;
     }
 }
 
@@ -392,13 +393,40 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
     }
 }
 
+// A car keeps the quiet frames it counted while they depend on it alone, and its frames then
+// only count the timer down; whatever else changes it must make it count again, or a headless
+// day would pass over a frame that does something.
+TEST_F(ElevatorCarTest, TheQuietFramesItKeptEndWhenItChanges) {
+    constexpr std::int64_t Forever = std::numeric_limits<std::int64_t>::max();
+    const CountdownTables timers(1.0F);
+    Place(ElevatorState::Idle, Direction::Up, 1, {});
+    ASSERT_EQ(car().QuietFrames(timers, &FloorAt(1), false), Forever);
+    car().AddDestination(4);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(1), false), 0) << "given a stop";
+    car().Update(1.0F);
+    ASSERT_EQ(car().GetState(), ElevatorState::Moving);
+
+    ASSERT_EQ(car().QuietFrames(timers, &FloorAt(1), false), 15);
+    for (int frame = 0; frame < 3; ++frame) {
+        car().Update(1.0F);
+    }
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(1), false), 12) << "counted down with its timer";
+    EXPECT_EQ(car().GetTravelTimer(), 12.0F);
+    // A frame of another length is updated in full, and the count found again from the timer.
+    car().Update(2.5F);
+    EXPECT_EQ(car().GetTravelTimer(), 9.5F);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(1), false), 10);
+    ElevatorCarTestPeer::Place(car(), ElevatorState::Idle, Direction::Up, 2);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(2), false), 0) << "placed idle with a stop";
+}
+
 // At the program's pace the count is the frames before the one that steps to the next floor,
 // and passing them leaves the timer that updating through them leaves.
 TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
     const float step = 20.0F / 60.0F;
     const CountdownTables timers(step);
     Place(ElevatorState::Moving, Direction::Up, 2, {4});
-    const std::int64_t quiet = car().QuietFrames(timers, &FloorAt(2));
+    const std::int64_t quiet = car().QuietFrames(timers, &FloorAt(2), false);
     ASSERT_GT(quiet, 40);
     car().PassQuietFrames(quiet, timers);
     const float passed = car().GetTravelTimer();
@@ -411,9 +439,56 @@ TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
         ASSERT_EQ(car().GetCurrentFloor(), 2) << frame;
     }
     EXPECT_EQ(car().GetTravelTimer(), passed);
-    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(2)), 0);
+    EXPECT_EQ(car().QuietFrames(timers, &FloorAt(2), false), 0);
     car().Update(step);
     EXPECT_EQ(car().GetCurrentFloor(), 3);
+}
+
+// A moving car may also pass at once the floors where it has no stop, short of the top and the
+// bottom, where it turns: each takes the frame that comes to it and a floor's time. Passing
+// them so, or updating frame by frame through them, leaves it on the same floor with the same
+// timer, and the next frame brings it to its stop.
+TEST_F(ElevatorCarTest, AMovingCarPassesTheFloorsWhereItHasNoStop) {
+    const float step = 20.0F / 60.0F;
+    const CountdownTables timers(step);
+    const struct {
+        const char* situation;
+        Direction direction;
+        FloorNumber floor;
+        Stops stops;
+        int floorsPassed;
+        FloorNumber stop;
+    } cases[] = {
+        {"up from the ground floor to 4", Direction::Up, 1, {4}, 2, 4},
+        {"down from the top to the ground floor", Direction::Down, 5, {1}, 3, 1},
+        {"down from the top to 3", Direction::Down, 5, {1, 3}, 1, 3},
+        {"up to the top", Direction::Up, 3, {5}, 1, 5},
+        {"up to the next floor", Direction::Up, 3, {4}, 0, 4},
+    };
+    for (const auto& c : cases) {
+        Building::ResetInstance();
+        BuildBuilding(1);
+        Place(ElevatorState::Moving, c.direction, c.floor, c.stops);
+        const std::int64_t toNextFloor = car().QuietFrames(timers, &FloorAt(c.floor), false);
+        const std::int64_t quiet = car().QuietFrames(timers, &FloorAt(c.floor), true);
+        EXPECT_EQ(quiet, toNextFloor + c.floorsPassed * (toNextFloor + 1)) << c.situation;
+        car().PassQuietFrames(quiet, timers);
+        const FloorNumber passedTo = car().GetCurrentFloor();
+        const float passedTimer = car().GetTravelTimer();
+
+        Building::ResetInstance();
+        BuildBuilding(1);
+        Place(ElevatorState::Moving, c.direction, c.floor, c.stops);
+        for (std::int64_t frame = 0; frame < quiet; ++frame) {
+            car().Update(step);
+            ASSERT_EQ(car().GetState(), ElevatorState::Moving) << c.situation << " " << frame;
+        }
+        EXPECT_EQ(car().GetCurrentFloor(), passedTo) << c.situation;
+        EXPECT_EQ(car().GetTravelTimer(), passedTimer) << c.situation;
+        car().Update(step);
+        EXPECT_EQ(car().GetCurrentFloor(), c.stop) << c.situation;
+        EXPECT_EQ(car().GetState(), ElevatorState::Unloading) << c.situation;
+    }
 }
 
 // A car of 4 s doors and a 1.5 s transfer: the doors open for 2 s before the first person

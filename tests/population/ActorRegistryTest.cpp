@@ -33,8 +33,8 @@ TEST_F(ActorRegistryTest, KeepsTheFirstActorOfAnIdInEachMap) {
     registry.AddEmployee(&impostor);
     registry.AddCustomer(&sameIdCustomer);
     registry.AddCustomer(&customerImpostor);
-    EXPECT_EQ(registry.GetEmployees().at(7), &first);
-    EXPECT_EQ(registry.GetCustomers().at(7), &sameIdCustomer);
+    EXPECT_EQ(registry.FindEmployee(7), &first);
+    EXPECT_EQ(registry.FindCustomer(7), &sameIdCustomer);
     EXPECT_EQ(CountLine(), "Actors In System: 2\n");
 }
 
@@ -47,7 +47,7 @@ TEST_F(ActorRegistryTest, VisitsActorsInAscendingIdOrder) {
         ActorRegistry::GetInstance().AddEmployee(employee);
     }
     std::vector<ActorId> ids;
-    for (const auto& [id, employee] : ActorRegistry::GetInstance().GetEmployees()) {
+    for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
         ids.push_back(employee->GetId());
     }
     EXPECT_EQ(ids, (std::vector<ActorId>{1, 2, 3}));

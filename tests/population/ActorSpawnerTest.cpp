@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -51,6 +52,23 @@ class ReferenceStream {
         return {destination, visits(engine)};
     }
 
+    // The floor of the next employee of a building of these people, floor 2 first: one of them
+    // drawn at random.
+    FloorNumber NextEmployee(const std::vector<std::int64_t>& population) {
+        std::uniform_int_distribution<std::int64_t> people(
+            1, std::accumulate(population.begin(), population.end(), std::int64_t{0}));
+        std::int64_t person = people(engine);
+        FloorNumber floor = 2;
+        for (const std::int64_t onTheFloor : population) {
+            if (person <= onTheFloor) {
+                break;
+            }
+            person -= onTheFloor;
+            ++floor;
+        }
+        return floor;
+    }
+
     Schedule schedule = Schedule(Minutes);
     int dropped = 0;
 
@@ -77,8 +95,8 @@ class ActorSpawnerTest : public WorldFixture {
     }
 
     static const Schedule& Arrivals() { return ActorSpawner::GetInstance().GetEmployeeArrivals(); }
-    static std::size_t Employees() { return ActorRegistry::GetInstance().GetEmployees().size(); }
-    static std::size_t Customers() { return ActorRegistry::GetInstance().GetCustomers().size(); }
+    static std::size_t Employees() { return ActorRegistry::GetInstance().GetEmployeeCount(); }
+    static std::size_t Customers() { return ActorRegistry::GetInstance().GetCustomerCount(); }
 };
 
 TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
@@ -111,14 +129,44 @@ TEST_F(ActorSpawnerTest, AnotherPopulationArrivesByTheSameRule) {
             ASSERT_EQ(Employees(), expected) << employees << " employees, minute " << minute;
         }
         if (expected > 0) {
-            EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
+            EXPECT_EQ(ActorRegistry::GetInstance().Employees().back()->GetId(),
                       static_cast<ActorId>(expected));
         }
         RunFrameAt(29100.0F);
         ASSERT_EQ(Customers(), 1U);
-        EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first,
+        EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetId(),
                   static_cast<ActorId>(expected) + 1);
     }
+}
+
+// With the people of each floor given, each employee in turn draws one of them from the stream
+// after the schedule and is bound for that one's floor: a floor in proportion to its people, an
+// empty one never. The customers draw on from where the employees left the stream.
+TEST_F(ActorSpawnerTest, EachEmployeeIsBoundForAFloorDrawnInProportionToItsPeople) {
+    const std::vector<std::int64_t> population = {100, 0, 250, 50};
+    scenario.population = population;
+    ReferenceStream reference(Seed);
+    StartDayWithBuilding(Seed);
+    for (SimTime time = 27000.0F; time < 28800.0F; time += 60.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Employees(), std::min<std::size_t>(400, 401 - reference.dropped));
+    std::vector<std::size_t> byFloor(6, 0);
+    for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
+        ASSERT_EQ(employee->GetDestination(), reference.NextEmployee(population))
+            << "employee " << employee->GetId();
+        ++byFloor[static_cast<std::size_t>(employee->GetDestination())];
+    }
+    EXPECT_EQ(byFloor[3], 0U) << "nobody works on floor 3";
+    for (const FloorNumber floor : {2, 4, 5}) {
+        const double share = static_cast<double>(byFloor[static_cast<std::size_t>(floor)]) /
+                             static_cast<double>(Employees());
+        EXPECT_NEAR(share, static_cast<double>(population[floor - 2]) / 400.0, 0.08) << floor;
+    }
+    RunFrameAt(29100.0F);
+    ASSERT_EQ(Customers(), 1U);
+    EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
+              reference.NextCustomer().destination);
 }
 
 TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream) {
@@ -128,10 +176,12 @@ TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream)
         RunFrameAt(time);
     }
     ASSERT_EQ(Customers(), 108U);
-    for (const auto& [id, customer] : ActorRegistry::GetInstance().GetCustomers()) {
+    for (const Customer* customer : ActorRegistry::GetInstance().Customers()) {
         const auto expected = reference.NextCustomer();
-        EXPECT_EQ(customer->GetDestination(), expected.destination) << "customer " << id;
-        EXPECT_EQ(customer->GetVisitTimeRemaining(), expected.visit) << "customer " << id;
+        EXPECT_EQ(customer->GetDestination(), expected.destination)
+            << "customer " << customer->GetId();
+        EXPECT_EQ(customer->GetVisitTimeRemaining(), expected.visit)
+            << "customer " << customer->GetId();
     }
 }
 
@@ -160,7 +210,7 @@ TEST_F(ActorSpawnerTest, AFrameBringsEveryMinuteOfTheRushUpToItsOwn) {
         RunFrameAt(c.time);
         ASSERT_EQ(Employees(), c.created) << c.time;
         if (c.created > 0) {
-            EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first,
+            EXPECT_EQ(ActorRegistry::GetInstance().Employees().back()->GetId(),
                       static_cast<ActorId>(c.created));
         }
         for (std::size_t minute = 0; minute < Minutes; ++minute) {
@@ -192,11 +242,11 @@ TEST_F(ActorSpawnerTest, AtMostFourHundredEmployeesThenCustomersContinueTheIds) 
         RunFrameAt(time);
     }
     ASSERT_EQ(Employees(), 400U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetEmployees().rbegin()->first, 400);
+    EXPECT_EQ(ActorRegistry::GetInstance().Employees().back()->GetId(), 400);
     EXPECT_EQ(Arrivals(), Schedule(Minutes)) << "every count is used up";
     RunFrameAt(29100.0F);
     ASSERT_EQ(Customers(), 1U);
-    EXPECT_EQ(ActorRegistry::GetInstance().GetCustomers().begin()->first, 401);
+    EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetId(), 401);
 }
 
 TEST_F(ActorSpawnerTest, NoCustomerArrivesOutsideTheirWindow) {
@@ -251,7 +301,7 @@ TEST_F(ActorSpawnerTest, ACustomerComesInTheFrameThatTakesTheCountdownToZero) {
     for (std::size_t i = 1; i < arrivals.size(); ++i) {
         EXPECT_EQ(arrivals[i] - arrivals[i - 1], 300.0F) << i;
     }
-    for (const auto& [id, customer] : ActorRegistry::GetInstance().GetCustomers()) {
+    for (const Customer* customer : ActorRegistry::GetInstance().Customers()) {
         ++byFloor[static_cast<std::size_t>(customer->GetDestination())];
     }
     EXPECT_EQ(FloorAt(1).GetUpQueue().size(),

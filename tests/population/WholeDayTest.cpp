@@ -92,8 +92,8 @@ TEST_P(WholeDayTest, EveryoneBoundUpstairsArrivesAndTheRecordsAddUp) {
     const ActorRegistry& registry = ActorRegistry::GetInstance();
     EXPECT_EQ(static_cast<ActorId>(registry.GetCount()),
               ActorSpawner::GetInstance().GetNextActorId() - 1);
-    EXPECT_GT(registry.GetEmployees().size(), 300U);
-    EXPECT_GT(registry.GetCustomers().size(), 90U);
+    EXPECT_GT(registry.GetEmployeeCount(), 300U);
+    EXPECT_GT(registry.GetCustomerCount(), 90U);
     std::ostringstream countLine;
     registry.DrawCount(countLine);
     EXPECT_EQ(countLine.str(), "Actors In System: " + std::to_string(registry.GetCount()) + "\n");
@@ -108,10 +108,10 @@ TEST_P(WholeDayTest, EveryoneBoundUpstairsArrivesAndTheRecordsAddUp) {
             Building::GetInstance().GetFloor(cars > 0 ? actor.GetDestination() : 1);
         EXPECT_EQ(actor.GetLocation(), expected) << "actor " << actor.GetId();
     };
-    for (const auto& [id, employee] : registry.GetEmployees()) {
+    for (const Employee* employee : registry.Employees()) {
         expectArrived(*employee);
     }
-    for (const auto& [id, customer] : registry.GetCustomers()) {
+    for (const Customer* customer : registry.Customers()) {
         expectArrived(*customer);
     }
 

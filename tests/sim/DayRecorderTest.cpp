@@ -119,13 +119,13 @@ TEST_F(DayRecorderTest, TheResultIsWhoCameAndWhoRodeAsTheWorldHasThem) {
     const DayResult result = HeadlessDay::Run(crowded, 12, HeadlessDay::Options().Inspecting([&] {
         const ActorRegistry& registry = ActorRegistry::GetInstance();
         registered.resize(registry.GetCount());
-        for (const auto& [id, employee] : registry.GetEmployees()) {
-            registered[static_cast<std::size_t>(id - 1)] = {employee->GetTrip().requestTime,
-                                                            employee->GetDestination(), true};
+        for (const Employee* employee : registry.Employees()) {
+            registered[static_cast<std::size_t>(employee->GetId() - 1)] = {
+                employee->GetTrip().requestTime, employee->GetDestination(), true};
         }
-        for (const auto& [id, customer] : registry.GetCustomers()) {
-            registered[static_cast<std::size_t>(id - 1)] = {customer->GetTrip().requestTime,
-                                                            customer->GetDestination(), false};
+        for (const Customer* customer : registry.Customers()) {
+            registered[static_cast<std::size_t>(customer->GetId() - 1)] = {
+                customer->GetTrip().requestTime, customer->GetDestination(), false};
         }
         handedIn = ElevatorOutput::GetInstance().GetTripRecords();
         waiting = Building::GetInstance().GetFloor(1)->GetUpQueue().size();

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -129,6 +131,18 @@ std::vector<Case> Days() {
                             std::to_string(framesPerSecond) + "Fps",
                         crowd, framesPerSecond});
     }
+    // Buildings of other heights, down to a single floor, where a car's floor is both ends and
+    // turns it every frame, and two, where it turns at every stop; cars waiting without stops
+    // are passed over by the frame loop, which must leave them exactly as their frames would.
+    for (const auto& [floors, cars, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{
+             {1, 2, 60}, {2, 3, 24}, {10, 4, 60}, {20, 13, 7}, {30, 3, 24}}) {
+        Scenario building = WithCars(cars);
+        building.floors = floors;
+        days.push_back({std::to_string(floors) + "Floors" + std::to_string(cars) + "Cars" +
+                            std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
+    }
     // Other cars and crowds: their size and speed, doors, a transfer time shorter and longer
     // than a frame, and the steady rush.
     struct What {
@@ -160,6 +174,30 @@ std::vector<Case> Days() {
             days.push_back({std::string(what.name) + "With" + std::to_string(cars) + "Cars",
                             scenario, what.framesPerSecond});
         }
+    }
+    // Buildings of 2 to 30 floors with people on each floor drawn at random, some floors
+    // empty, the rush bound for them in proportion.
+    std::mt19937 draw(23);
+    for (const auto& [floors, cars, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{{2, 1, 60},
+                                                                  {3, 2, 24},
+                                                                  {7, 3, 7},
+                                                                  {12, 4, 60},
+                                                                  {20, 8, 24},
+                                                                  {30, 12, 1},
+                                                                  {30, 3, 60}}) {
+        Scenario building = WithCars(cars);
+        building.floors = floors;
+        std::uniform_int_distribution<std::int64_t> people(0, 150);
+        for (std::int64_t floor = 2; floor <= floors; ++floor) {
+            building.population.push_back(draw() % 4 == 0 ? 0 : people(draw));
+        }
+        building.population.front() += 1;
+        building.employees = std::accumulate(building.population.begin(), building.population.end(),
+                                             std::int64_t{0});
+        days.push_back({std::to_string(floors) + "FloorsOfPeople" + std::to_string(cars) + "Cars" +
+                            std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
     }
     return days;
 }

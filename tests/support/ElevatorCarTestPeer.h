@@ -13,7 +13,7 @@ class ElevatorCarTestPeer {
         car.state = state;
         car.direction = direction;
         car.currentFloor = floor;
-        car.DispatchInputChanged(true);
+        car.DispatchInputChanged();
     }
 };
 
