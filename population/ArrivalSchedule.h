@@ -9,7 +9,8 @@
 namespace elevator {
 
 // The morning rush as a day's random engine draws it, once, before the day begins: how many
-// employees come in each minute of the rush, and the engine as the draws left it. A day given
+// employees come in each minute of the rush (of a steady one, in those that begin within the
+// day), and the engine as the draws left it. A day given
 // a schedule runs as if it had drawn it itself, so one schedule serves every day of the same
 // seed and population, whatever its cars.
 struct ArrivalSchedule {
