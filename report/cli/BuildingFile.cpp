@@ -109,7 +109,10 @@ std::string Shown(const toml::node& node, const BuildingFile::Value& value,
     if (const auto* array = node.as_array(); array != nullptr) {
         std::string shown;
         for (std::size_t index = 0; index < value.numbers.size(); ++index) {
-            shown += (index == 0 ? "" : ",") + written(*array->get(index), value.numbers[index]);
+            if (index > 0) {
+                shown += ',';
+            }
+            shown += written(*array->get(index), value.numbers[index]);
         }
         return shown;
     }
