@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "common/SimTypes.h"
 
@@ -16,11 +17,13 @@ struct Scenario {
     // The building: its cars and floors. The report sets the number of cars; elevator-sim asks
     // for it.
     std::int64_t cars = 3;
-    // Floors 1 (the ground floor, where everyone enters) to `floors` (where the employees work),
-    // at most MaxFloors.
+    // Floors 1 (the ground floor, where everyone enters) to `floors`, at most MaxFloors.
     std::int64_t floors = 5;
     // Passengers a car holds.
     std::int64_t carCapacity = 8;
+    // The car's rated load in kilograms, where the planner gave the car so; carCapacity is then
+    // the persons it is rated for (see PersonsOfLoad).
+    std::optional<std::int64_t> ratedLoad;
     // Simulated seconds a car takes from one floor to the next.
     float floorTravelTime = 15.0F;
     // Simulated seconds the doors take at each stop, half opening before the first person
@@ -38,7 +41,10 @@ struct Scenario {
     SimTime dayStart = 26700.0F;  // 07:25:00
     SimTime dayEnd = 63200.0F;    // 17:33:20
 
-    // The morning rush: `employees` people bound for the top floor, from `rushStart` on.
+    // The morning rush: `employees` people, from `rushStart` on, bound for the top floor, or,
+    // where `population` gives the people who work on each floor above the ground floor (floor 2
+    // first, one number for each up to `floors`, summing to `employees`), each for floor i with
+    // the probability population[i - 2] / employees, drawn from the day's random engine.
     // Peaked, the program's: one more Poisson draw than there are employees, each of mean
     // `rushMinuteMean`, picks the minute of the rush in which one comes (a draw of `rushMinutes`
     // or more is dropped), and no more than `employees` come. Steady: the employees one by one
@@ -46,6 +52,7 @@ struct Scenario {
     // average, until all have come.
     enum class Rush : std::uint8_t { Peaked, Steady };
     std::int64_t employees = 400;
+    std::vector<std::int64_t> population;
     SimTime rushStart = 27000.0F;  // 07:30:00
     Rush rush = Rush::Peaked;
     std::int64_t rushMinutes = 30;
@@ -61,24 +68,42 @@ struct Scenario {
     std::int64_t shortestVisit = 900;
     std::int64_t longestVisit = 2700;
 
-    // The floor the employees work on.
+    // The highest floor, where the employees work when no population is given.
     constexpr FloorNumber TopFloor() const { return floors; }
 
-    // The minutes in which the rush's employees may come.
+    // The minutes in which the rush's employees may come. A steady rush's are worked out, not
+    // counted minute by minute, and one that would take more than MostRushMinutes takes that many.
     constexpr std::int64_t ArrivalMinutes() const {
         if (rush == Rush::Peaked) {
             return rushMinutes;
         }
         // The minutes in which the stream's rate, steadyPercent / 5 % of them a minute, brings
         // them all; being random, the stream may take a little longer or less.
-        if (steadyPercent <= 0.0) {
+        if (steadyPercent <= 0.0 || employees <= 0) {
             return 0;
         }
-        std::int64_t minutes = 0;
+        const double estimate = (static_cast<double>(employees) - 0.5) /
+                                (steadyPercent / 100.0 / 5.0 * static_cast<double>(employees));
+        if (!(estimate < static_cast<double>(MostRushMinutes))) {
+            return MostRushMinutes;
+        }
+        // The first minute by whose end all have come lies a step or two from the estimate.
+        auto minutes = static_cast<std::int64_t>(estimate);
+        while (minutes > 0 && SteadyArrivedBy(minutes - 1) >= employees) {
+            --minutes;
+        }
         while (SteadyArrivedBy(minutes) < employees) {
             ++minutes;
         }
         return minutes;
+    }
+
+    // The minutes of the rush that begin before the day ends: nobody comes after them.
+    constexpr std::int64_t RushMinutesInDay() const {
+        if (dayEnd < rushStart) {
+            return 0;
+        }
+        return static_cast<std::int64_t>((dayEnd - rushStart) / SecondsPerMinute) + 1;
     }
 
     // How many of a steady rush its rate brings by the end of minute `minutes` of it.
@@ -95,9 +120,17 @@ struct Scenario {
     }
 
     static constexpr std::int64_t SecondsPerMinute = 60;
+    // The most minutes a rush counts, some two million years: far more than any day has, and
+    // few enough that they are counted exactly.
+    static constexpr std::int64_t MostRushMinutes = std::int64_t{1} << 40;
     // The most floors a day is run with: a person keeps one bit for each floor whose queue holds
     // them, in 64 bits.
     static constexpr std::int64_t MaxFloors = 64;
+    // A lift is rated for one person for every 75 kg of its rated load, rounded down.
+    static constexpr std::int64_t KilogramsPerPerson = 75;
+    static constexpr std::int64_t PersonsOfLoad(std::int64_t kilograms) {
+        return kilograms / KilogramsPerPerson;
+    }
 
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };

@@ -1,8 +1,10 @@
 #include "population/ActorSpawner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <utility>
 
 #include "population/ActorRegistry.h"
@@ -34,6 +36,8 @@ ActorSpawner::ActorSpawner()
     customerCountdown.Set(scenario.customerInterval);
     actors.reserve(PeopleExpected(scenario));
     ActorRegistry::GetInstance().Reserve(PeopleExpected(scenario));
+    std::partial_sum(scenario.population.begin(), scenario.population.end(),
+                     std::back_inserter(peopleUpTo));
 }
 
 ActorSpawner::~ActorSpawner() {
@@ -89,7 +93,7 @@ void ActorSpawner::UpdateFully(float dt) {
     // order of their times, and call a car from that time.
     for (; nextEmployee < employeeTimes.size() && employeeTimes[nextEmployee] <= t;
          ++nextEmployee) {
-        SpawnEmployee(scenario.TopFloor(), employeeTimes[nextEmployee]);
+        SpawnEmployee(EmployeeDestination(), employeeTimes[nextEmployee]);
     }
     if (t >= scenario.customerWindowStart && t < scenario.customerWindowEnd) {
         customerCountdown.Subtract(dt);
@@ -176,11 +180,21 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
         // No more than the number of employees come. (In the program's rush every employee
         // comes before the first customer, so they have the ids up to that number.)
         if (employeesCome < scenario.employees) {
-            SpawnEmployee(scenario.TopFloor());
+            SpawnEmployee(EmployeeDestination());
             ++employeesCome;
         }
         --employeeArrivals[minute];
     }
+}
+
+FloorNumber ActorSpawner::EmployeeDestination() {
+    if (peopleUpTo.empty()) {
+        return scenario.TopFloor();
+    }
+    // One of the building's people at random: floor i with the share of them who work there.
+    std::uniform_int_distribution<std::int64_t> person(1, peopleUpTo.back());
+    const auto floor = std::lower_bound(peopleUpTo.begin(), peopleUpTo.end(), person(engine));
+    return GroundFloorNumber + 1 + static_cast<FloorNumber>(floor - peopleUpTo.begin());
 }
 
 void ActorSpawner::SpawnCustomer(FloorNumber destination) {

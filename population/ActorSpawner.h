@@ -74,6 +74,9 @@ class ActorSpawner {
     // About everyone the scenario brings in a day.
     static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
+    // Where the next employee works: the top floor, or a floor drawn in proportion to the
+    // population's people on it.
+    FloorNumber EmployeeDestination();
     // Tells the day's observer, if any, that the actor with the next id came in, now or at
     // `entered`.
     void TellObserver(bool employee, FloorNumber destination,
@@ -89,6 +92,8 @@ class ActorSpawner {
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
+    // The people of the population on floors 2 to 2 + i, for each i.
+    std::vector<std::int64_t> peopleUpTo;
     // When the minutes of the rush are over.
     SimTime rushEnd = 0.0F;
     // The first minute of the rush whose employees have not been created yet.

@@ -1,5 +1,6 @@
 #include "population/ArrivalSchedule.h"
 
+#include <algorithm>
 #include <mutex>
 #include <utility>
 
@@ -26,9 +27,14 @@ ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::mt19937 eng
             scenario.steadyPercent / 100.0 * static_cast<double>(scenario.employees) / FiveMinutes;
         std::exponential_distribution<double> gap(perSecond);
         schedule.employeeTimes.reserve(static_cast<std::size_t>(scenario.employees));
+        // A stream too slow to bring everyone within the day brings those it does: nobody comes
+        // after the day's end.
         double time = scenario.rushStart;
         for (std::int64_t employee = 0; employee < scenario.employees; ++employee) {
             time += gap(schedule.engine);
+            if (time > static_cast<double>(scenario.dayEnd)) {
+                break;
+            }
             schedule.employeeTimes.push_back(static_cast<SimTime>(time));
         }
         return schedule;

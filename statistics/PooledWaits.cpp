@@ -21,19 +21,79 @@ void Reach(std::vector<Value>& values, std::size_t index) {
 
 }  // namespace
 
-std::size_t PooledWaits::TenthOf(double wait) {
-    return static_cast<std::size_t>(std::nearbyint(std::max(wait, 0.0) * 10.0));
+std::uint32_t PooledWaits::TenthOf(double wait) {
+    return static_cast<std::uint32_t>(std::nearbyint(std::max(wait, 0.0) * 10.0));
+}
+
+std::size_t PooledWaits::CountedBytes(std::uint32_t longest) {
+    const std::size_t seconds = longest / TenthsPerSecond + 2;
+    return (std::size_t{longest} + 1) * sizeof(std::uint32_t) + seconds * 3 * sizeof(double);
+}
+
+std::size_t PooledWaits::KeptBytes() const {
+    return kept.size() * sizeof(std::uint32_t) + dayEnds.size() * sizeof(std::size_t);
 }
 
 void PooledWaits::AddDay(std::span<const double> waits) {
+    std::vector<std::uint32_t> dayTenths;
+    dayTenths.reserve(waits.size());
+    for (const double wait : waits) {
+        dayTenths.push_back(TenthOf(wait));
+    }
+    if (counting) {
+        Count(dayTenths);
+        return;
+    }
+    countedKept.reset();
     ++days;
-    const auto trips = static_cast<double>(waits.size());
-    count += waits.size();
+    count += dayTenths.size();
+    kept.insert(kept.end(), dayTenths.begin(), dayTenths.end());
+    dayEnds.push_back(kept.size());
+    for (const std::uint32_t tenth : dayTenths) {
+        longestKept = std::max(longestKept, tenth);
+    }
+    if (KeptBytes() > CountedBytes(longestKept)) {
+        StartCounting();
+    }
+}
+
+void PooledWaits::StartCounting() {
+    const std::vector<std::uint32_t> waits = std::move(kept);
+    const std::vector<std::size_t> ends = std::move(dayEnds);
+    kept.clear();
+    dayEnds.clear();
+    countedKept.reset();
+    days = 0;
+    count = 0;
+    counting = true;
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        Count(std::span(waits).subspan(start, end - start));
+        start = end;
+    }
+}
+
+const PooledWaits& PooledWaits::Counted() const {
+    if (counting) {
+        return *this;
+    }
+    if (!countedKept) {
+        auto counted = std::make_shared<PooledWaits>(*this);
+        counted->StartCounting();
+        countedKept = std::move(counted);
+    }
+    return *countedKept;
+}
+
+void PooledWaits::Count(std::span<const std::uint32_t> day) {
+    ++days;
+    const auto trips = static_cast<double>(day.size());
+    count += day.size();
     tripsSum += trips;
     tripsSquaredSum += trips * trips;
-    dayAtMost.clear();
-    for (const double wait : waits) {
-        const std::size_t tenth = TenthOf(wait);
+    // How many of the day's waits were at most each whole second.
+    std::vector<std::uint64_t> dayAtMost;
+    for (const std::uint32_t tenth : day) {
         Reach(tenths, tenth);
         ++tenths[tenth];
         // The first whole second it is at most.
@@ -74,6 +134,9 @@ std::size_t PooledWaits::TenthAtShare(double share) const {
 }
 
 std::optional<double> PooledWaits::Percentile(int percent) const {
+    if (!counting) {
+        return Counted().Percentile(percent);
+    }
     if (count == 0) {
         return std::nullopt;
     }
@@ -82,6 +145,9 @@ std::optional<double> PooledWaits::Percentile(int percent) const {
 }
 
 std::optional<double> PooledWaits::HalfWidth95(int percent) const {
+    if (!counting) {
+        return Counted().HalfWidth95(percent);
+    }
     if (count == 0 || days < 2) {
         return std::nullopt;
     }
@@ -115,6 +181,9 @@ std::optional<double> PooledWaits::HalfWidth95(int percent) const {
 }
 
 double PooledWaits::ShareAtMost(double seconds) const {
+    if (!counting) {
+        return Counted().ShareAtMost(seconds);
+    }
     if (count == 0) {
         return 0.0;
     }
@@ -127,6 +196,9 @@ double PooledWaits::ShareAtMost(double seconds) const {
 }
 
 double PooledWaits::Longest() const {
+    if (!counting) {
+        return Counted().Longest();
+    }
     for (std::size_t tenth = tenths.size(); tenth > 0; --tenth) {
         if (tenths[tenth - 1] > 0) {
             return static_cast<double>(tenth - 1) / TenthsPerSecond;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,7 +15,8 @@ namespace elevator {
 // decimal; and for each whole second, the sums over the days of what share of each day's trips
 // waited that long at most, from which the percentile's confidence interval is taken with the
 // days as clusters (Woodruff's interval: the trips of one day are not independent, the days
-// are).
+// are). Until those counts would take more room than the waits themselves, the waits are kept
+// as they came, to the tenth, day by day: a day or a few of many cells take little either way.
 class PooledWaits {
   public:
     // Adds one day's waits, in seconds (none below zero).
@@ -44,7 +46,16 @@ class PooledWaits {
   private:
     // A wait to the nearest tenth, ties to the even tenth, as the report prints it: a wait is a
     // difference of two single-precision times, so ten times it is exact.
-    static std::size_t TenthOf(double wait);
+    static std::uint32_t TenthOf(double wait);
+    // The counts' room for waits up to `longest` tenths, and the waits' own.
+    static std::size_t CountedBytes(std::uint32_t longest);
+    std::size_t KeptBytes() const;
+    // Adds one day's waits, in tenths, to the counts.
+    void Count(std::span<const std::uint32_t> day);
+    // From keeping the waits to counting them.
+    void StartCounting();
+    // These waits counted: themselves where they are, or counted from what was kept.
+    const PooledWaits& Counted() const;
     // The tenth of the wait at rank `rank`, from 1 to the count.
     std::size_t TenthAtRank(std::uint64_t rank) const;
     // The tenth of the wait at rank ceil(share * n), the share held within (0, 1].
@@ -52,8 +63,17 @@ class PooledWaits {
 
     std::size_t days = 0;
     std::uint64_t count = 0;
-    // How many waited each tenth.
-    std::vector<std::uint64_t> tenths;
+    // While the waits are kept: each in tenths, in the order the days came, and where each
+    // day's end.
+    bool counting = false;
+    std::vector<std::uint32_t> kept;
+    std::vector<std::size_t> dayEnds;
+    std::uint32_t longestKept = 0;
+    // The kept waits counted, made when first asked for.
+    mutable std::shared_ptr<const PooledWaits> countedKept;
+    // How many waited each tenth: at most the trips of 100,000 days of 10,000 employees and the
+    // day's customers, about a billion, within 32 bits.
+    std::vector<std::uint32_t> tenths;
     // Over the days, for each whole second s: the sum of a² and of a n, where a is the number of
     // the day's waits at most s and n its number of waits. A day adds to the seconds up to its
     // longest wait; beyond it a = n, whose n² it adds once to `fromSecond` at the first second
@@ -63,8 +83,6 @@ class PooledWaits {
     std::vector<double> fromSecond;
     double tripsSum = 0.0;
     double tripsSquaredSum = 0.0;
-    // A day's count of waits at most each second, kept only for its capacity.
-    std::vector<std::uint64_t> dayAtMost;
 };
 
 }  // namespace elevator

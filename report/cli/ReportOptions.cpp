@@ -10,6 +10,7 @@
 
 #include "report/cli/BuildingFile.h"
 #include "report/study/DayReplay.h"
+#include "report/study/PlanSize.h"
 #include "report/study/ReportFormat.h"
 #include "report/study/ValueText.h"
 #include "sim/CarCountPrompt.h"
@@ -330,6 +331,9 @@ std::unique_ptr<CLI::App> CommandLine(std::vector<std::string>& values, ReportOp
 
 ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// What the user wrote, in quotes, as a one-line message shows it (see ValueText::Shown).
+std::string Quoted(std::string_view text) { return "'" + ValueText::Shown(text) + "'"; }
+
 // The option CLI11 names in an argument mismatch ("--days: 1 required N missing", "csv was
 // given a disallowed flag override"), and whether it was given a value it does not take.
 std::pair<std::string, bool> MismatchOf(const std::string& message) {
@@ -338,6 +342,18 @@ std::pair<std::string, bool> MismatchOf(const std::string& message) {
         return {"--" + message.substr(0, message.size() - overridden.size()), true};
     }
     return {message.substr(0, message.find(':')), false};
+}
+
+// What the first of `values` that makes no day still needs (see Axis::refuse), if one does not.
+std::optional<std::string> Refused(const Axis& axis, const Axis::Values& values) {
+    if (axis.refuse) {
+        for (const Scenario& value : values) {
+            if (auto needs = axis.refuse(value)) {
+                return needs;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // The values an input was given, where (its option, or the file's line and key, for the
@@ -361,18 +377,51 @@ struct Inputs {
     GivenInputs file = GivenInputs(Axis::Axes().size());
     std::vector<NamedScenario> named;
 
-    // What an input takes in `scenario` (or none): the command line's, the scenario's own, the
-    // file's; none where none of them gave it.
+    // Where `scenario` (or none) takes its inputs from, the first first: the command line, the
+    // scenario's own table, the file's keys.
+    std::vector<const GivenInputs*> Levels(const NamedScenario* scenario) const {
+        std::vector<const GivenInputs*> levels = {&commandLine};
+        if (scenario != nullptr) {
+            levels.push_back(&scenario->inputs);
+        }
+        levels.push_back(&file);
+        return levels;
+    }
+
+    // What an input takes in `scenario` (or none): the first level's that gives it; none where
+    // none of them gave it, or where one gave its alternative first.
     const Given* Of(std::size_t axis, const NamedScenario* scenario = nullptr) const {
-        for (const GivenInputs* given :
-             {&commandLine, scenario != nullptr ? &scenario->inputs : nullptr, &file}) {
-            if (given != nullptr && (*given)[axis]) {
+        const Axis* alternative = Axis::Axes()[axis].Alternative();
+        for (const GivenInputs* given : Levels(scenario)) {
+            if ((*given)[axis]) {
                 return &*(*given)[axis];
+            }
+            if (alternative != nullptr && (*given)[Axis::IndexOf(*alternative)]) {
+                return nullptr;
             }
         }
         return nullptr;
     }
 };
+
+// An input and its alternative given at one level: what is wrong, if they are.
+std::optional<std::string> BothWays(const GivenInputs& level) {
+    const std::span<const Axis> axes = Axis::Axes();
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        // Said of the input that names its alternative.
+        const Axis* alternative = axes[axis].Alternative();
+        if (axes[axis].alternativeTo.empty() || !level[axis] ||
+            !level[Axis::IndexOf(*alternative)]) {
+            continue;
+        }
+        const Given& one = *level[axis];
+        const Given& other = *level[Axis::IndexOf(*alternative)];
+        return one.from + " " + ValueText::Shown(one.shown) + " gives the " + alternative->name +
+               " another way: it cannot go with " + other.from + " " +
+               ValueText::Shown(other.shown);
+    }
+    return std::nullopt;
+}
 
 // Reads one setting of the file into `options` or `inputs`, as its option would; what was
 // wrong, if anything. A scenario's table sets only inputs.
@@ -389,13 +438,13 @@ std::optional<std::string> ReadSetting(const std::string& path,
             return each.fileKinds != 0 && each.name == "--" + setting.key;
         });
     if (option == valueOptions.end()) {
-        return where + "unknown key '" + setting.key + "'";
+        return where + "unknown key " + Quoted(setting.key);
     }
-    if ((option->fileKinds & setting.value.kind) == 0) {
+    if (!setting.value.TakenBy(option->fileKinds)) {
         return where + setting.key + " takes " + option->fileWanted;
     }
     const std::string refused =
-        where + setting.key + " needs " + option->wanted + ", not '" + setting.shown + "'";
+        where + setting.key + " needs " + option->wanted + ", not " + Quoted(setting.shown);
     if (option->axis == nullptr) {
         if (inScenario) {
             return where + setting.key +
@@ -407,6 +456,9 @@ std::optional<std::string> ReadSetting(const std::string& path,
     auto values = option->axis->readFile(setting.value);
     if (!values) {
         return refused;
+    }
+    if (const auto needs = Refused(*option->axis, *values)) {
+        return where + setting.key + " needs " + *needs + ", not " + Quoted(setting.shown);
     }
     inputs[Axis::IndexOf(*option->axis)] =
         Given{std::move(*values), where + setting.key, setting.shown};
@@ -449,7 +501,7 @@ std::optional<std::string> ReadBuildingFile(const std::string& path, ReportOptio
         }
         for (const NamedScenario& before : inputs.named) {
             if (before.name == scenario.name) {
-                return where + "a second scenario named '" + scenario.name + "'";
+                return where + "a second scenario named " + Quoted(scenario.name);
             }
         }
         inputs.named.push_back(std::move(scenario));
@@ -467,28 +519,168 @@ Axis::Values ValuesOf(const Inputs& inputs, std::size_t axis,
     return each.defaultText.empty() ? Axis::Values{} : *each.readText(each.defaultText);
 }
 
-// The one scenario that every input but the cars gives one value, or what gave one several
-// (`why` it may not).
-std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario* named,
-                                       const std::string& why, Scenario& scenario) {
-    scenario = DefaultScenario();
-    const std::span<const Axis> axes = Axis::Axes();
-    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
-        const Given* given = inputs.Of(axis, named);
-        if (given == nullptr || &axes[axis] == &Axis::Cars()) {
-            continue;
+// A building given its people floor by floor has their floors and their sum of employees: the
+// values of those inputs in `values` become the population's, and one given that differs is
+// refused.
+std::optional<std::string> FixedByPopulation(const Inputs& inputs, const NamedScenario* named,
+                                             std::vector<Axis::Values>& values) {
+    const Given* population = inputs.Of(Axis::IndexOf(*Axis::Find("population")), named);
+    if (population == nullptr) {
+        return std::nullopt;
+    }
+    const Scenario& building = population->values.front();
+    // The input's given value that differs from the building's, if any; the input then takes
+    // the building's.
+    const auto differing = [&](const char* key) -> std::pair<const Given*, Scenario> {
+        const Axis& axis = *Axis::Find(key);
+        const std::size_t index = Axis::IndexOf(axis);
+        values[index] = {building};
+        const Given* given = inputs.Of(index, named);
+        if (given != nullptr) {
+            for (const Scenario& value : given->values) {
+                if (!axis.Same(value, building)) {
+                    return {given, value};
+                }
+            }
         }
-        if (given->values.size() > 1) {
-            return given->from + " takes one value " + why + ", not '" + given->shown + "'";
-        }
-        axes[axis].set(scenario, given->values.front());
+        return {nullptr, building};
+    };
+    if (const auto [given, floors] = differing("floors"); given != nullptr) {
+        return population->from + " needs " + std::to_string(floors.floors - 1) +
+               " numbers, one for each floor from 2 to " + std::to_string(floors.floors) + " (" +
+               given->from + " " + ValueText::Shown(given->shown) + "), not " +
+               Quoted(population->shown);
+    }
+    if (const auto [given, employees] = differing("employees"); given != nullptr) {
+        return given->from + " needs " + std::to_string(building.employees) + ", the people of " +
+               population->from + " " + Quoted(population->shown) + ", not " + Quoted(given->shown);
     }
     return std::nullopt;
 }
 
-// The design the inputs give; what was wrong, if anything.
+// The values every input takes in the grid (`named` none) or in a named scenario, given or by
+// default; what was wrong, if anything.
+std::optional<std::string> ValuesOfAll(const Inputs& inputs, const NamedScenario* named,
+                                       std::vector<Axis::Values>& values) {
+    values.clear();
+    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
+        values.push_back(ValuesOf(inputs, axis, named));
+    }
+    return FixedByPopulation(inputs, named, values);
+}
+
+// The one scenario that every input but the cars gives one value of `values`, or what gave one
+// several (`why` it may not).
+std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario* named,
+                                       const std::vector<Axis::Values>& values,
+                                       const std::string& why, Scenario& scenario) {
+    scenario = DefaultScenario();
+    const std::span<const Axis> axes = Axis::Axes();
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        if (values[axis].empty() || &axes[axis] == &Axis::Cars()) {
+            continue;
+        }
+        if (values[axis].size() > 1) {
+            const Given& given = *inputs.Of(axis, named);
+            return given.from + " takes one value " + why + ", not " + Quoted(given.shown);
+        }
+        axes[axis].set(scenario, values[axis].front());
+    }
+    return std::nullopt;
+}
+
+// The size of the plan of these options, on the threads its jobs have.
+// With the days chosen by the study, as if every scenario ran the most days allowed.
+PlanSize SizeOf(const ReportOptions& options) {
+    return {options.autoDays ? options.maxDays : options.days,
+            std::min(options.jobs, ReportOptions::DefaultJobs()), options.seriesFile.has_value()};
+}
+
+// The plan's size, if it passes the limits (see PlanSize): what it is, and what narrows it.
+std::optional<std::string> Oversized(const PlanSize& size, const ReportOptions& options,
+                                     const std::string& narrower) {
+    if (!size.BeyondTheLimits()) {
+        return std::nullopt;
+    }
+    const bool moreJobsHelp =
+        size.Seconds() > PlanSize::MostSeconds && options.jobs < ReportOptions::DefaultJobs();
+    return size.Words() + ": give " + narrower +
+           (moreJobsHelp ? ", fewer --days or more --jobs" : ", or fewer --days");
+}
+
+std::vector<std::int64_t> CarCounts(const Axis::Values& values) {
+    std::vector<std::int64_t> cars;
+    for (const Scenario& value : values) {
+        cars.push_back(value.cars);
+    }
+    return cars;
+}
+
+// The size of the grid of `values`, before it is built: its cases are every combination of the
+// lists but the cars', each at those car counts. Only the cars, the employees and the floors
+// change what a case takes, and each of them evenly, so their averages tell.
+std::optional<std::string> OversizedGrid(const std::vector<Axis::Values>& values,
+                                         const ReportOptions& options) {
+    const std::span<const Axis> axes = Axis::Axes();
+    double cases = 1.0;
+    std::vector<std::pair<std::size_t, std::size_t>> listed;
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        if (values[axis].size() > 1) {
+            listed.emplace_back(values[axis].size(), axis);
+        }
+        if (&axes[axis] != &Axis::Cars() && !values[axis].empty()) {
+            cases *= static_cast<double>(values[axis].size());
+        }
+    }
+    const auto average = [&values, &options](const char* key, double programs) {
+        const Axis& axis = *Axis::Find(key);
+        const Axis::Values& given = values[Axis::IndexOf(axis)];
+        double sum = 0.0;
+        for (const Scenario& value : given) {
+            sum += axis.get(value, options.framesPerSecond);
+        }
+        return given.empty() ? programs : sum / static_cast<double>(given.size());
+    };
+    const Scenario program = DefaultScenario();
+    PlanSize size = SizeOf(options);
+    size.Add(cases, CarCounts(values[Axis::IndexOf(Axis::Cars())]),
+             average("employees", static_cast<double>(program.employees)),
+             average("floors", static_cast<double>(program.floors)));
+    // The longest lists first: they narrow it most.
+    std::sort(listed.rbegin(), listed.rend());
+    std::string narrower;
+    for (const auto& [count, axis] : listed) {
+        narrower += (narrower.empty() ? "fewer values to --" : ", --") + axes[axis].key + " (" +
+                    std::to_string(count) + ")";
+    }
+    return Oversized(size, options, narrower.empty() ? "fewer car counts" : narrower);
+}
+
+// The size of a design already built, named scenarios or one input at a time.
+std::optional<std::string> OversizedDesign(const ReportOptions& options,
+                                           const std::string& narrower) {
+    PlanSize size = SizeOf(options);
+    for (const Design::Case& each : options.design.cases) {
+        size.Add(1.0, each.cars, static_cast<double>(each.scenario.employees),
+                 static_cast<double>(each.scenario.floors));
+    }
+    return Oversized(size, options, narrower);
+}
+
+// The design the inputs give; what was wrong, if anything, the plan's size beyond the limits
+// among it.
 std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& options) {
     const std::size_t cars = Axis::IndexOf(Axis::Cars());
+    std::vector<const GivenInputs*> levels = {&inputs.commandLine, &inputs.file};
+    for (const NamedScenario& named : inputs.named) {
+        levels.push_back(&named.inputs);
+    }
+    for (const GivenInputs* level : levels) {
+        if (auto error = BothWays(*level)) {
+            return error;
+        }
+    }
+    std::vector<Axis::Values> values;
     if (!inputs.named.empty()) {
         if (options.sensitivity) {
             return std::string(
@@ -498,36 +690,40 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
         std::vector<Design::Case> cases;
         for (const NamedScenario& named : inputs.named) {
             Design::Case each{DefaultScenario(), {}, named.name};
-            if (auto error =
-                    OneScenario(inputs, &named, "with [[scenario]] tables", each.scenario)) {
+            if (auto error = ValuesOfAll(inputs, &named, values)) {
                 return error;
             }
-            for (const Scenario& value : ValuesOf(inputs, cars, &named)) {
+            if (auto error = OneScenario(inputs, &named, values, "with [[scenario]] tables",
+                                         each.scenario)) {
+                return error;
+            }
+            for (const Scenario& value : values[cars]) {
                 each.cars.push_back(value.cars);
             }
             cases.push_back(std::move(each));
         }
+        const std::string narrower =
+            "fewer [[scenario]] tables (" + std::to_string(cases.size()) + ") or car counts";
         options.design = Design::Named(std::move(cases));
-        return std::nullopt;
+        return OversizedDesign(options, narrower);
     }
-    std::vector<Axis::Values> values;
-    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
-        values.push_back(ValuesOf(inputs, axis));
+    if (auto error = ValuesOfAll(inputs, nullptr, values)) {
+        return error;
     }
     if (!options.sensitivity) {
+        if (auto error = OversizedGrid(values, options)) {
+            return error;
+        }
         options.design = Design::Grid(DefaultScenario(), values);
         return std::nullopt;
     }
     Scenario base;
-    if (auto error = OneScenario(inputs, nullptr, "with --sensitivity", base)) {
+    if (auto error = OneScenario(inputs, nullptr, values, "with --sensitivity", base)) {
         return error;
     }
-    std::vector<std::int64_t> carCounts;
-    for (const Scenario& value : values[cars]) {
-        carCounts.push_back(value.cars);
-    }
-    options.design = Design::OneAtATime(base, carCounts, options.framesPerSecond);
-    return std::nullopt;
+    options.design = Design::OneAtATime(base, CarCounts(values[cars]), options.framesPerSecond);
+    return OversizedDesign(options,
+                           "fewer car counts (" + std::to_string(values[cars].size()) + ")");
 }
 
 }  // namespace
@@ -570,7 +766,7 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
         return Failure(error.what());
     }
     if (const auto extras = app->remaining(); !extras.empty()) {
-        return Failure("unknown option '" + extras.front() + "'");
+        return Failure("unknown option " + Quoted(extras.front()));
     }
     const auto& valueOptions = ValueOptions();
     const auto given = [&app](const ValueOption& option) { return app->count(option.name) > 0; };
@@ -592,7 +788,7 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
             continue;
         }
         const std::string refused =
-            option.name + " needs " + option.wanted + ", not '" + values[i] + "'";
+            option.name + " needs " + option.wanted + ", not " + Quoted(values[i]);
         if (option.axis == nullptr) {
             if (!option.read(values[i], options)) {
                 return Failure(refused);
@@ -602,6 +798,9 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
         auto read = option.axis->readText(values[i]);
         if (!read) {
             return Failure(refused);
+        }
+        if (const auto needs = Refused(*option.axis, *read)) {
+            return Failure(option.name + " needs " + *needs + ", not " + Quoted(values[i]));
         }
         inputs.commandLine[Axis::IndexOf(*option.axis)] =
             Given{std::move(*read), option.name, values[i]};

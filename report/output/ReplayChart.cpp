@@ -81,8 +81,8 @@ void ReplayChart::DrawLanes(std::string& svg) const {
         }
         std::string path;
         for (const DayResult::TracePoint& point : trace.carFloors[car]) {
-            path += (path.empty() ? "M" : "L") + Number(ToX(point.time)) + "," +
-                    Number(toY(point.value));
+            path += path.empty() ? "M" : "L";
+            path += Number(ToX(point.time)) + "," + Number(toY(point.value));
         }
         if (!path.empty()) {
             svg += "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + CarColour +

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/FrameSchedule.h"
+#include "report/output/BuildingSection.h"
 #include "report/output/Column.h"
 #include "report/output/DesignSections.h"
 #include "report/output/PageMarkup.h"
@@ -73,6 +74,9 @@ std::string Seconds(float value) {
     const double tenths = static_cast<double>(value) * 10.0;
     return tenths == std::round(tenths) ? Number(value) : ReportFormat::Decimal(value);
 }
+
+// A figure with two decimals.
+std::string Number2(double value) { return ReportFormat::Fixed(value, 2); }
 
 // The design load as given: "80".
 std::string LoadPercent(const CarCountStudy::Plan& plan) {
@@ -151,9 +155,11 @@ std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64
          ++index) {
         const StudyRow& row = rows[index];
         const auto share = row.Mean(DayFigure::RushClearedInTime).value_or(0.0);
-        text += (text.empty() ? "" : ", ") + Cars(row.scenario.cars) + " on " +
-                std::to_string(std::lround(share * row.days)) + " of " +
-                ReportFormat::Count(row.days, "day", "days");
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += Cars(row.scenario.cars) + " on " + std::to_string(std::lround(share * row.days)) +
+                " of " + ReportFormat::Count(row.days, "day", "days");
     }
     return text;
 }
@@ -310,9 +316,9 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
                                              ReportFormat::HoursAndMinutes(deadline) +
                                              " at the stream's rate)"
                                        : "by " + ReportFormat::HoursAndMinutes(deadline);
-        html += "<li>Every employee at their floor " + byWhen +
-                (days == 1 ? " on the day" : " on all " + std::to_string(days) + " days") + ": " +
-                Answer(answers.rushByDeadline, rows) + " (" +
+        html += "<li>Every employee at their floor " + byWhen;
+        html += days == 1 ? " on the day" : " on all " + std::to_string(days) + " days";
+        html += ": " + Answer(answers.rushByDeadline, rows) + " (" +
                 ShareOfDays(rows, answers.rushByDeadline) + ").</li>";
     }
     html += "<li>Over the whole day, customers included: " + Answer(answers.withinAMinute, rows) +
@@ -351,16 +357,36 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
             ? "the transfer time given"
             : "one frame at " + std::to_string(plan.framesPerSecond) + " frames/s";
     const double load = plan.designLoadPercent / 100.0;
+    const std::int64_t above = scenario.TopFloor() - GroundFloorNumber;
+    std::string reversal = std::to_string(above) + " floors from the ground floor to the top";
+    std::string stops = "1 stop (everyone works on the top floor)";
+    if (!scenario.population.empty()) {
+        // The form for unequal populations, with the figures it gives at the design load and
+        // with full cars.
+        const auto design = UpPeak::For(scenario, 1, plan.framesPerSecond,
+                                        load * static_cast<double>(scenario.carCapacity));
+        const auto full = UpPeak::For(scenario, 1, plan.framesPerSecond);
+        reversal = Number2(design->highestReversal) + " floors (" + Number2(full->highestReversal) +
+                   " with full cars), the highest reversal floor expected above the ground "
+                   "floor, <span "
+                   "class=\"formula\">H = N &#8722; &#931;<sub>j&lt;N</sub> "
+                   "(&#931;<sub>i&#8804;j</sub> U<sub>i</sub>/U)<sup>P</sup></span>";
+        stops = Number2(design->expectedStops) + " stops (" + Number2(full->expectedStops) +
+                " with full cars) expected among the N = " + std::to_string(above) +
+                " floors above the ground floor, <span class=\"formula\">S = N &#8722; "
+                "&#931; (1 &#8722; U<sub>i</sub>/U)<sup>P</sup></span> with U<sub>i</sub> the "
+                "people of the i-th of them and U = " +
+                std::to_string(scenario.employees) + " in all";
+    }
     std::string html =
         "<h2>The calculation beside the simulation</h2>\n<p>Design practice sizes "
         "lifts with the round-trip calculation before any simulation: <span "
         "class=\"formula\">RTT = 2&#183;H&#183;t<sub>v</sub> + "
         "(S+1)&#183;t<sub>s</sub> + 2&#183;P&#183;t<sub>p</sub></span>, here with "
         "H = " +
-        std::to_string(scenario.TopFloor() - GroundFloorNumber) +
-        " floors from the ground floor to the top, t<sub>v</sub> = " +
-        Seconds(scenario.floorTravelTime) +
-        " s a floor, S = 1 stop (everyone works on the top floor), t<sub>s</sub> "
+        reversal + ", t<sub>v</sub> = " + Seconds(scenario.floorTravelTime) +
+        " s a floor, S = " + stops +
+        ", t<sub>s</sub> "
         "= " +
         doors + ", P = " + LoadPercent(plan) + " % of the car's " +
         std::to_string(scenario.carCapacity) +
@@ -519,15 +545,17 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
                   ReportFormat::Decimal(SimSecondsPerRealSecond) +
                   " simulated seconds to the real one. The frame rate "
                   "therefore changes the figures.</li>";
+    const std::string bound = scenario.population.empty()
+                                  ? " employees bound for the top floor"
+                                  : " employees, each bound for a floor drawn in proportion to "
+                                    "the people who work there,";
     const std::string rush =
         scenario.rush == Scenario::Rush::Peaked
-            ? " employees bound for the top floor in a Poisson-shaped " +
-                  ReportFormat::Spell(scenario.rushMinutes) + " from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) +
+            ? bound + " in a Poisson-shaped " + ReportFormat::Spell(scenario.rushMinutes) +
+                  " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", peaking about a quarter of an hour in; the employees of each minute come "
                   "together, at its start.</li>"
-            : " employees bound for the top floor from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) +
+            : bound + " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", one by one at random times: a Poisson stream, as design practice draws a "
                   "steady demand, of " +
                   ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
@@ -545,8 +573,11 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
     return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
-           std::to_string(scenario.carCapacity) + " passengers, " +
-           Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors + transfers +
+           std::to_string(scenario.carCapacity) + " passengers" +
+           (scenario.ratedLoad ? " (a rated load of " + std::to_string(*scenario.ratedLoad) + " kg)"
+                               : std::string()) +
+           ", " + Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors +
+           transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
            "it.</li>" +
@@ -796,7 +827,8 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
 
 std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
                                    std::span<const std::span<const StudyRow>> blocks) {
-    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
+    const std::vector<const Column*> scenarioColumns =
+        Column::ScenarioInputs(plan.design.Scenarios());
     const Criteria& criteria = plan.criteria;
     const bool named = plan.design.form == Design::Form::Named;
     std::string html =
@@ -852,13 +884,13 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
 
 namespace {
 
-// The axes the sweeps chart, where the design varies them: the crowd first (the inputs every
-// output states), then the car, each in the order of the axes.
-std::vector<const Axis*> SweptAxes() {
+// The axes the sweeps chart, where the design of `scenarios` varies them: the crowd first (the
+// inputs every output states), then the car and the building, each in the order of the axes.
+std::vector<const Axis*> SweptAxes(std::span<const Scenario> scenarios) {
     std::vector<const Axis*> swept;
     for (const bool always : {true, false}) {
         for (const Axis& axis : Axis::Axes()) {
-            if (axis.sweep && axis.alwaysStated == always) {
+            if (axis.sweep && axis.alwaysStated == always && axis.StatedFor(scenarios)) {
                 swept.push_back(&axis);
             }
         }
@@ -869,8 +901,8 @@ std::vector<const Axis*> SweptAxes() {
 }  // namespace
 
 std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const std::vector<const Axis*> lists = SweptAxes();
     const std::vector<Scenario> scenarios = plan.design.Scenarios();
+    const std::vector<const Axis*> lists = SweptAxes(scenarios);
     const int framesPerSecond = plan.framesPerSecond;
     const auto valueOf = [framesPerSecond](const Axis* list, const Scenario& scenario) {
         return list->get(scenario, framesPerSecond);
@@ -995,8 +1027,10 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
         std::string restInWords;
         for (std::size_t other = 0; other < lists.size(); ++other) {
             if (other != varied) {
-                restInWords +=
-                    (restInWords.empty() ? "" : ", ") + lists[other]->sweep->named(held[other]);
+                if (!restInWords.empty()) {
+                    restInWords += ", ";
+                }
+                restInWords += lists[other]->sweep->named(held[other]);
             }
         }
         html += "<figure><h2>The rush's wait against the " + list->name + "</h2>" + chart.Svg() +
@@ -1023,10 +1057,11 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
         "Each car's floor in a lane of its own against the time of day, and "
         "beneath them the people waiting on the ground floor",
         trace, start, scenario.TopFloor());
-    const std::string day = "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
-                            ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", " +
-                            ReportFormat::Count(scenario.employees, "employee", "employees") +
-                            ", with " + Cars(scenario.cars) + " (" + replay->chosen + ")";
+    const std::string day =
+        "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
+        ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", " +
+        ReportFormat::Count(scenario.employees, "employee", "employees") + ", with " +
+        Cars(scenario.cars) + " (" + replay->chosen + ")";
     // The queue beneath the cars, as lift-traffic engineers draw a day.
     return "<h2>A day replayed</h2>\n<figure>" + chart.Svg() + "<figcaption>" +
            Escape(day + ", from " + ReportFormat::HoursAndMinutes(start) + " to " +
@@ -1046,7 +1081,12 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
     const std::string spread =
         oneDay ? "One day gives no spread between days, so no confidence interval is shown."
                : "\u00b1 gives the 95 % confidence interval (Student's t over the days).";
-    return AtAGlance(plan, rows, answers) + CalculationBesideSimulation(plan, rows, answers) +
+    const std::string building =
+        plan.StatesTheBuilding()
+            ? BuildingSection::Html(ReportWords::ScenarioOf(plan, rows), plan.framesPerSecond)
+            : std::string();
+    return AtAGlance(plan, rows, answers) + building +
+           CalculationBesideSimulation(plan, rows, answers) +
            "<h2>The morning up-peak</h2>\n<p class=\"plan\">The employees' rides, averaged over "
            "the days. " +
            Escape(spread) + "</p>\n" + SummaryTable(rows, static_cast<int>(Column::Part::Rush)) +

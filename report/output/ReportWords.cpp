@@ -89,7 +89,8 @@ std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
         }
         case Design::Form::OneAtATime:
             return "One input at a time around " +
-                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond) + ", " +
+                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond, scenarios) +
+                   ", " +
                    ReportFormat::Count(scenarios.front().employees, "employee", "employees") +
                    ": each one step down and one up, " +
                    ReportFormat::Count(static_cast<std::int64_t>(scenarios.size()), "scenario",
@@ -121,7 +122,8 @@ std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const 
     const std::string name = NameOf(plan, rows);
     std::string title = name.empty() ? std::string() : name + ": ";
     if (plan.VariesTheDay()) {
-        title += ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", ";
+        title +=
+            ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", ";
     }
     title += ReportFormat::Count(scenario.employees, "employee", "employees");
     // The schedule drops a draw past the rush, so a large population brings a few fewer.
@@ -180,6 +182,26 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
                     FewestDecided(answers.timeToDestination, decided.timeToDestination, rows) +
                     ", the handling " + FewestDecided(answers.handling, decided.handling, rows) +
                     ".");
+    if (const auto upPeak = UpPeak::For(ScenarioOf(plan, rows), 1, plan.framesPerSecond);
+        upPeak && plan.StatesTheBuilding()) {
+        lines.push_back(
+            "By the round-trip calculation a full car of " +
+            ReportFormat::Fixed(upPeak->passengers, 0) +
+            " stops at S = " + ReportFormat::Fixed(upPeak->expectedStops, 2) +
+            " floors and turns back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
+            " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s.");
+        const Scenario& scenario = ScenarioOf(plan, rows);
+        const double passengers =
+            plan.designLoadPercent / 100.0 * static_cast<double>(scenario.carCapacity);
+        if (const auto design = UpPeak::For(scenario, 1, plan.framesPerSecond, passengers)) {
+            lines.push_back(
+                "Loaded to " + ReportFormat::Fixed(plan.designLoadPercent, 0) + " %, " +
+                ReportFormat::Fixed(passengers, 1) +
+                " people, a car stops at S = " + ReportFormat::Fixed(design->expectedStops, 2) +
+                " floors and turns back H = " + ReportFormat::Fixed(design->highestReversal, 2) +
+                " floors up: RTT = " + ReportFormat::Fixed(design->roundTripSeconds) + " s.");
+        }
+    }
     std::string demand;
     if (!rows.empty() && rows.front().expectedDemand) {
         const StudyRow& first = rows.front();

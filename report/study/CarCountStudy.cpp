@@ -11,25 +11,55 @@
 
 namespace elevator {
 
-DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
-                                 const ArrivalSchedule* arrivals) {
+namespace {
+
+// One day, as RunDay runs it; none if `stopRequested` cut it short.
+std::optional<DayFigures> RunDayUnlessStopped(const Scenario& scenario, std::uint32_t seed,
+                                              int framesPerSecond, const ArrivalSchedule* arrivals,
+                                              const CarCountStudy::StopRequested& stopRequested) {
     auto options = HeadlessDay::Options().AtFramesPerSecond(framesPerSecond);
     if (arrivals != nullptr) {
         options.WithArrivals(*arrivals);
     }
-    return DayFigures::Of(HeadlessDay::Run(scenario, seed, options), scenario);
+    if (stopRequested) {
+        options.StoppingWhen(stopRequested);
+    }
+    const DayResult day = HeadlessDay::Run(scenario, seed, options);
+    if (day.cutShort) {
+        return std::nullopt;
+    }
+    return DayFigures::Of(day, scenario);
+}
+
+}  // namespace
+
+DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
+                                 const ArrivalSchedule* arrivals) {
+    return *RunDayUnlessStopped(scenario, seed, framesPerSecond, arrivals, {});
 }
 
 std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
                                          const Progress& progress,
                                          const StopRequested& stopRequested,
                                          const RoundStarted& roundStarted) {
+    // The setup of a large plan takes a while: a stop ends it too, before any day has run. It is
+    // asked before each part of it, and every so many cells.
+    constexpr std::size_t CellsBetweenStopChecks = 1024;
+    const auto stopSeen = [&stopRequested](std::size_t cell = 0) {
+        return cell % CellsBetweenStopChecks == 0 && stopRequested && stopRequested();
+    };
+    if (stopSeen()) {
+        return {};
+    }
     const std::vector<Scenario> scenarios = plan.design.Cells();
     const std::vector<std::size_t> caseOf = plan.design.CaseOfCells();
     const std::size_t cells = scenarios.size();
     const std::size_t cases = plan.design.cases.size();
     std::vector<DayAverages> counts;
     for (std::size_t cell = 0; cell < cells; ++cell) {
+        if (stopSeen(cell)) {
+            return {};
+        }
         counts.emplace_back(scenarios[cell], caseOf[cell]);
     }
     std::vector<double> costs;
@@ -92,6 +122,9 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
             roundCost += costs[cell] * static_cast<double>(target - done);
         }
         ScheduleCache schedules(roundScenarios);
+        if (stopSeen()) {
+            break;
+        }
         const auto runDay = [&](std::size_t day) {
             const Scenario& scenario = scenarios[active[day % width]];
             const std::uint32_t seed = seedOf(seedIndexOf(day));
@@ -101,7 +134,9 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
             if (day % width == 0 && day + width < total) {
                 schedules.Prepare(roundScenarios, seedOf(seedIndexOf(day) + 1));
             }
-            return RunDay(scenario, seed, plan.framesPerSecond, arrivals.get());
+            // A stop ends the days under way too, so that it is never held for long.
+            return RunDayUnlessStopped(scenario, seed, plan.framesPerSecond, arrivals.get(),
+                                       stopRequested);
         };
         double costDone = 0.0;
         const auto onDay = [&](std::size_t day, const DayFigures& figures) {
@@ -252,10 +287,14 @@ StudyRow::Judgement JudgeRush(const StudyRow& row, const Criteria& criteria) {
 }  // namespace
 
 double CarCountStudy::ExpectedCost(const Scenario& scenario) {
+    return ExpectedCost(static_cast<double>(scenario.cars),
+                        static_cast<double>(scenario.employees));
+}
+
+double CarCountStudy::ExpectedCost(double cars, double employees) {
     // Measured: a day costs about 0.3 ms, and 0.013 ms more for each car and 0.0005 ms for
     // each employee.
-    return 1.0 + static_cast<double>(std::max<std::int64_t>(scenario.cars, 0)) / 25.0 +
-           static_cast<double>(std::max<std::int64_t>(scenario.employees, 0)) / 600.0;
+    return 1.0 + std::max(cars, 0.0) / 25.0 + std::max(employees, 0.0) / 600.0;
 }
 
 bool CarCountStudy::Plan::VariesTheDay() const {
@@ -269,12 +308,21 @@ bool CarCountStudy::Plan::VariesTheDay() const {
     });
 }
 
+bool CarCountStudy::Plan::StatesTheBuilding() const {
+    const std::vector<Scenario> scenarios = design.Scenarios();
+    const std::span<const Axis> axes = Axis::Axes();
+    return std::any_of(axes.begin(), axes.end(), [&scenarios](const Axis& axis) {
+        return axis.statedWhereGiven && axis.StatedFor(scenarios);
+    });
+}
+
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
     for (StudyRow& row : rows) {
         row.framesPerSecond = plan.framesPerSecond;
         row.upPeak = UpPeak::For(row.scenario, row.scenario.cars, plan.framesPerSecond);
-        row.designUpPeak = UpPeak::For(row.scenario, row.scenario.cars, plan.framesPerSecond,
-                                       plan.designLoadPercent / 100.0);
+        row.designUpPeak = UpPeak::For(
+            row.scenario, row.scenario.cars, plan.framesPerSecond,
+            plan.designLoadPercent / 100.0 * static_cast<double>(row.scenario.carCapacity));
         if (row.scenario.employees > 0) {
             row.expectedDemand = ExpectedDemand::BusiestFiveMinutes(row.scenario);
             row.meets = JudgeRush(row, plan.criteria);

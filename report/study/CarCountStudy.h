@@ -44,6 +44,9 @@ class CarCountStudy {
         // names them, or sets an axis that only a varied day states to another value than the
         // program's day.
         bool VariesTheDay() const;
+        // Whether the outputs state the building and the car's rated load: a scenario of the
+        // design gives one of the inputs stated only where given (see Axis::statedWhereGiven).
+        bool StatesTheBuilding() const;
     };
 
     // Days done and days in all, after each day, and the share of the study's work done: the
@@ -72,18 +75,21 @@ class CarCountStudy {
     // design pairs it with (see Design::Pairs), taken day by day as the days come (on the
     // seeds both ran). The days of each cell are averaged in day order, so the rows are the
     // same whatever the number of threads. After a stop, every cell that ran a day has a row
-    // with the days it ran. With the days chosen by the study, the days run in rounds on the
-    // same seeds, FirstRoundDays and then twice as many each round, up to the plan's most;
-    // after each round a case whose fewest cars meeting the criteria is decided at 95 % (see
-    // Answers::decided) stops, the others run the next round.
+    // with the days it ran. The stop is asked during the setup of the plan too, and after every
+    // frame of the days under way, which it ends without their figures, on the worker threads:
+    // it must be safe to ask there. With the days chosen by the study, the days run in rounds
+    // on the same seeds, FirstRoundDays and then twice as many each round, up to the plan's
+    // most; after each round a case whose fewest cars meeting the criteria is decided at 95 %
+    // (see Answers::decided) stops, the others run the next round.
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {},
                                      const RoundStarted& roundStarted = {});
 
     // What a day of `scenario` costs, relative to a day without cars and people: its cars'
-    // frames and its people's arrivals and rides.
+    // frames and its people's arrivals and rides; and of so many cars and employees.
     static double ExpectedCost(const Scenario& scenario);
+    static double ExpectedCost(double cars, double employees);
 
     // What each row says of itself: its round-trip calculation, and whether it meets the plan's
     // criteria.

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -39,9 +41,21 @@ class ValueText {
                                                               std::int64_t lowest,
                                                               std::int64_t highest, bool ranges);
 
+    // "50,50,0" or "50x2,0" (a number and how many times it comes, at least once): whole
+    // numbers in the order given, at most `most` of them.
+    static std::optional<std::vector<std::int64_t>> WholeSequence(std::string_view text,
+                                                                  std::int64_t lowest,
+                                                                  std::int64_t highest,
+                                                                  std::size_t most);
+
     // "10,15" or "7.5": decimals allowed, each once, ascending.
     static std::optional<std::vector<double>> DecimalList(std::string_view text, double lowest,
                                                           double highest);
+
+    // A value as a one-line message quotes it: whole up to MostShownCharacters characters, else
+    // cut there with "..." after it; a control character (a line end, a tab) shows as '?'.
+    static constexpr std::size_t MostShownCharacters = 60;
+    static std::string Shown(std::string_view text);
 };
 
 }  // namespace elevator

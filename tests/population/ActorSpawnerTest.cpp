@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <random>
 #include <utility>
 #include <vector>
@@ -53,6 +54,36 @@ class ReferenceStream {
         return {destination, visits(engine)};
     }
 
+    // The times of a steady rush of `employees` from 07:30, `percent` % of them every five
+    // minutes: the gaps of a Poisson stream.
+    std::vector<SimTime> SteadyTimes(int employees, double percent) {
+        std::exponential_distribution<double> gap(percent / 100.0 * employees / 300.0);
+        std::vector<SimTime> times;
+        double time = 27000.0;
+        for (int employee = 0; employee < employees; ++employee) {
+            time += gap(engine);
+            times.push_back(static_cast<SimTime>(time));
+        }
+        return times;
+    }
+
+    // The floor of the next employee of a building of these people, floor 2 first: one of them
+    // drawn at random.
+    FloorNumber NextEmployee(const std::vector<std::int64_t>& population) {
+        std::uniform_int_distribution<std::int64_t> people(
+            1, std::accumulate(population.begin(), population.end(), std::int64_t{0}));
+        std::int64_t person = people(engine);
+        FloorNumber floor = 2;
+        for (const std::int64_t onTheFloor : population) {
+            if (person <= onTheFloor) {
+                break;
+            }
+            person -= onTheFloor;
+            ++floor;
+        }
+        return floor;
+    }
+
     Schedule schedule = Schedule(Minutes);
     int dropped = 0;
 
@@ -76,6 +107,30 @@ class ActorSpawnerTest : public WorldFixture {
     void StartDayWithSchedule(const Schedule& schedule) {
         StartDayWithBuilding(Seed);
         ActorSpawnerTestPeer::SetSchedule(ActorSpawner::GetInstance(), schedule);
+    }
+
+    // Each employee of the day is bound for the floor `reference` draws next for `population`
+    // (floor 2 first): a floor's share of them near its share of the people, an empty floor's
+    // none.
+    static void ExpectBoundInProportion(ReferenceStream& reference,
+                                        const std::vector<std::int64_t>& population) {
+        std::vector<std::size_t> byFloor(population.size() + 2, 0);
+        for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
+            ASSERT_EQ(employee->GetDestination(), reference.NextEmployee(population))
+                << "employee " << employee->GetId();
+            ++byFloor[static_cast<std::size_t>(employee->GetDestination())];
+        }
+        const auto people = static_cast<double>(
+            std::accumulate(population.begin(), population.end(), std::int64_t{0}));
+        for (std::size_t floor = 2; floor < byFloor.size(); ++floor) {
+            const auto onTheFloor = static_cast<double>(population[floor - 2]);
+            if (onTheFloor == 0.0) {
+                EXPECT_EQ(byFloor[floor], 0U) << "nobody works on floor " << floor;
+            }
+            EXPECT_NEAR(static_cast<double>(byFloor[floor]) / static_cast<double>(Employees()),
+                        onTheFloor / people, 0.08)
+                << floor;
+        }
     }
 
     static const Schedule& Arrivals() { return ActorSpawner::GetInstance().GetEmployeeArrivals(); }
@@ -102,14 +157,8 @@ TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
 // the order of their times.
 TEST_F(ActorSpawnerTest, ASteadyRushBringsEachEmployeeAtItsOwnTime) {
     for (const auto& [employees, percent] : {std::pair{400, 12.0}, std::pair{57, 50.0}}) {
-        std::mt19937 reference(Seed);
-        std::exponential_distribution<double> gap(percent / 100.0 * employees / 300.0);
-        std::vector<SimTime> times;
-        double time = 27000.0;
-        for (int employee = 0; employee < employees; ++employee) {
-            time += gap(reference);
-            times.push_back(static_cast<SimTime>(time));
-        }
+        ReferenceStream reference(Seed, 0);
+        const std::vector<SimTime> times = reference.SteadyTimes(employees, percent);
         scenario.employees = employees;
         scenario.rush = Scenario::Rush::Steady;
         scenario.steadyPercent = percent;
@@ -139,9 +188,8 @@ TEST_F(ActorSpawnerTest, ASteadyRushBringsEachEmployeeAtItsOwnTime) {
             RunFrameAt(29100.0F);
         }
         ASSERT_GT(Customers(), 0U);
-        std::uniform_int_distribution<std::int64_t> floors(1, 5);
         EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
-                  floors(reference));
+                  reference.NextCustomer().destination);
         StartDayWithBuilding(Seed);
     }
 }
@@ -171,6 +219,43 @@ TEST_F(ActorSpawnerTest, AnotherPopulationArrivesByTheSameRule) {
         EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetId(),
                   static_cast<ActorId>(expected) + 1);
     }
+}
+
+// With the people of each floor given, each employee in turn draws one of them from the stream
+// after the schedule and is bound for that one's floor: a floor in proportion to its people, an
+// empty one never. The customers draw on from where the employees left the stream.
+TEST_F(ActorSpawnerTest, EachEmployeeIsBoundForAFloorDrawnInProportionToItsPeople) {
+    const std::vector<std::int64_t> population = {100, 0, 250, 50};
+    scenario.population = population;
+    ReferenceStream reference(Seed);
+    StartDayWithBuilding(Seed);
+    for (SimTime time = 27000.0F; time < 28800.0F; time += 60.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Employees(), std::min<std::size_t>(400, 401 - reference.dropped));
+    ExpectBoundInProportion(reference, population);
+    RunFrameAt(29100.0F);
+    ASSERT_EQ(Customers(), 1U);
+    EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
+              reference.NextCustomer().destination);
+}
+
+// A steady rush among floors of people: each employee of the stream, as they come, is bound for
+// a floor drawn in proportion to its people after the stream's times, an empty floor never.
+TEST_F(ActorSpawnerTest, ASteadyRushIsBoundForTheFloorsInProportionToTheirPeople) {
+    const std::vector<std::int64_t> population = {100, 0, 250, 50};
+    scenario.population = population;
+    scenario.rush = Scenario::Rush::Steady;
+    scenario.steadyPercent = 50.0;
+    ReferenceStream reference(Seed, 0);
+    const std::vector<SimTime> times = reference.SteadyTimes(400, 50.0);
+    ASSERT_LT(times.back(), 28800.0F) << "all come before the first customer";
+    StartDayWithBuilding(Seed);
+    for (SimTime time = 27000.0F; time <= times.back() + 10.0F; time += 10.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Employees(), 400U);
+    ExpectBoundInProportion(reference, population);
 }
 
 TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream) {

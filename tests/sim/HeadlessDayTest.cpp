@@ -1,9 +1,11 @@
-// The report's days run on a clock of frames: each frame exactly one step after the one before,
-// the step the float nearest 20 simulated seconds over the frame rate.
+// A headless day: a stop ends it at the frame it is seen at, and it runs on a clock of frames,
+// each frame exactly one step after the one before, the step the float nearest 20 simulated
+// seconds over the frame rate.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +21,27 @@
 namespace elevator {
 namespace {
 
+using HeadlessDayTest = FreshDay<>;
+
+// A stop is asked after every frame and ends the day at the frame it is seen at, cut short, with
+// what came until then: a day under way never holds a stop for long.
+TEST_F(HeadlessDayTest, AStopEndsTheDayAtTheFrameItIsSeenAt) {
+    const DayResult whole = HeadlessDay::Run(WithCars(3), 5);
+    EXPECT_FALSE(whole.cutShort);
+    for (const int framesBeforeTheStop : {0, 300, 1000}) {
+        int asked = 0;
+        const DayResult cut = HeadlessDay::Run(
+            WithCars(3), 5,
+            HeadlessDay::Options().StoppingWhen([&] { return asked++ == framesBeforeTheStop; }));
+        EXPECT_TRUE(cut.cutShort);
+        EXPECT_EQ(asked, framesBeforeTheStop + 1) << "not asked again once it said so";
+        ASSERT_LT(cut.people.size(), whole.people.size()) << framesBeforeTheStop;
+        for (std::size_t person = 0; person < cut.people.size(); ++person) {
+            EXPECT_EQ(cut.people[person].entered, whole.people[person].entered);
+        }
+    }
+}
+
 // Whether `step` is the float nearest 20 / `rate`: no float beside it is nearer. The distances
 // are taken in long double, whose 64 bits hold those of a float's neighbours exactly.
 bool NearestToTwentyOver(float step, int rate) {
@@ -30,7 +53,7 @@ bool NearestToTwentyOver(float step, int rate) {
            distance(step) <= distance(std::nextafter(step, 100.0F));
 }
 
-TEST(HeadlessDayTest, EveryFrameRateButTheProgramsHasTheNearestStep) {
+TEST_F(HeadlessDayTest, EveryFrameRateButTheProgramsHasTheNearestStep) {
     for (int rate = 1; rate < MaxFramesPerSecond; ++rate) {
         EXPECT_TRUE(NearestToTwentyOver(HeadlessDay::FrameStep(rate), rate)) << rate << " fps";
     }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numeric>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -181,6 +183,41 @@ std::vector<Case> Days() {
             scenario.dwellTime = what.dwellTime;
             days.push_back({std::string(what.name) + "With" + std::to_string(cars) + "Cars",
                             scenario, what.framesPerSecond});
+        }
+    }
+    // Buildings of 2 to 30 floors with people on each floor drawn at random, some floors
+    // empty, the rush bound for them in proportion, peaked and steady.
+    std::mt19937 draw(23);
+    for (const auto& [floors, cars, framesPerSecond] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int>>{{2, 1, 60},
+                                                                  {3, 2, 24},
+                                                                  {7, 3, 7},
+                                                                  {12, 4, 60},
+                                                                  {20, 8, 24},
+                                                                  {30, 12, 1},
+                                                                  {30, 3, 60}}) {
+        Scenario building = WithCars(cars);
+        building.floors = floors;
+        std::uniform_int_distribution<std::int64_t> people(0, 150);
+        for (std::int64_t floor = 2; floor <= floors; ++floor) {
+            building.population.push_back(draw() % 4 == 0 ? 0 : people(draw));
+        }
+        building.population.front() += 1;
+        building.employees = std::accumulate(building.population.begin(), building.population.end(),
+                                             std::int64_t{0});
+        days.push_back({std::to_string(floors) + "FloorsOfPeople" + std::to_string(cars) + "Cars" +
+                            std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
+        // The same building with a steady rush, a Poisson stream bound for its floors, and cars
+        // that hold at the ground floor.
+        if (floors >= 7) {
+            building.rush = Scenario::Rush::Steady;
+            building.steadyPercent = 12.0 + static_cast<double>(floors);
+            building.dwellTime = static_cast<float>(cars % 4) + 1.5F;
+            days.push_back({std::to_string(floors) + "FloorsOfPeopleSteadyDwell" +
+                                std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
+                                "Fps",
+                            building, framesPerSecond});
         }
     }
     return days;

@@ -78,12 +78,36 @@ TEST(PooledWaitsTest, TheIntervalIsWoodruffsOverTheDays) {
     // Rank ceil(0.95 * 30) = 29: 29 s. At or below it 10, 10 and 9 of each day's 10, 29 of 30:
     // deviations from 29/30 of each day 1/3, 1/3 and -2/3 square to 2/3; with 3 / 2 of it the
     // share's standard error is sqrt(1) / 30, t(2) = 4.303 of it 0.1434. The shares from
-    // 0.8233 to 1 reach from rank 25 (25 s) to 30 s: the half-width is 4 s.
+    // 0.8066 to 1 reach from rank 25 (25 s) to 30 s: the half-width is 4 s.
     EXPECT_EQ(pooled.Percentile(95), 29.0);
     EXPECT_EQ(pooled.HalfWidth95(95), 4.0);
     EXPECT_EQ(pooled.Longest(), 30.0);
     EXPECT_DOUBLE_EQ(pooled.ShareAtMost(15.0), 0.5);
     EXPECT_EQ(pooled.Days(), 3U);
+}
+
+// Many days are counted per tenth rather than kept, and give what keeping them would: the same
+// three days two hundred times over.
+TEST(PooledWaitsTest, CountedDaysGiveWhatKeptDaysGive) {
+    PooledWaits pooled;
+    for (int repeat = 0; repeat < 200; ++repeat) {
+        for (const std::vector<double>& day :
+             {std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+              std::vector<double>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+              std::vector<double>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30}}) {
+            pooled.AddDay(day);
+        }
+    }
+    // Rank 5700 of 6000: 29 s. The deviations of the three days from the share at or below it,
+    // 29/30, 2/3 in all, two hundred times: a standard error of sqrt(600 / 599 * 133.3) / 6000 =
+    // 0.00193 of the share, t(599) = 1.964 of it 0.0038: the shares 0.9462 to 0.9538 reach from
+    // rank 5678 to 5723, all of 29 s.
+    EXPECT_EQ(pooled.Percentile(95), 29.0);
+    EXPECT_EQ(pooled.HalfWidth95(95), 0.0);
+    EXPECT_DOUBLE_EQ(pooled.ShareAtMost(15.0), 0.5);
+    EXPECT_EQ(pooled.Longest(), 30.0);
+    EXPECT_EQ(pooled.Count(), 6000U);
+    EXPECT_EQ(pooled.Days(), 600U);
 }
 
 }  // namespace

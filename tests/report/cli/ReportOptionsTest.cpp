@@ -189,10 +189,97 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
                          "dwell time 1 s", "population 360", "population 440"}));
 }
 
+// The planner's building: its floors a list like any input; the people of each floor one
+// building's, which gives it its floors and its rush's employees; the car by its rated load,
+// persons = load / 75 kg rounded down.
+TEST(ReportOptionsTest, ReadsTheBuildingItsPeoplePerFloorAndTheRatedLoad) {
+    const auto tall = Parse({"--floors", "20,5-6"});
+    ASSERT_TRUE(tall.options) << tall.error;
+    EXPECT_EQ(Each(tall.options->design, &Scenario::floors), (std::vector<std::int64_t>{5, 6, 20}));
+    EXPECT_TRUE(tall.options->StudyPlan().StatesTheBuilding());
+
+    const std::vector<std::int64_t> tenFloors = {50, 50, 50, 50, 50, 50, 50, 50, 0};
+    for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+             {"--population", "50x8,0"},
+             {"--population=50,50,50,50,50,50,50,50,0", "--floors", "10"},
+             {"--population", "50x3,50x5,0x1", "--employees", "400", "--floors=10"}}) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        const Design& design = parsed.options->design;
+        ASSERT_EQ(design.cases.size(), 1U) << arguments[1];
+        const Scenario& building = design.cases.front().scenario;
+        EXPECT_EQ(building.population, tenFloors) << arguments[1];
+        EXPECT_EQ(building.floors, 10) << arguments[1];
+        EXPECT_EQ(building.employees, 400) << arguments[1];
+    }
+    // One building's people go with every other list of the grid.
+    const auto grid = Parse({"--population", "10,20", "--capacity", "8,13"});
+    ASSERT_TRUE(grid.options) << grid.error;
+    ASSERT_EQ(grid.options->design.cases.size(), 2U);
+    for (const Design::Case& each : grid.options->design.cases) {
+        EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{10, 20}));
+        EXPECT_EQ(each.scenario.floors, 3);
+        EXPECT_EQ(each.scenario.employees, 30);
+    }
+
+    for (const auto& [load, persons] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+             {630, 8}, {75, 1}, {1049, 13}, {3750, 50}}) {
+        const std::string given = std::to_string(load);
+        const auto parsed = Parse({"--rated-load", given});
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        const Scenario& car = parsed.options->design.cases.front().scenario;
+        EXPECT_EQ(car.ratedLoad, load);
+        EXPECT_EQ(car.carCapacity, persons) << load;
+    }
+    const auto loads = Parse({"--rated-load", "1000,630"});
+    ASSERT_TRUE(loads.options) << loads.error;
+    EXPECT_EQ(Each(loads.options->design, &Scenario::carCapacity),
+              (std::vector<std::int64_t>{8, 13}));
+    // Of the program's building the outputs say nothing new.
+    EXPECT_FALSE(
+        Parse({"--floors", "5", "--capacity", "13"}).options->StudyPlan().StatesTheBuilding());
+}
+
+// Around a building of people per floor the population steps keep each floor's share, and
+// around a car of a rated load the capacity steps leave the load behind.
+TEST(ReportOptionsTest, SensitivityKeepsTheFloorsSharesAndLeavesTheLoadBehind) {
+    const auto parsed =
+        Parse({"--sensitivity", "--population", "100,0,300", "--rated-load", "630"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    std::vector<std::string> names;
+    for (const Design::Case& each : parsed.options->design.cases) {
+        names.push_back(each.name);
+        if (each.name == "population 360") {
+            EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{90, 0, 270}));
+            EXPECT_EQ(each.scenario.employees, 360);
+        } else if (each.name == "population 440") {
+            EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{110, 0, 330}));
+        } else if (each.name.starts_with("capacity")) {
+            EXPECT_FALSE(each.scenario.ratedLoad) << each.name;
+        } else {
+            EXPECT_EQ(each.scenario.ratedLoad, 630) << each.name;
+            EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{100, 0, 300}))
+                << each.name;
+        }
+        EXPECT_EQ(each.scenario.floors, 4) << each.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
+                         "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
+                         "dwell time 1 s", "population 360", "population 440"}));
+}
+
+// The refusal of a population list.
+std::string Population(const std::string& given) {
+    return "--population needs one whole number for each floor from floor 2 up, to floor 64 at "
+           "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '" +
+           given + "'";
+}
+
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
     const struct {
         std::vector<std::string_view> arguments;
-        const char* error;
+        std::string error;
     } cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"cars"}, "unknown option 'cars'"},
@@ -247,6 +334,19 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--rush needs peaked or steady:P with P above 0, at most 100, not 'steady:101'"},
         {{"--rush", "flat"},
          "--rush needs peaked or steady:P with P above 0, at most 100, not 'flat'"},
+        // Too small a share brings nobody within the day, however many work there.
+        {{"--rush", "steady:1e-300"},
+         "--rush needs a steady share that brings someone within the day, P at least "
+         "0.0000414, not 'steady:1e-300'"},
+        {{"--rush", "steady:0.0000413"},
+         "--rush needs a steady share that brings someone within the day, P at least "
+         "0.0000414, not 'steady:0.0000413'"},
+        // Each value is checked as the day takes it: 1e-320 seconds is 0 in single precision.
+        {{"--transfer-time", "1e-320"},
+         "--transfer-time needs seconds above 0, at most 120, not '1e-320'"},
+        {{"--floor-time", "10,1e-320"},
+         "--floor-time needs seconds from 1 to 120 such as 15 or 10,7.5, not '10,1e-320'"},
+        {{"--door-time", "1e-400"}, "--door-time needs seconds from 0 to 120, not '1e-400'"},
         {{"--replay", "0"}, "--replay needs a car count from 1 to 1000, or no value, not '0'"},
         {{"--target-wait", "inf"}, "--target-wait needs a number 0 to 36000, not 'inf'"},
         {{"--replay"}, "--replay draws a chart on the page: give --html too"},
@@ -264,11 +364,148 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--capacity takes one value with --sensitivity, not '8,13'"},
         {{"--employees", "200,400", "--sensitivity"},
          "--employees takes one value with --sensitivity, not '200,400'"},
+        {{"--floors", "1"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '1'"},
+        {{"--floors", "65"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '65'"},
+        {{"--floors", "ten"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not 'ten'"},
+        {{"--population", "50,-3"}, Population("50,-3")},
+        {{"--population", "50,2.5"}, Population("50,2.5")},
+        {{"--population", "50x0"}, Population("50x0")},
+        {{"--population", "1x64"}, Population("1x64")},
+        {{"--population", "5000,5001"}, Population("5000,5001")},
+        {{"--population", "50,,50"}, Population("50,,50")},
+        {{"--population", "50x8,0", "--floors", "12"},
+         "--population needs 11 numbers, one for each floor from 2 to 12 (--floors 12), not "
+         "'50x8,0'"},
+        {{"--floors", "10,11", "--population", "50x8,0"},
+         "--population needs 10 numbers, one for each floor from 2 to 11 (--floors 10,11), not "
+         "'50x8,0'"},
+        {{"--population", "50x8,0", "--employees", "450"},
+         "--employees needs 400, the people of --population '50x8,0', not '450'"},
+        {{"--rated-load", "74"},
+         "--rated-load needs kilograms from 75 to 3750 such as 630 or 630,1000, not '74'"},
+        {{"--rated-load", "630.5"},
+         "--rated-load needs kilograms from 75 to 3750 such as 630 or 630,1000, not '630.5'"},
+        {{"--rated-load", "630", "--capacity", "8"},
+         "--rated-load 630 gives the capacity another way: it cannot go with --capacity 8"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);
         EXPECT_FALSE(parsed.options) << c.error;
         EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+// A value is quoted as it was given, up to 60 characters and then cut with "...", on one line
+// whatever it holds: a 120 KB value was once echoed whole.
+TEST(ReportOptionsTest, ALongOrManyLinedValueIsQuotedOnOneShortLine) {
+    std::string manyCapacities;
+    for (int capacity = 1; manyCapacities.size() < 120'000; capacity = capacity % 50 + 1) {
+        manyCapacities += std::to_string(capacity) + ",";
+    }
+    const std::string sixty = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,";
+    ASSERT_EQ(sixty.size(), 60U);
+    const std::string longOption = "--" + std::string(100, 'x');
+    const std::string accented = std::string(59, 'p') + "\u00e9\u00e9";
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--capacity", manyCapacities},
+         "--capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not '" + sixty +
+             "...'"},
+        {{"--cars", "1\n2\t3"},
+         "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '1?2?3'"},
+        {{longOption}, "unknown option '" + longOption.substr(0, 60) + "...'"},
+        // A character of several bytes is cut whole.
+        {{"--rush", accented},
+         "--rush needs peaked or steady:P with P above 0, at most 100, not '" +
+             std::string(59, 'p') + "\u00e9...'"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+// A plan is sized from the options before it is built: one beyond 4 GB of memory, or beyond
+// four hours on its threads, is refused with its size and the inputs that narrow it. Such a grid
+// once filled 11 GB before it failed, and ignored Ctrl-C meanwhile.
+TEST(ReportOptionsTest, APlanBeyondTheLimitsIsRefusedWithItsSize) {
+    std::string floorTimes;
+    for (int seconds = 1; seconds <= 120; ++seconds) {
+        floorTimes += std::to_string(seconds) + (seconds < 120 ? "," : "");
+    }
+    std::string populations;
+    for (int employees = 0; employees <= 10000; employees += 100) {
+        populations += std::to_string(employees) + (employees < 10000 ? "," : "");
+    }
+    std::string capacities = "1-50";
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    } refused[] = {
+        {{"--capacity", capacities, "--floor-time", floorTimes, "--employees", populations},
+         "the plan of 48480000 days (606000 scenarios at 8 car counts, 10 days each) would take "
+         "about 19 hours on 1 thread and 1112 GB of memory, more than the 4 hours and 4 GB a run "
+         "may take: give fewer values to --floor-time (120), --employees (101), --capacity (50), "
+         "--cars (8)"},
+        // 10,000 days of a thousand car counts: their waits are counted, not kept, so the memory
+        // holds, but not the time on one thread.
+        {{"--cars", "0-1000", "--days", "10000"},
+         "the plan of 10010000 days (1 scenario at 1001 car counts, 10000 days each) would take "
+         "about 9 hours on 1 thread and 2.4 GB of memory, more than the 4 hours a run may take: "
+         "give fewer values to --cars (1001)"},
+        // Two thousand car counts of many days: each cell's counts of waits as long as the day.
+        {{"--capacity", "7,8", "--cars", "0-1000", "--days", "10000"},
+         "the plan of 20020000 days (2 scenarios at 1001 car counts, 10000 days each) would take "
+         "about 18 hours on 1 thread and 4.8 GB of memory, more than the 4 hours and 4 GB a run "
+         "may take: give fewer values to --cars (1001), --capacity (2)"},
+        // With the days chosen by the study, as if every scenario ran the most days allowed.
+        {{"--cars", "0-1000", "--days", "auto", "--max-days", "100000"},
+         "the plan of 100100000 days (1 scenario at 1001 car counts, 100000 days each) would take "
+         "about 90 hours on 1 thread and 2.4 GB of memory, more than the 4 hours a run may take: "
+         "give fewer values to --cars (1001)"},
+        // Within the memory, but not within the time on one thread.
+        {{"--cars", "701-1000", "--days", "10000", "--employees", "0"},
+         "the plan of 3000000 days (1 scenario at 300 car counts, 10000 days each) would take "
+         "about 4.4 hours on 1 thread and 740 MB of memory, more than the 4 hours a run may take: "
+         "give fewer values to --cars (300)"},
+        // A series takes memory of every cell.
+        {{"--capacity", capacities, "--floor-time", floorTimes, "--employees", "0", "--cars",
+          "1-22", "--days", "1", "--series", "day.csv"},
+         "the plan of 132000 days (6000 scenarios at 22 car counts, 1 day each) would take about "
+         "29 seconds on 1 thread and 6 GB of memory, more than the 4 GB a run may take: give "
+         "fewer values to --floor-time (120), --capacity (50), --cars (22), or fewer --days"},
+        {{"--sensitivity", "--cars", "0-1000", "--days", "10000"},
+         "the plan of 110110000 days (11 scenarios at 1001 car counts, 10000 days each) would "
+         "take about 99 hours on 1 thread and 26 GB of memory, more than the 4 hours and 4 GB "
+         "a run may take: give fewer car counts (1001)"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--jobs", "1"});
+        const auto parsed = Parse(arguments);
+        EXPECT_FALSE(parsed.options) << c.error;
+        EXPECT_TRUE(parsed.error.starts_with(c.error)) << parsed.error;
+        EXPECT_TRUE(parsed.error.ends_with("fewer --days") ||
+                    parsed.error.ends_with("fewer --days or more --jobs"))
+            << parsed.error;
+    }
+    // Without the series, and plans of many days or many cars within both limits, on any number of
+    // threads.
+    for (const std::vector<std::string_view>& taken :
+         {std::vector<std::string_view>{"--capacity", capacities, "--floor-time", floorTimes,
+                                        "--employees", "0", "--cars", "1-22", "--days", "1"},
+          {"--cars", "1-20", "--days", "10000"},
+          {"--cars", "1-20", "--days", "100000"},
+          {"--cars", "1-12", "--days", "auto", "--max-days", "100000"},
+          {"--cars", "0-1000", "--days", "10", "--employees", "10000"}}) {
+        const auto parsed = Parse(taken);
+        EXPECT_TRUE(parsed.options) << parsed.error;
     }
 }
 
@@ -297,6 +534,9 @@ TEST(ReportOptionsTest, TheHelpNamesEveryOptionWithinEightyColumns) {
                               "--wide",
                               "--help",
                               "--comparisons FILE",
+                              "--floors LIST",
+                              "--population LIST",
+                              "--rated-load KG",
                               "--sensitivity"}) {
         EXPECT_NE(help.find(named), std::string::npos) << named;
     }

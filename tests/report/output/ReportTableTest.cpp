@@ -93,8 +93,17 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::RushCleared, 63299.0);
     Set(row, DayFigure::ServedPercent, 100.0);
     Set(row, DayFigure::LeftInSystem, 10082.0);
-    row.upPeak = UpPeak{1.0, 50.0, 99999.9, 99999.9, 99999.9, 99999.9};
-    row.designUpPeak = UpPeak{0.8, 40.0, 99999.9, 99999.9, 99999.9, 99999.9};
+    row.upPeak = UpPeak{.load = 1.0,
+                        .passengers = 50.0,
+                        .expectedStops = 63.0,
+                        .highestReversal = 63.0,
+                        .roundTripSeconds = 99999.9,
+                        .intervalSeconds = 99999.9,
+                        .fiveMinuteCapacity = 99999.9,
+                        .fiveMinuteCapacityPercent = 99999.9};
+    row.designUpPeak = row.upPeak;
+    row.designUpPeak->load = 0.8;
+    row.designUpPeak->passengers = 40.0;
     row.expectedDemand = 99999.9;
     row.daysRun = 100000;
     row.meets = StudyRow::Judgement{true, true, true, true, true, true, true};
@@ -298,7 +307,7 @@ TEST(ReportTableTest, TheFooterGivesTheAnswers) {
         Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
         const Scenario scenario = DefaultScenario();
         row.upPeak = UpPeak::For(scenario, cars, 60);
-        row.designUpPeak = UpPeak::For(scenario, cars, 60, 0.8);
+        row.designUpPeak = UpPeak::For(scenario, cars, 60, 6.4);
         row.expectedDemand = 187.3;
         row.meets = StudyRow::Judgement{cars >= 10, cars >= 11, true, true, true, true, true};
         rows.push_back(row);
@@ -466,6 +475,68 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
                   SeriesCsv::Header());
     EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,0,peaked,5,2,400,17:30,"))
         << seriesLines.back();
+}
+
+// A building of the planner's own is stated in each output that states a scenario: its floors,
+// the people of each floor and the car's rated load in the title, the calculation's stops and
+// reversal floor among the answers, and their columns in the CSV files, which a design that does
+// not give them leaves out (above).
+TEST(ReportTableTest, ABuildingOfItsOwnIsStatedInEachOutput) {
+    Scenario building = DefaultScenario();
+    building.floors = 6;
+    building.population = {0, 30, 30, 0, 20};
+    building.employees = 80;
+    building.ratedLoad = 630;
+    const CarCountStudy::Plan plan = StudyPlan({2, 3}, 2, 5, 60, {building});
+    ASSERT_TRUE(plan.StatesTheBuilding());
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    ASSERT_EQ(rows.size(), 2U);
+    std::ostringstream table;
+    ReportTable::WriteTable(table, plan, rows);
+    std::string text = table.str();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(
+        text.find("Capacity 8, rated load 630 kg (8 persons), 15 s a floor, doors 0 s, "
+                  "transfer one frame (0.33 s), dwell 0 s, peaked rush, 6 floors, 0,30x2,0,20 "
+                  "people a "
+                  "floor from floor 2, 80 employees"),
+        std::string::npos)
+        << text;
+    const auto upPeak = UpPeak::For(building, 1, 60);
+    EXPECT_NE(
+        text.find("By the round-trip calculation a full car of 8 stops at S = " +
+                  ReportFormat::Fixed(upPeak->expectedStops, 2) +
+                  " floors and turns back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
+                  " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s."),
+        std::string::npos)
+        << text;
+    // And at the design load, P = 0.8 x 8.
+    const auto designLoad = UpPeak::For(building, 1, 60, 6.4);
+    EXPECT_NE(text.find("Loaded to 80 %, 6.4 people, a car stops at S = " +
+                        ReportFormat::Fixed(designLoad->expectedStops, 2) +
+                        " floors and turns back H = " +
+                        ReportFormat::Fixed(designLoad->highestReversal, 2) + " floors up: RTT = " +
+                        ReportFormat::Fixed(designLoad->roundTripSeconds) + " s."),
+              std::string::npos)
+        << text;
+
+    std::ostringstream csv;
+    const std::vector<Scenario> design = plan.design.Scenarios();
+    ReportTable::WriteCsv(csv, rows, plan.VariesTheDay(), {}, design);
+    const auto csvLines = Lines(csv.str());
+    ASSERT_EQ(csvLines.size(), 3U);
+    EXPECT_TRUE(
+        csvLines[0].starts_with("capacity,rated_load,floor_time,door_time,transfer_time,"
+                                "dwell_time,rush,floors,population,cars,days,days_run,"
+                                "employees,"))
+        << csvLines[0];
+    EXPECT_TRUE(csvLines[1].starts_with("8,630,15,0,0.333,0,peaked,6,\"0,30x2,0,20\",2,2,2,80,"))
+        << csvLines[1];
+    std::ostringstream series;
+    SeriesCsv::Write(series, rows, true, {}, design);
+    EXPECT_TRUE(
+        Lines(series.str())[1].starts_with("8,630,15,0,0.333,0,peaked,6,\"0,30x2,0,20\",2,"))
+        << Lines(series.str())[1];
 }
 
 // The number a cell of the table gives, and the "± x" after it.
