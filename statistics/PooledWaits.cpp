@@ -44,7 +44,6 @@ void PooledWaits::AddDay(std::span<const double> waits) {
         Count(dayTenths);
         return;
     }
-    countedKept.reset();
     ++days;
     count += dayTenths.size();
     kept.insert(kept.end(), dayTenths.begin(), dayTenths.end());
@@ -62,7 +61,6 @@ void PooledWaits::StartCounting() {
     const std::vector<std::size_t> ends = std::move(dayEnds);
     kept.clear();
     dayEnds.clear();
-    countedKept.reset();
     days = 0;
     count = 0;
     counting = true;
@@ -73,16 +71,12 @@ void PooledWaits::StartCounting() {
     }
 }
 
-const PooledWaits& PooledWaits::Counted() const {
-    if (counting) {
-        return *this;
+PooledWaits PooledWaits::Counted() const {
+    PooledWaits counted = *this;
+    if (!counting) {
+        counted.StartCounting();
     }
-    if (!countedKept) {
-        auto counted = std::make_shared<PooledWaits>(*this);
-        counted->StartCounting();
-        countedKept = std::move(counted);
-    }
-    return *countedKept;
+    return counted;
 }
 
 void PooledWaits::Count(std::span<const std::uint32_t> day) {

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -43,6 +42,10 @@ class PooledWaits {
     // The longest wait, to the tenth; 0 without waits.
     double Longest() const;
 
+    // These waits as counts per tenth, which answer the questions above at once: kept waits are
+    // counted anew for each question, so a caller that asks several counts them once.
+    PooledWaits Counted() const;
+
   private:
     // A wait to the nearest tenth, ties to the even tenth, as the report prints it: a wait is a
     // difference of two single-precision times, so ten times it is exact.
@@ -54,8 +57,6 @@ class PooledWaits {
     void Count(std::span<const std::uint32_t> day);
     // From keeping the waits to counting them.
     void StartCounting();
-    // These waits counted: themselves where they are, or counted from what was kept.
-    const PooledWaits& Counted() const;
     // The tenth of the wait at rank `rank`, from 1 to the count.
     std::size_t TenthAtRank(std::uint64_t rank) const;
     // The tenth of the wait at rank ceil(share * n), the share held within (0, 1].
@@ -69,8 +70,6 @@ class PooledWaits {
     std::vector<std::uint32_t> kept;
     std::vector<std::size_t> dayEnds;
     std::uint32_t longestKept = 0;
-    // The kept waits counted, made when first asked for.
-    mutable std::shared_ptr<const PooledWaits> countedKept;
     // How many waited each tenth: at most the trips of 100,000 days of 10,000 employees and the
     // day's customers, about a billion, within 32 bits.
     std::vector<std::uint32_t> tenths;

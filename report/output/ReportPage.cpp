@@ -716,12 +716,13 @@ SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown, double re
         {"People who waited at most that long (%)", 0.0, 100.0, {}, 20.0});
     for (const StudyRow& row : shown) {
         SvgChart::Line line{Cars(row.scenario.cars), {}};
+        const PooledWaits waits = row.waits.Counted();
         for (int point = 0; point <= Points; ++point) {
             const double upTo = reach * point / Points;
             line.points.push_back({upTo / unit,
-                                   row.waits.Count() == 0
+                                   waits.Count() == 0
                                        ? std::nullopt
-                                       : std::optional<double>(100.0 * row.waits.ShareAtMost(upTo)),
+                                       : std::optional<double>(100.0 * waits.ShareAtMost(upTo)),
                                    {},
                                    {}});
         }

@@ -27,8 +27,10 @@ void DayAverages::Add(const DayFigures& day) {
 }
 
 void DayAverages::TakeWaits(StudyRow& row) const {
-    // Nearest rank, as each day's trip file has it.
-    row[DayFigure::Percentile95Wait] = {waits.Percentile(95), waits.HalfWidth95(95)};
+    // Nearest rank, as each day's trip file has it. The row keeps the waits as they are held,
+    // which for a day or a few is the waits themselves rather than their counts.
+    const PooledWaits counted = waits.Counted();
+    row[DayFigure::Percentile95Wait] = {counted.Percentile(95), counted.HalfWidth95(95)};
     row.waits = waits;
 }
 
