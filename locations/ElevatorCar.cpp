@@ -346,15 +346,20 @@ void ElevatorCar::UpdateLoading() {
     // Nobody here goes our way. Only this floor's stop is served; a stop elsewhere may be a
     // rider's destination and must stay.
     const auto here = std::find(stops.begin(), stops.end(), currentFloor);
-    if (here != stops.end()) {
+    const bool dropped = here != stops.end();
+    if (dropped) {
         stops.erase(here);
     }
     if (!passengers.empty()) {
         SetOff();
     } else if (direction == Direction::Up ? waitingDown : waitingUp) {
         // Turn to serve the other queue rather than go idle and be sent back here facing
-        // the same way, for ever.
+        // the same way, for ever. The car stays in the lists it was in, but the floor is no
+        // longer among its stops, which the dispatch reads.
         direction = direction == Direction::Up ? Direction::Down : Direction::Up;
+        if (dropped && dispatchChanges != nullptr) {
+            ++dispatchChanges->droppedStops;
+        }
     } else {
         state = ElevatorState::Idle;
     }
