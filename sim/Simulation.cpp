@@ -288,6 +288,11 @@ void Simulation::SkipQuietFrames() {
             if (environment.observer != nullptr) {
                 environment.observer->FrameEnded(simTime);
             }
+            // The last of a period's passengers may step out in any of them.
+            if (PeriodIsOver()) {
+                frames = frame;
+                Stop();
+            }
         }
     }
     building.PassQuietFrames(frames);
@@ -304,9 +309,14 @@ void Simulation::SkipQuietFrames() {
 void Simulation::Tick(float dt) {
     ActorSpawner::GetInstance().Update(dt);
     Building::GetInstance().Update(dt);
-    if (GetSimTime() > scenario.dayEnd) {
+    if (GetSimTime() > scenario.dayEnd || PeriodIsOver()) {
         Stop();
     }
+}
+
+bool Simulation::PeriodIsOver() const {
+    return scenario.period && ActorSpawner::GetInstance().AllCome() &&
+           ActorRegistry::GetInstance().GetPassengerCount() == 0;
 }
 
 void Simulation::Render() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 #include "statistics/DayWindows.h"
 #include "statistics/TripStatistics.h"
@@ -36,11 +37,12 @@ std::optional<SimTime> RushClearedAt(const DayResult& day, std::size_t employees
     return lastArrival;
 }
 
-// The most people who came in five minutes running from the start of a whole minute.
-double BusiestFiveMinutes(const DayResult& day) {
+// The most of `times` in five minutes running from the start of a whole minute.
+template <typename Times>
+double BusiestFiveMinutes(const Times& times) {
     std::map<std::int64_t, std::size_t> perMinute;
-    for (const DayResult::Person& person : day.people) {
-        ++perMinute[static_cast<std::int64_t>(std::floor(person.entered / 60.0))];
+    for (const SimTime time : times) {
+        ++perMinute[static_cast<std::int64_t>(std::floor(time / 60.0))];
     }
     std::size_t busiest = 0;
     for (auto first = perMinute.begin(); first != perMinute.end(); ++first) {
@@ -109,7 +111,7 @@ void TakeTripFigures(const DayResult& day, DayFigures& figures) {
     }
     std::vector<TripRecord> rush;
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
-        if (RiderOf(day, trip).employee) {
+        if (RiderOf(day, trip).employee || RiderOf(day, trip).passenger) {
             rush.push_back(day.trips[trip]);
         }
     }
@@ -142,12 +144,17 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
     const auto needingARide = static_cast<std::size_t>(std::count_if(
         day.people.begin(), day.people.end(),
-        [](const DayResult::Person& person) { return person.destination != GroundFloorNumber; }));
+        [](const DayResult::Person& person) { return person.destination != person.origin; }));
     if (needingARide > 0) {
         figures[DayFigure::ServedPercent] =
             100.0 * static_cast<double>(day.trips.size()) / static_cast<double>(needingARide);
     }
-    figures[DayFigure::BusiestFiveMinutesArrivals] = BusiestFiveMinutes(day);
+    figures[DayFigure::BusiestFiveMinutesArrivals] =
+        BusiestFiveMinutes(day.people | std::views::transform(&DayResult::Person::entered));
+    if (scenario.period) {
+        figures[DayFigure::BusiestFiveMinutesDeliveries] =
+            BusiestFiveMinutes(day.trips | std::views::transform(&TripRecord::arrivalTime));
+    }
     figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
     figures.people = day.people.size();
     figures.series = DaySeries(windows.Count());

@@ -21,6 +21,7 @@
 #include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
 #include "support/FreshDay.h"
+#include "support/Periods.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 
@@ -79,8 +80,8 @@ std::string DescribeTheWorld() {
 std::string DescribeTheResult(const DayResult& day) {
     std::ostringstream out;
     for (const DayResult::Person& person : day.people) {
-        out << "person " << Exact(person.entered) << ' ' << person.destination << ' '
-            << person.employee << '\n';
+        out << "person " << Exact(person.entered) << ' ' << person.origin << ' '
+            << person.destination << ' ' << person.employee << person.passenger << '\n';
     }
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
         out << "trip of " << day.riders[trip] << ' ' << Exact(day.trips[trip].requestTime) << ' '
@@ -139,6 +140,26 @@ std::vector<Case> Days() {
         building.floors = floors;
         days.push_back({std::to_string(floors) + "Floors" + std::to_string(cars) + "Cars" +
                             std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
+    }
+    // Periods of traffic, whose passengers start on any floor and leave when they arrive, and
+    // whose day ends in the frame the last of them steps out: lunch both ways, the evening down,
+    // and between floors, in buildings of 2 to 30 floors (two have no floors to go between).
+    for (const auto& [floors, cars, framesPerSecond, period] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int, TrafficPeriod>>{
+             {2, 1, 60, LunchPeriod()},
+             {3, 2, 24, PeriodOf("interfloor", 36000.0F, 60, 6.0, 0.0, 0.0, 1.0)},
+             {5, 1, 60, LunchPeriod()},
+             {5, 3, 7, LunchPeriod()},
+             {5, 8, 60, PeriodOf("downPeak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05)},
+             {10, 4, 24, LunchPeriod()},
+             {16, 6, 1, PeriodOf("downPeak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05)},
+             {20, 6, 60, PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0)},
+             {30, 3, 24, LunchPeriod()}}) {
+        Scenario building = PeriodDay(period, cars);
+        building.floors = floors;
+        days.push_back({period.name + std::to_string(floors) + "Floors" + std::to_string(cars) +
+                            "Cars" + std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
     }
     // Other cars and crowds: their size and speed, doors, a transfer time shorter and longer
