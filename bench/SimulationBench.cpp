@@ -9,6 +9,7 @@
 #include "population/ActorRegistry.h"
 #include "population/ArrivalSchedule.h"
 #include "report/study/CarCountStudy.h"
+#include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
 
 namespace elevator {
@@ -58,6 +59,55 @@ BENCHMARK(WholeDay)
     ->Args({3, 5000, 1})
     ->Args({3, 10000, 1})
     ->Args({3, 10000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The events of a day: each person's arrival, boarding and stepping out, and each car's
+// reaching a floor, setting off and stopping, as the day's trace has them.
+std::size_t EventsOf(const DayResult& day) {
+    std::size_t events = day.people.size() + 2 * day.trips.size();
+    for (const auto& car : day.trace->carFloors) {
+        events += car.size();
+    }
+    return events;
+}
+
+// A whole headless day of a building of `floors` floors and `employees` people spread evenly
+// over the floors above the ground floor (the program's own building, its rush all bound for
+// the top floor, where that is 5 floors and 400 people), with `cars` cars: its cost per event.
+// A taller building has more events a ride (more stops, more floors passed), not a dearer
+// event. Instruction counts of RunDay under callgrind compare the buildings without the
+// machine's noise (see README).
+void WholeDayOfABuilding(benchmark::State& state) {
+    Scenario scenario = DefaultScenario();
+    scenario.floors = state.range(0);
+    scenario.employees = state.range(1);
+    scenario.cars = state.range(2);
+    if (scenario.floors != DefaultScenario().floors || scenario.employees != 400) {
+        const std::int64_t floorsAbove = scenario.floors - 1;
+        for (std::int64_t floor = 0; floor < floorsAbove; ++floor) {
+            scenario.population.push_back(scenario.employees / floorsAbove +
+                                          (floor < scenario.employees % floorsAbove ? 1 : 0));
+        }
+    }
+    const ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, BenchWorld::Seed);
+    // The same day traced, to count its events.
+    const std::size_t events = EventsOf(HeadlessDay::Run(
+        scenario, BenchWorld::Seed,
+        HeadlessDay::Options().WithArrivals(schedule).Tracing(scenario.dayEnd + 60.0F)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CarCountStudy::RunDay(scenario, BenchWorld::Seed, 60, &schedule));
+    }
+    state.counters["events/day"] = static_cast<double>(events);
+    state.counters["time/event"] = benchmark::Counter(
+        static_cast<double>(events),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(WholeDayOfABuilding)
+    ->ArgNames({"floors", "employees", "cars"})
+    ->Args({5, 400, 3})
+    ->Args({5, 400, 8})
+    ->Args({20, 2000, 3})
+    ->Args({20, 2000, 8})
     ->Unit(benchmark::kMillisecond);
 
 // One frame at the height of the rush: arrivals, dispatch and every car, no screen. New

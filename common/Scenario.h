@@ -19,11 +19,13 @@ struct Scenario {
     // The building: its cars and floors. The report sets the number of cars; elevator-sim asks
     // for it.
     std::int64_t cars = 3;
-    // Floors 1 (the ground floor, where everyone enters) to `floors` (where the employees work),
-    // at most MaxFloors.
+    // Floors 1 (the ground floor, where everyone enters) to `floors`, at most MaxFloors.
     std::int64_t floors = 5;
     // Passengers a car holds.
     std::int64_t carCapacity = 8;
+    // The car's rated load in kilograms, where the planner gave the car so; carCapacity is then
+    // the persons it is rated for (see PersonsOfLoad).
+    std::optional<std::int64_t> ratedLoad;
     // Simulated seconds a car takes from one floor to the next.
     float floorTravelTime = 15.0F;
     // Simulated seconds the doors take at each stop, half opening before the first person
@@ -38,13 +40,17 @@ struct Scenario {
     SimTime dayStart = 26700.0F;  // 07:25:00
     SimTime dayEnd = 63200.0F;    // 17:33:20
 
-    // The morning rush: `employees` people bound for the top floor, from `rushStart` on.
+    // The morning rush: `employees` people, from `rushStart` on, bound for the top floor, or,
+    // where `population` gives the people who work on each floor above the ground floor (floor 2
+    // first, one number for each up to `floors`, summing to `employees`), each for floor i with
+    // the probability population[i - 2] / employees, drawn from the day's random engine.
     // Peaked, the program's: one more Poisson draw than there are employees, each of mean
     // `rushMinuteMean`, picks the minute of the rush in which one comes (a draw of `rushMinutes`
     // or more is dropped), and no more than `employees` come. Steady: `steadyPercent` % of the
     // employees every five minutes, an equal share each minute, until all have come.
     enum class Rush : std::uint8_t { Peaked, Steady };
     std::int64_t employees = 400;
+    std::vector<std::int64_t> population;
     SimTime rushStart = 27000.0F;  // 07:30:00
     Rush rush = Rush::Peaked;
     std::int64_t rushMinutes = 30;
@@ -67,12 +73,15 @@ struct Scenario {
     std::int64_t shortestVisit = 900;
     std::int64_t longestVisit = 2700;
 
-    // The floor the employees work on.
+    // The highest floor, where the employees work when no population is given.
     constexpr FloorNumber TopFloor() const { return floors; }
 
-    // The people who work on each floor above the ground floor, floor 2 first: every employee
-    // on the top floor.
+    // The people who work on each floor above the ground floor, floor 2 first: the population,
+    // or without one every employee on the top floor.
     std::vector<std::int64_t> UpperFloorPopulations() const {
+        if (!population.empty()) {
+            return population;
+        }
         std::vector<std::int64_t> people(static_cast<std::size_t>(floors > 1 ? floors - 1 : 0), 0);
         if (!people.empty()) {
             people.back() = employees;
@@ -121,6 +130,11 @@ struct Scenario {
     // The most floors a day is run with: a person keeps one bit for each floor whose queue holds
     // them, in 64 bits.
     static constexpr std::int64_t MaxFloors = 64;
+    // A lift is rated for one person for every 75 kg of its rated load, rounded down.
+    static constexpr std::int64_t KilogramsPerPerson = 75;
+    static constexpr std::int64_t PersonsOfLoad(std::int64_t kilograms) {
+        return kilograms / KilogramsPerPerson;
+    }
 
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };

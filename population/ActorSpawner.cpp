@@ -1,8 +1,10 @@
 #include "population/ActorSpawner.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <utility>
 
 #include "population/ActorRegistry.h"
@@ -21,6 +23,7 @@ void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
 ActorSpawner::ActorSpawner()
     : scenario(DayNow::GetScenario()),
+      employeeFloors(scenario.population),
       people(PeopleExpected(scenario) *
              std::max({sizeof(Employee), sizeof(Customer), sizeof(Passenger)})) {
     const Environment& environment = DayNow::GetEnvironment();
@@ -184,7 +187,7 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
         // No more than the number of employees come. (In the program's rush every employee
         // comes before the first customer, so they have the ids up to that number.)
         if (employeesCome < scenario.employees) {
-            SpawnEmployee(scenario.TopFloor());
+            SpawnEmployee(EmployeeDestination());
             ++employeesCome;
         }
         --employeeArrivals[minute];
@@ -211,6 +214,11 @@ void ActorSpawner::SpawnPassenger(const ArrivalSchedule::Appearance& appearance)
                                     appearance.time);
     }
     ++nextActorId;
+}
+
+FloorNumber ActorSpawner::EmployeeDestination() {
+    // One of the building's people at random: floor i with the share of them who work there.
+    return scenario.population.empty() ? scenario.TopFloor() : employeeFloors.Draw(engine);
 }
 
 void ActorSpawner::SpawnCustomer(FloorNumber destination) {

@@ -13,6 +13,7 @@
 #include "common/Scenario.h"
 #include "common/SimTypes.h"
 #include "population/ArrivalSchedule.h"
+#include "population/UpperFloors.h"
 
 namespace elevator {
 
@@ -78,11 +79,16 @@ class ActorSpawner {
     void SpawnEmployeesOf(std::size_t minute);
     // The period's passengers due by `time`, in the order they appear.
     void SpawnPassengersDue(SimTime time);
+    // Where the next employee works: the top floor, or a floor drawn in proportion to the
+    // population's people on it.
+    FloorNumber EmployeeDestination();
     // Tells the day's observer, if any, that the actor with the next id came in.
     void TellObserver(bool employee, FloorNumber destination) const;
 
     // The day's arrivals, as its scenario has them.
     const Scenario scenario;
+    // Where the population's employees work.
+    const UpperFloors employeeFloors;
     ActorId nextActorId = 1;
     std::vector<std::int32_t> employeeArrivals;
     // A period's passengers, and the first of them still to come.
@@ -91,6 +97,7 @@ class ActorSpawner {
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
+
     // When the minutes of the rush are over.
     SimTime rushEnd = 0.0F;
     // The first minute of the rush whose employees have not been created yet.

@@ -1,11 +1,10 @@
 #include "population/ArrivalSchedule.h"
 
-#include <algorithm>
-#include <iterator>
 #include <mutex>
-#include <numeric>
 #include <string_view>
 #include <utility>
+
+#include "population/UpperFloors.h"
 
 namespace elevator {
 
@@ -19,62 +18,6 @@ std::uint32_t NameCode(std::string_view name) {
     }
     return code;
 }
-
-// The upper floors in proportion to the people on them: floor i + 2 holds the people from
-// peopleUpTo[i - 1] + 1 to peopleUpTo[i].
-class UpperFloors {
-  public:
-    explicit UpperFloors(const std::vector<std::int64_t>& populations) {
-        std::partial_sum(populations.begin(), populations.end(), std::back_inserter(peopleUpTo));
-    }
-
-    std::int64_t People() const { return peopleUpTo.empty() ? 0 : peopleUpTo.back(); }
-
-    // A floor drawn as one of the people is, but none from `except`'s people; where nobody
-    // else works, one of the other upper floors, each as likely. None where there is no floor
-    // to draw.
-    FloorNumber Draw(std::mt19937& engine, FloorNumber except = 0) const {
-        const std::size_t skipped = IndexOf(except);
-        const std::int64_t skippedPeople =
-            skipped < peopleUpTo.size() ? PeopleOn(skipped) : std::int64_t{0};
-        if (People() - skippedPeople > 0) {
-            std::uniform_int_distribution<std::int64_t> person(1, People() - skippedPeople);
-            std::int64_t drawn = person(engine);
-            if (skipped < peopleUpTo.size() && drawn > peopleUpTo[skipped] - skippedPeople) {
-                drawn += skippedPeople;
-            }
-            const auto floor = std::lower_bound(peopleUpTo.begin(), peopleUpTo.end(), drawn);
-            return FloorOf(static_cast<std::size_t>(floor - peopleUpTo.begin()));
-        }
-        const auto others =
-            static_cast<std::int64_t>(peopleUpTo.size()) - (skipped < peopleUpTo.size() ? 1 : 0);
-        if (others <= 0) {
-            return 0;
-        }
-        std::uniform_int_distribution<std::int64_t> other(0, others - 1);
-        auto index = static_cast<std::size_t>(other(engine));
-        if (index >= skipped) {
-            ++index;
-        }
-        return FloorOf(index);
-    }
-
-  private:
-    static constexpr FloorNumber FirstUpperFloor = GroundFloorNumber + 1;
-
-    std::int64_t PeopleOn(std::size_t index) const {
-        return peopleUpTo[index] - (index == 0 ? 0 : peopleUpTo[index - 1]);
-    }
-    static FloorNumber FloorOf(std::size_t index) {
-        return FirstUpperFloor + static_cast<FloorNumber>(index);
-    }
-    static std::size_t IndexOf(FloorNumber floor) {
-        return floor >= FirstUpperFloor ? static_cast<std::size_t>(floor - FirstUpperFloor)
-                                        : static_cast<std::size_t>(-1);
-    }
-
-    std::vector<std::int64_t> peopleUpTo;
-};
 
 // The period's passengers: a Poisson process at its demand, from its start until before its
 // end, each incoming, outgoing or interfloor by its shares.

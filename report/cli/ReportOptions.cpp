@@ -297,18 +297,50 @@ struct Inputs {
     GivenInputs file = GivenInputs(Axis::Axes().size());
     std::vector<NamedScenario> named;
 
-    // What an input takes in `scenario` (or none): the command line's, the scenario's own, the
-    // file's; none where none of them gave it.
+    // Where `scenario` (or none) takes its inputs from, the first first: the command line, the
+    // scenario's own table, the file's keys.
+    std::vector<const GivenInputs*> Levels(const NamedScenario* scenario) const {
+        std::vector<const GivenInputs*> levels = {&commandLine};
+        if (scenario != nullptr) {
+            levels.push_back(&scenario->inputs);
+        }
+        levels.push_back(&file);
+        return levels;
+    }
+
+    // What an input takes in `scenario` (or none): the first level's that gives it; none where
+    // none of them gave it, or where one gave its alternative first.
     const Given* Of(std::size_t axis, const NamedScenario* scenario = nullptr) const {
-        for (const GivenInputs* given :
-             {&commandLine, scenario != nullptr ? &scenario->inputs : nullptr, &file}) {
-            if (given != nullptr && (*given)[axis]) {
+        const Axis* alternative = Axis::Axes()[axis].Alternative();
+        for (const GivenInputs* given : Levels(scenario)) {
+            if ((*given)[axis]) {
                 return &*(*given)[axis];
+            }
+            if (alternative != nullptr && (*given)[Axis::IndexOf(*alternative)]) {
+                return nullptr;
             }
         }
         return nullptr;
     }
 };
+
+// An input and its alternative given at one level: what is wrong, if they are.
+std::optional<std::string> BothWays(const GivenInputs& level) {
+    const std::span<const Axis> axes = Axis::Axes();
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        // Said of the input that names its alternative.
+        const Axis* alternative = axes[axis].Alternative();
+        if (axes[axis].alternativeTo.empty() || !level[axis] ||
+            !level[Axis::IndexOf(*alternative)]) {
+            continue;
+        }
+        const Given& one = *level[axis];
+        const Given& other = *level[Axis::IndexOf(*alternative)];
+        return one.from + " " + one.shown + " gives the " + alternative->name +
+               " another way: it cannot go with " + other.from + " " + other.shown;
+    }
+    return std::nullopt;
+}
 
 // Reads one setting of the file into `options` or `inputs`, as its option would; what was
 // wrong, if anything. A scenario's table sets only inputs.
@@ -403,21 +435,71 @@ Axis::Values ValuesOf(const Inputs& inputs, std::size_t axis,
     return each.defaultText.empty() ? Axis::Values{} : *each.readText(each.defaultText);
 }
 
-// The one scenario that every input but the cars gives one value, or what gave one several
-// (`why` it may not).
+// A building given its people floor by floor has their floors and their sum of employees: the
+// values of those inputs in `values` become the population's, and one given that differs is
+// refused.
+std::optional<std::string> FixedByPopulation(const Inputs& inputs, const NamedScenario* named,
+                                             std::vector<Axis::Values>& values) {
+    const Given* population = inputs.Of(Axis::IndexOf(*Axis::Find("population")), named);
+    if (population == nullptr) {
+        return std::nullopt;
+    }
+    const Scenario& building = population->values.front();
+    // The input's given value that differs from the building's, if any; the input then takes
+    // the building's.
+    const auto differing = [&](const char* key) -> std::pair<const Given*, Scenario> {
+        const Axis& axis = *Axis::Find(key);
+        const std::size_t index = Axis::IndexOf(axis);
+        values[index] = {building};
+        const Given* given = inputs.Of(index, named);
+        if (given != nullptr) {
+            for (const Scenario& value : given->values) {
+                if (!axis.Same(value, building)) {
+                    return {given, value};
+                }
+            }
+        }
+        return {nullptr, building};
+    };
+    if (const auto [given, floors] = differing("floors"); given != nullptr) {
+        return population->from + " needs " + std::to_string(floors.floors - 1) +
+               " numbers, one for each floor from 2 to " + std::to_string(floors.floors) + " (" +
+               given->from + " " + given->shown + "), not '" + population->shown + "'";
+    }
+    if (const auto [given, employees] = differing("employees"); given != nullptr) {
+        return given->from + " needs " + std::to_string(building.employees) + ", the people of " +
+               population->from + " '" + population->shown + "', not '" + given->shown + "'";
+    }
+    return std::nullopt;
+}
+
+// The values every input takes in the grid (`named` none) or in a named scenario, given or by
+// default; what was wrong, if anything.
+std::optional<std::string> ValuesOfAll(const Inputs& inputs, const NamedScenario* named,
+                                       std::vector<Axis::Values>& values) {
+    values.clear();
+    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
+        values.push_back(ValuesOf(inputs, axis, named));
+    }
+    return FixedByPopulation(inputs, named, values);
+}
+
+// The one scenario that every input but the cars gives one value of `values`, or what gave one
+// several (`why` it may not).
 std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario* named,
+                                       const std::vector<Axis::Values>& values,
                                        const std::string& why, Scenario& scenario) {
     scenario = DefaultScenario();
     const std::span<const Axis> axes = Axis::Axes();
     for (std::size_t axis = 0; axis < axes.size(); ++axis) {
-        const Given* given = inputs.Of(axis, named);
-        if (given == nullptr || &axes[axis] == &Axis::Cars()) {
+        if (values[axis].empty() || &axes[axis] == &Axis::Cars()) {
             continue;
         }
-        if (given->values.size() > 1) {
-            return given->from + " takes one value " + why + ", not '" + given->shown + "'";
+        if (values[axis].size() > 1) {
+            const Given& given = *inputs.Of(axis, named);
+            return given.from + " takes one value " + why + ", not '" + given.shown + "'";
         }
-        axes[axis].set(scenario, given->values.front());
+        axes[axis].set(scenario, values[axis].front());
     }
     return std::nullopt;
 }
@@ -425,6 +507,16 @@ std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario
 // The design the inputs give; what was wrong, if anything.
 std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& options) {
     const std::size_t cars = Axis::IndexOf(Axis::Cars());
+    std::vector<const GivenInputs*> levels = {&inputs.commandLine, &inputs.file};
+    for (const NamedScenario& named : inputs.named) {
+        levels.push_back(&named.inputs);
+    }
+    for (const GivenInputs* level : levels) {
+        if (auto error = BothWays(*level)) {
+            return error;
+        }
+    }
+    std::vector<Axis::Values> values;
     if (!inputs.named.empty()) {
         if (options.sensitivity) {
             return std::string(
@@ -434,11 +526,14 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
         std::vector<Design::Case> cases;
         for (const NamedScenario& named : inputs.named) {
             Design::Case each{DefaultScenario(), {}, named.name};
-            if (auto error =
-                    OneScenario(inputs, &named, "with [[scenario]] tables", each.scenario)) {
+            if (auto error = ValuesOfAll(inputs, &named, values)) {
                 return error;
             }
-            for (const Scenario& value : ValuesOf(inputs, cars, &named)) {
+            if (auto error = OneScenario(inputs, &named, values, "with [[scenario]] tables",
+                                         each.scenario)) {
+                return error;
+            }
+            for (const Scenario& value : values[cars]) {
                 each.cars.push_back(value.cars);
             }
             cases.push_back(std::move(each));
@@ -446,16 +541,15 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
         options.design = Design::Named(std::move(cases));
         return std::nullopt;
     }
-    std::vector<Axis::Values> values;
-    for (std::size_t axis = 0; axis < Axis::Axes().size(); ++axis) {
-        values.push_back(ValuesOf(inputs, axis));
+    if (auto error = ValuesOfAll(inputs, nullptr, values)) {
+        return error;
     }
     if (!options.sensitivity) {
         options.design = Design::Grid(DefaultScenario(), values);
         return std::nullopt;
     }
     Scenario base;
-    if (auto error = OneScenario(inputs, nullptr, "with --sensitivity", base)) {
+    if (auto error = OneScenario(inputs, nullptr, values, "with --sensitivity", base)) {
         return error;
     }
     std::vector<std::int64_t> carCounts;

@@ -48,7 +48,8 @@ std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan
                    const std::vector<StudyRow>& rows) {
     std::ostringstream result;
     if (options.csv) {
-        ReportTable::WriteCsv(result, rows, plan.VariesTheDay(), plan.design.Names());
+        ReportTable::WriteCsv(result, rows, plan.VariesTheDay(), plan.design.Names(),
+                              plan.design.Scenarios());
     } else if (options.wide) {
         ReportTable::WriteWideTable(result, plan, rows);
     } else {
@@ -123,7 +124,8 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     };
     if (seriesFile) {
         std::ostringstream series;
-        SeriesCsv::Write(series, rows, plan.VariesTheDay(), plan.design.Names());
+        SeriesCsv::Write(series, rows, plan.VariesTheDay(), plan.design.Names(),
+                         plan.design.Scenarios());
         commit(*seriesFile, series.str());
     }
     if (comparisonsFile) {

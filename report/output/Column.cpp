@@ -297,7 +297,7 @@ std::vector<Column> MakeSummary() {
 
 std::string Column::Csv(const StudyRow& row) const {
     if (!take) {
-        return words(row);
+        return ReportFormat::CsvField(words(row));
     }
     return ReportFormat::Fixed(take(row).mean, "", decimals);
 }
@@ -363,10 +363,18 @@ std::string Column::PageHeading() const {
     }
 }
 
-std::vector<const Column*> Column::ScenarioInputs() {
+bool Column::StatedFor(std::span<const Scenario> design) const {
+    return axis == nullptr || axis->StatedFor(design);
+}
+
+bool Column::InCsv(bool withScenario, std::span<const Scenario> design) const {
+    return part != Part::Scenario || (withScenario && StatedFor(design));
+}
+
+std::vector<const Column*> Column::ScenarioInputs(std::span<const Scenario> design) {
     std::vector<const Column*> inputs;
     for (const Column& column : Summary()) {
-        if (column.axis != nullptr && column.axis != &Axis::Cars()) {
+        if (column.axis != nullptr && column.axis != &Axis::Cars() && column.StatedFor(design)) {
             inputs.push_back(&column);
         }
     }

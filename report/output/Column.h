@@ -62,18 +62,26 @@ struct Column {
     // What the wide table and the page write where there is no figure.
     std::string missing = "-";
 
-    // The figure in the CSV: a plain number, empty when there is none, or the words.
+    // The figure in the CSV: a plain number, empty when there is none, or the words (quoted
+    // where they hold a comma).
     std::string Csv(const StudyRow& row) const;
     std::string CsvSpread(const StudyRow& row) const;
     // The figure as people read it: in a table or on the page.
     std::string Text(const StudyRow& row, bool wide) const;
     std::string PageText(const StudyRow& row) const;
     std::string PageHeading() const;
+    // Whether the outputs of a design of these scenarios give it: all but the inputs stated
+    // only where given, in the designs that do not give them (see Axis::StatedFor).
+    bool StatedFor(std::span<const Scenario> design) const;
+    // Whether the CSV files of rows of `design` give it: the scenario's columns only
+    // `withScenario`, those the design states.
+    bool InCsv(bool withScenario, std::span<const Scenario> design) const;
 
     // The summary's columns, in the order every output gives them.
     static std::span<const Column> Summary();
-    // Those of them that say what a scenario is: every input but the number of cars.
-    static std::vector<const Column*> ScenarioInputs();
+    // Those of them that say what a scenario of `design` is: every input but the number of
+    // cars that the design states.
+    static std::vector<const Column*> ScenarioInputs(std::span<const Scenario> design);
 };
 
 }  // namespace elevator

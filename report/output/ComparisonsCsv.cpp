@@ -42,9 +42,9 @@ std::string Count(std::optional<std::int64_t> count) {
 
 }  // namespace
 
-std::string ComparisonsCsv::Header() {
+std::string ComparisonsCsv::Header(std::span<const Scenario> design) {
     std::string header = "comparison,scenario";
-    for (const Column* column : Column::ScenarioInputs()) {
+    for (const Column* column : Column::ScenarioInputs(design)) {
         header += "," + column->csvName;
     }
     header += ",cars,against_scenario,against_cars,days,fewest_cars,against_fewest_cars,rank";
@@ -82,9 +82,10 @@ void ComparisonsCsv::Write(std::ostream& out, const CarCountStudy::Plan& plan,
             }
         }
     }
-    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
+    const std::vector<Scenario> design = plan.design.Scenarios();
+    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs(design);
     const std::vector<const Column*> figureColumns = FigureColumns();
-    out << Header() << '\n';
+    out << Header(design) << '\n';
     for (const StudyRow& row : rows) {
         for (const Comparison& comparison : row.comparisons) {
             out << KindName(comparison.GetKind()) << ',' << nameOf(row.scenarioIndex);

@@ -18,7 +18,8 @@ namespace elevator {
 // at, the rank of the input stepped (1: the one that moves the rush's wait most).
 class ComparisonsCsv {
   public:
-    static std::string Header();
+    // The header line of a design of these scenarios.
+    static std::string Header(std::span<const Scenario> design = {});
 
     static void Write(std::ostream& out, const CarCountStudy::Plan& plan,
                       std::span<const StudyRow> rows);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/FrameSchedule.h"
+#include "report/output/BuildingSection.h"
 #include "report/output/Column.h"
 #include "report/output/DesignSections.h"
 #include "report/output/PageMarkup.h"
@@ -70,6 +71,9 @@ std::string Seconds(float value) {
     const double tenths = static_cast<double>(value) * 10.0;
     return tenths == std::round(tenths) ? Number(value) : ReportFormat::Decimal(value);
 }
+
+// A figure with two decimals.
+std::string Number2(double value) { return ReportFormat::Fixed(value, 2); }
 
 // "<strong>10 cars</strong>", or that none of the car counts studied does.
 std::string Answer(std::optional<std::int64_t> cars) {
@@ -276,16 +280,32 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         scenario.transferTime
             ? "the transfer time given"
             : "one frame at " + std::to_string(plan.framesPerSecond) + " frames/s";
+    const std::int64_t above = scenario.TopFloor() - GroundFloorNumber;
+    std::string reversal = std::to_string(above) + " floors from the ground floor to the top";
+    std::string stops = "1 stop (everyone works on the top floor)";
+    if (!scenario.population.empty()) {
+        // The form for unequal populations, with the figures it gives.
+        const auto upPeak = UpPeak::For(scenario, 1, plan.framesPerSecond);
+        reversal = Number2(upPeak->highestReversal) +
+                   " floors, the highest reversal floor expected above the ground floor, <span "
+                   "class=\"formula\">H = N &#8722; &#931;<sub>j&lt;N</sub> "
+                   "(&#931;<sub>i&#8804;j</sub> U<sub>i</sub>/U)<sup>P</sup></span>";
+        stops = Number2(upPeak->expectedStops) +
+                " stops expected among the N = " + std::to_string(above) +
+                " floors above the ground floor, <span class=\"formula\">S = N &#8722; "
+                "&#931; (1 &#8722; U<sub>i</sub>/U)<sup>P</sup></span> with U<sub>i</sub> the "
+                "people of the i-th of them and U = " +
+                std::to_string(scenario.employees) + " in all";
+    }
     std::string html =
         "<h2>The calculation beside the simulation</h2>\n<p>Design practice sizes "
         "lifts with the round-trip calculation before any simulation: <span "
         "class=\"formula\">RTT = 2&#183;H&#183;t<sub>v</sub> + "
         "(S+1)&#183;t<sub>s</sub> + 2&#183;P&#183;t<sub>p</sub></span>, here with "
         "H = " +
-        std::to_string(scenario.TopFloor() - GroundFloorNumber) +
-        " floors from the ground floor to the top, t<sub>v</sub> = " +
-        Seconds(scenario.floorTravelTime) +
-        " s a floor, S = 1 stop (everyone works on the top floor), t<sub>s</sub> "
+        reversal + ", t<sub>v</sub> = " + Seconds(scenario.floorTravelTime) +
+        " s a floor, S = " + stops +
+        ", t<sub>s</sub> "
         "= " +
         doors + ", P = " + std::to_string(scenario.carCapacity) +
         " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
@@ -375,14 +395,16 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
                   ReportFormat::Decimal(SimSecondsPerRealSecond) +
                   " simulated seconds to the real one. The frame rate "
                   "therefore changes the figures.</li>";
+    const std::string bound = scenario.population.empty()
+                                  ? " employees bound for the top floor"
+                                  : " employees, each bound for a floor drawn in proportion to "
+                                    "the people who work there,";
     const std::string rush =
         scenario.rush == Scenario::Rush::Peaked
-            ? " employees bound for the top floor in a Poisson-shaped " +
-                  ReportFormat::Spell(scenario.rushMinutes) + " from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) +
+            ? bound + " in a Poisson-shaped " + ReportFormat::Spell(scenario.rushMinutes) +
+                  " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) +
                   ", peaking about a quarter of an hour in.</li>"
-            : " employees bound for the top floor from " +
-                  ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
+            : bound + " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
                   ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
                   " % of them every five minutes, an equal share each minute, until all have "
                   "come at " +
@@ -390,8 +412,11 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
     return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
-           std::to_string(scenario.carCapacity) + " passengers, " +
-           Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors + transfers +
+           std::to_string(scenario.carCapacity) + " passengers" +
+           (scenario.ratedLoad ? " (a rated load of " + std::to_string(*scenario.ratedLoad) + " kg)"
+                               : std::string()) +
+           ", " + Seconds(scenario.floorTravelTime) + " s from one floor to the next" + doors +
+           transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
            "it.</li>"
@@ -627,7 +652,8 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
 
 std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
                                    std::span<const std::span<const StudyRow>> blocks) {
-    const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs();
+    const std::vector<const Column*> scenarioColumns =
+        Column::ScenarioInputs(plan.design.Scenarios());
     const Criteria& criteria = plan.criteria;
     const bool named = plan.design.form == Design::Form::Named;
     std::string html =
@@ -678,13 +704,13 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
 
 namespace {
 
-// The axes the sweeps chart, where the design varies them: the crowd first (the inputs every
-// output states), then the car, each in the order of the axes.
-std::vector<const Axis*> SweptAxes() {
+// The axes the sweeps chart, where the design of `scenarios` varies them: the crowd first (the
+// inputs every output states), then the car and the building, each in the order of the axes.
+std::vector<const Axis*> SweptAxes(std::span<const Scenario> scenarios) {
     std::vector<const Axis*> swept;
     for (const bool always : {true, false}) {
         for (const Axis& axis : Axis::Axes()) {
-            if (axis.sweep && axis.alwaysStated == always) {
+            if (axis.sweep && axis.alwaysStated == always && axis.StatedFor(scenarios)) {
                 swept.push_back(&axis);
             }
         }
@@ -695,8 +721,8 @@ std::vector<const Axis*> SweptAxes() {
 }  // namespace
 
 std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows) {
-    const std::vector<const Axis*> lists = SweptAxes();
     const std::vector<Scenario> scenarios = plan.design.Scenarios();
+    const std::vector<const Axis*> lists = SweptAxes(scenarios);
     const int framesPerSecond = plan.framesPerSecond;
     const auto valueOf = [framesPerSecond](const Axis* list, const Scenario& scenario) {
         return list->get(scenario, framesPerSecond);
@@ -815,8 +841,10 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
         std::string restInWords;
         for (std::size_t other = 0; other < lists.size(); ++other) {
             if (other != varied) {
-                restInWords +=
-                    (restInWords.empty() ? "" : ", ") + lists[other]->sweep->named(held[other]);
+                if (!restInWords.empty()) {
+                    restInWords += ", ";
+                }
+                restInWords += lists[other]->sweep->named(held[other]);
             }
         }
         html +=
@@ -863,10 +891,11 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
                      TimeOfDay(start, end, "Time of day (hh:mm)"),
                      {"People waiting", 0.0, longest, {}, SvgChart::RoundStep(longest, 6)});
     waiting.AddLine(std::move(queue));
-    const std::string day = "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
-                            ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", " +
-                            ReportFormat::Count(scenario.employees, "employee", "employees") +
-                            ", with " + Cars(scenario.cars) + " (" + replay->chosen + ")";
+    const std::string day =
+        "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
+        ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", " +
+        ReportFormat::Count(scenario.employees, "employee", "employees") + ", with " +
+        Cars(scenario.cars) + " (" + replay->chosen + ")";
     // Both charts in one figure, the queue beneath the cars, as lift-traffic engineers draw it.
     return "<h2>A day replayed</h2>\n<figure>" + where.Svg() + waiting.Svg() + "<figcaption>" +
            Escape(day + ": above, each car's floor from " + ReportFormat::HoursAndMinutes(start) +
@@ -884,7 +913,12 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
     const std::string spread =
         oneDay ? "One day gives no spread between days, so no confidence interval is shown."
                : "\u00b1 gives the 95 % confidence interval (Student's t over the days).";
-    return AtAGlance(plan, rows, answers) + CalculationBesideSimulation(plan, rows, answers) +
+    const std::string building =
+        plan.StatesTheBuilding()
+            ? BuildingSection::Html(ReportWords::ScenarioOf(plan, rows), plan.framesPerSecond)
+            : std::string();
+    return AtAGlance(plan, rows, answers) + building +
+           CalculationBesideSimulation(plan, rows, answers) +
            "<h2>The morning up-peak</h2>\n<p class=\"plan\">The employees' rides, averaged over "
            "the days. " +
            Escape(spread) + "</p>\n" + SummaryTable(rows, static_cast<int>(Column::Part::Rush)) +

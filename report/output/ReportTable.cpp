@@ -100,13 +100,14 @@ std::vector<std::string> ReportTable::Conclusion(const CarCountStudy::Plan& plan
     return lines;
 }
 
-std::string ReportTable::CsvHeader(bool withScenario, bool named) {
+std::string ReportTable::CsvHeader(bool withScenario, bool named,
+                                   std::span<const Scenario> design) {
     std::vector<std::string> names;
     if (named) {
         names.push_back("scenario");
     }
     for (const Column& column : Column::Summary()) {
-        if (column.part == Column::Part::Scenario && !withScenario) {
+        if (!column.InCsv(withScenario, design)) {
             continue;
         }
         names.push_back(column.csvName);
@@ -118,15 +119,15 @@ std::string ReportTable::CsvHeader(bool withScenario, bool named) {
 }
 
 void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows, bool withScenario,
-                           std::span<const std::string> names) {
-    out << CsvHeader(withScenario, !names.empty()) << '\n';
+                           std::span<const std::string> names, std::span<const Scenario> design) {
+    out << CsvHeader(withScenario, !names.empty(), design) << '\n';
     for (const StudyRow& row : rows) {
         std::vector<std::string> fields;
         if (!names.empty()) {
             fields.push_back(ReportFormat::CsvField(names[row.scenarioIndex]));
         }
         for (const Column& column : Column::Summary()) {
-            if (column.part == Column::Part::Scenario && !withScenario) {
+            if (!column.InCsv(withScenario, design)) {
                 continue;
             }
             fields.push_back(column.Csv(row));

@@ -28,13 +28,16 @@ class ReportTable {
                                                std::span<const StudyRow> rows);
 
     // The CSV's header line: each column's name, and after a figure with a spread its spread's;
-    // the scenario's columns first, with `withScenario`, and before them its name, if `named`.
-    static std::string CsvHeader(bool withScenario = false, bool named = false);
+    // the scenario's columns first, with `withScenario` (those its `design` states), and before
+    // them its name, if `named`.
+    static std::string CsvHeader(bool withScenario = false, bool named = false,
+                                 std::span<const Scenario> design = {});
 
     // One line per row; with `names` (one per scenario of the design), each begins with its
     // scenario's name.
     static void WriteCsv(std::ostream& out, std::span<const StudyRow> rows,
-                         bool withScenario = false, std::span<const std::string> names = {});
+                         bool withScenario = false, std::span<const std::string> names = {},
+                         std::span<const Scenario> design = {});
 
     // The introduction, the columns that fit 80 columns with a bar of the average wait, and the
     // conclusion. Where the plan varies the day: what holds for all first, then for each

@@ -44,7 +44,8 @@ std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
         }
         case Design::Form::OneAtATime:
             return "One input at a time around " +
-                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond) + ", " +
+                   ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond, scenarios) +
+                   ", " +
                    ReportFormat::Count(scenarios.front().employees, "employee", "employees") +
                    ": each one step down and one up, " +
                    ReportFormat::Count(static_cast<std::int64_t>(scenarios.size()), "scenario",
@@ -76,7 +77,8 @@ std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const 
     const std::string name = NameOf(plan, rows);
     std::string title = name.empty() ? std::string() : name + ": ";
     if (plan.VariesTheDay()) {
-        title += ScenarioWords::Heading(scenario, plan.framesPerSecond) + ", ";
+        title +=
+            ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", ";
     }
     title += ReportFormat::Count(scenario.employees, "employee", "employees");
     // The schedule drops a draw past the rush, so a large population brings a few fewer.
@@ -132,6 +134,15 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
                     "; the wait " + Fewest(answers.wait, rows) + ", the time to destination " +
                     Fewest(answers.timeToDestination, rows) + ", the handling " +
                     Fewest(answers.handling, rows) + ".");
+    if (const auto upPeak = UpPeak::For(ScenarioOf(plan, rows), 1, plan.framesPerSecond);
+        upPeak && plan.StatesTheBuilding()) {
+        lines.push_back(
+            "By the round-trip calculation a full car of " +
+            ReportFormat::Fixed(upPeak->passengers, 0) +
+            " stops at S = " + ReportFormat::Fixed(upPeak->expectedStops, 2) +
+            " floors and turns back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
+            " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s.");
+    }
     lines.push_back(
         "Fewest cars by the round-trip calculation: " + Fewest(answers.calculated, rows) +
         " to carry the busiest five minutes' arrivals, " +

@@ -26,14 +26,14 @@ std::string Values(std::span<const Scenario> scenarios,
     return joined;
 }
 
-// The axes a heading names, in order: those stated only where the day varies, then the others
-// but the cars where `alwaysStatedToo`.
-std::vector<const Axis*> Named(bool alwaysStatedToo) {
+// The axes a heading of a design of `scenarios` names, in order: those stated only where the
+// day varies, then the others but the cars where `alwaysStatedToo`.
+std::vector<const Axis*> Named(bool alwaysStatedToo, std::span<const Scenario> scenarios) {
     std::vector<const Axis*> named;
     for (const bool always : {false, true}) {
         for (const Axis& axis : Axis::Axes()) {
             if (axis.alwaysStated == always && (!always || alwaysStatedToo) &&
-                &axis != &Axis::Cars()) {
+                &axis != &Axis::Cars() && axis.StatedFor(scenarios)) {
                 named.push_back(&axis);
             }
         }
@@ -43,29 +43,35 @@ std::vector<const Axis*> Named(bool alwaysStatedToo) {
 
 }  // namespace
 
-std::string ScenarioWords::Heading(const Scenario& scenario, int framesPerSecond) {
+std::string ScenarioWords::Heading(const Scenario& scenario, int framesPerSecond,
+                                   std::span<const Scenario> design) {
     std::string heading;
-    for (const Axis* axis : Named(false)) {
-        heading += heading.empty() ? "" : ", ";
-        heading += axis->Phrase(axis->spoken(scenario, framesPerSecond));
+    for (const Axis* axis : Named(false, design)) {
+        if (const std::string value = axis->spoken(scenario, framesPerSecond); !value.empty()) {
+            heading += heading.empty() ? "" : ", ";
+            heading += axis->Phrase(value);
+        }
     }
     return heading;
 }
 
 std::string ScenarioWords::GridHeading(std::span<const Scenario> scenarios, int framesPerSecond) {
     std::string heading;
-    for (const Axis* axis : Named(true)) {
-        heading += heading.empty() ? "" : "; ";
-        heading += axis->Phrase(Values(scenarios, [axis, framesPerSecond](const Scenario& each) {
+    for (const Axis* axis : Named(true, scenarios)) {
+        const std::string values = Values(scenarios, [axis, framesPerSecond](const Scenario& each) {
             return axis->spoken(each, framesPerSecond);
-        }));
+        });
+        if (!values.empty()) {
+            heading += heading.empty() ? "" : "; ";
+            heading += axis->Phrase(values);
+        }
     }
     return heading;
 }
 
 std::string ScenarioWords::Options(std::span<const Scenario> scenarios, bool variesTheDay) {
     std::string options;
-    for (const Axis* axis : Named(true)) {
+    for (const Axis* axis : Named(true, scenarios)) {
         if (!variesTheDay && !axis->alwaysStated) {
             continue;
         }
@@ -79,7 +85,7 @@ std::string ScenarioWords::Options(std::span<const Scenario> scenarios, bool var
 
 std::string ScenarioWords::SharedOptions(std::span<const Scenario> scenarios) {
     std::string options;
-    for (const Axis* axis : Named(true)) {
+    for (const Axis* axis : Named(true, scenarios)) {
         const std::string value = axis->optionText(scenarios.front());
         const bool shared = std::all_of(scenarios.begin(), scenarios.end(), [&](const auto& each) {
             return axis->optionText(each) == value;

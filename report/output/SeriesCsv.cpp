@@ -18,17 +18,15 @@ std::string SeriesCsv::Header() {
 }
 
 void SeriesCsv::Write(std::ostream& out, std::span<const StudyRow> rows, bool withScenario,
-                      std::span<const std::string> names) {
+                      std::span<const std::string> names, std::span<const Scenario> design) {
     if (!names.empty()) {
         out << "scenario,";
     }
     std::vector<const Column*> scenarioColumns;
-    if (withScenario) {
-        for (const Column& column : Column::Summary()) {
-            if (column.part == Column::Part::Scenario) {
-                scenarioColumns.push_back(&column);
-                out << column.csvName << ',';
-            }
+    for (const Column& column : Column::Summary()) {
+        if (column.part == Column::Part::Scenario && column.InCsv(withScenario, design)) {
+            scenarioColumns.push_back(&column);
+            out << column.csvName << ',';
         }
     }
     out << Header() << '\n';

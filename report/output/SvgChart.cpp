@@ -135,6 +135,14 @@ double SvgChart::RoundStep(double span, int mostTicks) {
     return 10.0 * power;
 }
 
+std::string SvgChart::Coordinate(double value) { return Number(value); }
+
+std::string SvgChart::Text(double x, double y, const std::string& text, const char* anchor,
+                           const char* attributes) {
+    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\"" +
+           attributes + ">" + Escape(text) + "</text>";
+}
+
 std::string SvgChart::Escape(const std::string& text) {
     std::string escaped;
     for (const char c : text) {

@@ -66,6 +66,12 @@ class SvgChart {
 
     // Text as it may stand in XML.
     static std::string Escape(const std::string& text);
+    // A coordinate or a figure as the charts write it: to a tenth.
+    static std::string Coordinate(double value);
+    // `text` at (x, y), anchored at its "start", "middle" or "end", with any more attributes
+    // (each after a blank).
+    static std::string Text(double x, double y, const std::string& text, const char* anchor,
+                            const char* attributes = "");
 
     // A round distance between ticks that gives at most `mostTicks` ticks over `span`.
     static double RoundStep(double span, int mostTicks);

@@ -26,24 +26,14 @@ constexpr double AxisRoom = 52.0;
 constexpr const char* DownColour = "#0072B2";
 constexpr const char* UpColour = "#D55E00";
 
-std::string Number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
 std::string Tick(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", std::abs(value) < 1e-9 ? 0.0 : value);
     return text;
 }
 
-std::string Signed(double value) { return (value >= 0.0 ? "+" : "-") + Number(std::abs(value)); }
-
-std::string Text(double x, double y, const std::string& text, const char* anchor,
-                 const char* extra = "") {
-    return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" + anchor + "\"" +
-           extra + ">" + SvgChart::Escape(text) + "</text>";
+std::string Signed(double value) {
+    return (value >= 0.0 ? "+" : "-") + SvgChart::Coordinate(std::abs(value));
 }
 
 }  // namespace
@@ -78,22 +68,23 @@ double TornadoChart::ToX(double value) const {
 std::string TornadoChart::Svg() const {
     const double plotBottom = Top + static_cast<double>(rows.size()) * RowHeight;
     const double height = plotBottom + AxisRoom;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + Number(Width) +
-                      " " + Number(height) + "\" role=\"img\" aria-label=\"" +
-                      SvgChart::Escape(summary) + "\">";
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      SvgChart::Coordinate(Width) + " " + SvgChart::Coordinate(height) +
+                      "\" role=\"img\" aria-label=\"" + SvgChart::Escape(summary) + "\">";
     // The key: which bar is which step, and the base.
-    svg += "<rect x=\"" + Number(PlotLeft) + "\" y=\"8\" width=\"14\" height=\"12\" fill=\"" +
-           DownColour + "\"/>" + Text(PlotLeft + 20, 18, "one step down", "start") + "<rect x=\"" +
-           Number(PlotLeft + 130) + "\" y=\"9\" width=\"13\" height=\"11\" " +
+    svg += "<rect x=\"" + SvgChart::Coordinate(PlotLeft) +
+           "\" y=\"8\" width=\"14\" height=\"12\" fill=\"" + DownColour + "\"/>" +
+           SvgChart::Text(PlotLeft + 20, 18, "one step down", "start") + "<rect x=\"" +
+           SvgChart::Coordinate(PlotLeft + 130) + "\" y=\"9\" width=\"13\" height=\"11\" " +
            "fill=\"#ffffff\" stroke=\"" + UpColour + "\" stroke-width=\"2.5\"/>" +
-           Text(PlotLeft + 150, 18, "one step up", "start") + "";
+           SvgChart::Text(PlotLeft + 150, 18, "one step up", "start") + "";
     // The column's heading, a line of it for each line end.
     double lineY =
         18.0 - 8.0 * static_cast<double>(std::count(notesName.begin(), notesName.end(), '\n'));
     for (std::size_t start = 0; start <= notesName.size();) {
         const std::size_t end = std::min(notesName.find('\n', start), notesName.size());
-        svg += Text(NotesLeft, lineY, notesName.substr(start, end - start), "start",
-                    " class=\"label\"");
+        svg += SvgChart::Text(NotesLeft, lineY, notesName.substr(start, end - start), "start",
+                              " class=\"label\"");
         lineY += 16.0;
         start = end + 1;
     }
@@ -105,20 +96,23 @@ std::string TornadoChart::Svg() const {
         if (x < PlotLeft || x > PlotRight) {
             continue;
         }
-        svg += "<line class=\"grid\" x1=\"" + Number(x) + "\" y1=\"" + Number(Top - 6) +
-               "\" x2=\"" + Number(x) + "\" y2=\"" + Number(plotBottom) + "\"/>" +
-               Text(x, plotBottom + 18, Tick(tick), "middle");
+        svg += "<line class=\"grid\" x1=\"" + SvgChart::Coordinate(x) + "\" y1=\"" +
+               SvgChart::Coordinate(Top - 6) + "\" x2=\"" + SvgChart::Coordinate(x) + "\" y2=\"" +
+               SvgChart::Coordinate(plotBottom) + "\"/>" +
+               SvgChart::Text(x, plotBottom + 18, Tick(tick), "middle");
     }
-    svg += "<line class=\"frame\" x1=\"" + Number(PlotLeft) + "\" y1=\"" + Number(plotBottom) +
-           "\" x2=\"" + Number(PlotRight) + "\" y2=\"" + Number(plotBottom) + "\"/>" +
-           Text((PlotLeft + PlotRight) / 2.0, plotBottom + 42, axisLabel, "middle",
-                " class=\"label\"");
+    svg += "<line class=\"frame\" x1=\"" + SvgChart::Coordinate(PlotLeft) + "\" y1=\"" +
+           SvgChart::Coordinate(plotBottom) + "\" x2=\"" + SvgChart::Coordinate(PlotRight) +
+           "\" y2=\"" + SvgChart::Coordinate(plotBottom) + "\"/>" +
+           SvgChart::Text((PlotLeft + PlotRight) / 2.0, plotBottom + 42, axisLabel, "middle",
+                          " class=\"label\"");
     const double base = ToX(baseValue);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const double rowTop = Top + static_cast<double>(index) * RowHeight;
         if (index > 0) {
-            svg += "<line class=\"grid\" x1=\"0\" y1=\"" + Number(rowTop) + "\" x2=\"" +
-                   Number(Width) + "\" y2=\"" + Number(rowTop) + "\"/>";
+            svg += "<line class=\"grid\" x1=\"0\" y1=\"" + SvgChart::Coordinate(rowTop) +
+                   "\" x2=\"" + SvgChart::Coordinate(Width) + "\" y2=\"" +
+                   SvgChart::Coordinate(rowTop) + "\"/>";
         }
         const std::pair<const std::optional<Bar>*, bool> bars[] = {{&rows[index].down, true},
                                                                    {&rows[index].up, false}};
@@ -132,33 +126,39 @@ std::string TornadoChart::Svg() const {
             const double end = ToX((*bar)->value);
             const double left = std::min(base, end);
             const double width = std::max(std::abs(end - base), 1.0);
-            svg += Text(NamesRight, middle + 4, (*bar)->name, "end");
-            svg += down ? "<rect x=\"" + Number(left) + "\" y=\"" + Number(y) + "\" width=\"" +
-                              Number(width) + "\" height=\"" + Number(BarHeight) + "\" fill=\"" +
-                              DownColour + "\"/>"
-                        : "<rect x=\"" + Number(left) + "\" y=\"" + Number(y + 1.25) +
-                              "\" width=\"" + Number(width) + "\" height=\"" +
-                              Number(BarHeight - 2.5) + "\" fill=\"#ffffff\" stroke=\"" + UpColour +
+            svg += SvgChart::Text(NamesRight, middle + 4, (*bar)->name, "end");
+            svg += down ? "<rect x=\"" + SvgChart::Coordinate(left) + "\" y=\"" +
+                              SvgChart::Coordinate(y) + "\" width=\"" +
+                              SvgChart::Coordinate(width) + "\" height=\"" +
+                              SvgChart::Coordinate(BarHeight) + "\" fill=\"" + DownColour + "\"/>"
+                        : "<rect x=\"" + SvgChart::Coordinate(left) + "\" y=\"" +
+                              SvgChart::Coordinate(y + 1.25) + "\" width=\"" +
+                              SvgChart::Coordinate(width) + "\" height=\"" +
+                              SvgChart::Coordinate(BarHeight - 2.5) +
+                              "\" fill=\"#ffffff\" stroke=\"" + UpColour +
                               "\" stroke-width=\"2.5\"/>";
             if ((*bar)->low && (*bar)->high) {
                 const double low = ToX(*(*bar)->low);
                 const double high = ToX(*(*bar)->high);
-                svg += "<path class=\"error\" stroke=\"#1a1a1a\" d=\"M" + Number(low) + "," +
-                       Number(middle) + "H" + Number(high) + "M" + Number(low) + "," +
-                       Number(middle - 4) + "V" + Number(middle + 4) + "M" + Number(high) + "," +
-                       Number(middle - 4) + "V" + Number(middle + 4) + "\"/>";
+                svg += "<path class=\"error\" stroke=\"#1a1a1a\" d=\"M" +
+                       SvgChart::Coordinate(low) + "," + SvgChart::Coordinate(middle) + "H" +
+                       SvgChart::Coordinate(high) + "M" + SvgChart::Coordinate(low) + "," +
+                       SvgChart::Coordinate(middle - 4) + "V" + SvgChart::Coordinate(middle + 4) +
+                       "M" + SvgChart::Coordinate(high) + "," + SvgChart::Coordinate(middle - 4) +
+                       "V" + SvgChart::Coordinate(middle + 4) + "\"/>";
             }
             const bool right = end >= base;
             const double outer = right ? std::max(end, (*bar)->high ? ToX(*(*bar)->high) : end)
                                        : std::min(end, (*bar)->low ? ToX(*(*bar)->low) : end);
-            svg += Text(outer + (right ? 5.0 : -5.0), middle + 4, Signed((*bar)->value - baseValue),
-                        right ? "start" : "end");
-            svg += Text(NotesLeft, middle + 4, (*bar)->note, "start");
+            svg += SvgChart::Text(outer + (right ? 5.0 : -5.0), middle + 4,
+                                  Signed((*bar)->value - baseValue), right ? "start" : "end");
+            svg += SvgChart::Text(NotesLeft, middle + 4, (*bar)->note, "start");
         }
     }
-    svg += "<line class=\"reference\" x1=\"" + Number(base) + "\" y1=\"" + Number(Top - 8) +
-           "\" x2=\"" + Number(base) + "\" y2=\"" + Number(plotBottom) + "\"/>" +
-           Text(base, Top - 12, baseName, "middle", " class=\"reference-label\"");
+    svg += "<line class=\"reference\" x1=\"" + SvgChart::Coordinate(base) + "\" y1=\"" +
+           SvgChart::Coordinate(Top - 8) + "\" x2=\"" + SvgChart::Coordinate(base) + "\" y2=\"" +
+           SvgChart::Coordinate(plotBottom) + "\"/>" +
+           SvgChart::Text(base, Top - 12, baseName, "middle", " class=\"reference-label\"");
     return svg + "</svg>";
 }
 

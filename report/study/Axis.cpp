@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "common/FrameSchedule.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr std::int64_t MostEmployees = 10000;
 constexpr std::int64_t MostPassengers = 50;
+// The rated load of the largest car.
+constexpr std::int64_t MostLoad = MostPassengers * Scenario::KilogramsPerPerson;
 constexpr double MostSeconds = 120.0;
 // A step in seconds is kept to the millisecond, so that it reads as it was meant (0.533 s).
 constexpr double Millisecond = 0.001;
@@ -44,6 +47,25 @@ std::optional<double> AsDecimal(const FileValue::Number& number) {
         return static_cast<double>(*whole);
     }
     return std::get<double>(number);
+}
+
+// The file's numbers as whole numbers from `lowest` to `highest`, in the file's order; none if
+// one is not whole or is outside them, or there are none.
+std::optional<std::vector<std::int64_t>> FileWholeNumbers(const FileValue& value,
+                                                          std::int64_t lowest,
+                                                          std::int64_t highest) {
+    std::vector<std::int64_t> numbers;
+    for (const FileValue::Number& number : value.numbers) {
+        const auto* whole = std::get_if<std::int64_t>(&number);
+        if (whole == nullptr || *whole < lowest || *whole > highest) {
+            return std::nullopt;
+        }
+        numbers.push_back(*whole);
+    }
+    if (numbers.empty()) {
+        return std::nullopt;
+    }
+    return numbers;
 }
 
 // The file's numbers as decimals from `lowest` to `highest`, each once, ascending; none if one
@@ -108,20 +130,13 @@ Axis WholeNumbers(Axis axis, std::int64_t Scenario::*field, std::int64_t lowest,
         if (value.kind == FileValue::Text) {
             return readText(value.text);
         }
-        std::vector<std::int64_t> numbers;
-        for (const FileValue::Number& number : value.numbers) {
-            const auto* whole = std::get_if<std::int64_t>(&number);
-            if (whole == nullptr || *whole < lowest || *whole > highest) {
-                return std::nullopt;
-            }
-            numbers.push_back(*whole);
-        }
-        if (numbers.empty()) {
+        auto numbers = FileWholeNumbers(value, lowest, highest);
+        if (!numbers) {
             return std::nullopt;
         }
-        std::sort(numbers.begin(), numbers.end());
-        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-        return HoldingEach(field, numbers);
+        std::sort(numbers->begin(), numbers->end());
+        numbers->erase(std::unique(numbers->begin(), numbers->end()), numbers->end());
+        return HoldingEach(field, *numbers);
     };
     axis.set = [field](Scenario& into, const Scenario& from) { into.*field = from.*field; };
     axis.get = [field](const Scenario& scenario, int) {
@@ -326,12 +341,123 @@ Axis RushProfile(Axis axis, double size) {
     return axis;
 }
 
+// The car's rated load in kilograms, a list of them; each gives the car the persons it is rated
+// for.
+Axis RatedLoads(Axis axis, std::int64_t lowest, std::int64_t highest) {
+    const auto holding = [](const std::vector<std::int64_t>& loads) {
+        Values holders;
+        for (const std::int64_t load : loads) {
+            Scenario holder = DefaultScenario();
+            holder.ratedLoad = load;
+            holder.carCapacity = Scenario::PersonsOfLoad(load);
+            holders.push_back(holder);
+        }
+        return holders;
+    };
+    axis.fileKinds = FileValue::WholeNumber | FileValue::Numbers;
+    axis.fileWanted = "a whole number or a list of them";
+    axis.readText = [=](std::string_view text) -> std::optional<Values> {
+        const auto loads = ValueText::WholeList(text, lowest, highest, false);
+        if (!loads) {
+            return std::nullopt;
+        }
+        return holding(*loads);
+    };
+    axis.readFile = [=](const FileValue& value) -> std::optional<Values> {
+        auto loads = FileWholeNumbers(value, lowest, highest);
+        if (!loads) {
+            return std::nullopt;
+        }
+        std::sort(loads->begin(), loads->end());
+        loads->erase(std::unique(loads->begin(), loads->end()), loads->end());
+        return holding(*loads);
+    };
+    axis.set = [](Scenario& into, const Scenario& from) {
+        into.ratedLoad = from.ratedLoad;
+        if (from.ratedLoad) {
+            into.carCapacity = from.carCapacity;
+        }
+    };
+    axis.get = [](const Scenario& scenario, int) {
+        return static_cast<double>(scenario.ratedLoad.value_or(0));
+    };
+    axis.optionText = [](const Scenario& scenario) {
+        return scenario.ratedLoad ? std::to_string(*scenario.ratedLoad) : std::string();
+    };
+    axis.cellText = [text = axis.optionText](const Scenario& scenario, int) {
+        return text(scenario);
+    };
+    axis.spoken = [](const Scenario& scenario, int) {
+        return scenario.ratedLoad
+                   ? std::to_string(*scenario.ratedLoad) + " kg (" +
+                         ReportFormat::Count(scenario.carCapacity, "person", "persons") + ")"
+                   : std::string();
+    };
+    axis.step = [](const Scenario&, int, int) { return std::optional<Scenario>(); };
+    return axis;
+}
+
+// The people who work on each floor above the ground floor, floor 2 first: one building's, not
+// a list of values. They give the building its floors and its rush its employees, their sum, at
+// most `most`.
+Axis Populations(Axis axis, std::int64_t most) {
+    const auto holding = [most](std::vector<std::int64_t> people) -> std::optional<Values> {
+        const std::int64_t sum = std::accumulate(people.begin(), people.end(), std::int64_t{0});
+        if (sum > most) {
+            return std::nullopt;
+        }
+        Scenario holder = DefaultScenario();
+        holder.floors = static_cast<std::int64_t>(people.size()) + 1;
+        holder.employees = sum;
+        holder.population = std::move(people);
+        return Values{holder};
+    };
+    constexpr auto floorsAbove = static_cast<std::size_t>(Scenario::MaxFloors - 1);
+    axis.fileKinds = FileValue::WholeNumber | FileValue::Numbers | FileValue::Text;
+    axis.fileWanted = "a list of whole numbers or a text such as \"50x8,0\"";
+    axis.readText = [=](std::string_view text) -> std::optional<Values> {
+        auto people = ValueText::WholeSequence(text, 0, most, floorsAbove);
+        if (!people) {
+            return std::nullopt;
+        }
+        return holding(std::move(*people));
+    };
+    axis.readFile = [=, readText = axis.readText](const FileValue& value) -> std::optional<Values> {
+        if (value.kind == FileValue::Text) {
+            return readText(value.text);
+        }
+        auto people = FileWholeNumbers(value, 0, most);
+        if (!people || people->size() > floorsAbove) {
+            return std::nullopt;
+        }
+        return holding(std::move(*people));
+    };
+    axis.set = [](Scenario& into, const Scenario& from) { into.population = from.population; };
+    axis.get = [](const Scenario& scenario, int) {
+        return static_cast<double>(
+            std::accumulate(scenario.population.begin(), scenario.population.end(), 0.0));
+    };
+    axis.optionText = [](const Scenario& scenario) {
+        return ReportFormat::Sequence(scenario.population);
+    };
+    axis.cellText = [text = axis.optionText](const Scenario& scenario, int) {
+        return text(scenario);
+    };
+    axis.spoken = axis.cellText;
+    axis.step = [](const Scenario&, int, int) { return std::optional<Scenario>(); };
+    return axis;
+}
+
 std::string Default(const std::string& value) { return " (default " + value + ")"; }
 
 std::string Whole(double value) { return std::to_string(std::llround(value)); }
 
 std::string Employees(double value) {
     return ReportFormat::Count(std::llround(value), "employee", "employees");
+}
+
+std::string Floors(double value) {
+    return ReportFormat::Count(std::llround(value), "floor", "floors");
 }
 
 std::string FloorSeconds(double value) {
@@ -357,7 +483,7 @@ std::vector<Axis> MakeAxes() {
                       .defaultText = "1-8",
                       .phrase = "{} cars"},
                      &Scenario::cars, 0, CarCountPrompt::MaxCars, true));
-    axes.push_back(WholeNumbers(
+    Axis capacity = WholeNumbers(
         {.key = "capacity",
          .name = "capacity",
          .heading = "Capacity",
@@ -372,7 +498,35 @@ std::vector<Axis> MakeAxes() {
          .sweep = Axis::Sweep{"Capacity (passengers)", true,
                               [](double value) { return "capacity " + Whole(value); },
                               [](double value) { return "from a capacity of " + Whole(value); }}},
-        &Scenario::carCapacity, 1, MostPassengers, true, 2.0));
+        &Scenario::carCapacity, 1, MostPassengers, true, 2.0);
+    // A car given by its rated load has the load's persons: its option is the load, and a step
+    // of the capacity leaves the load behind.
+    capacity.optionText = [text = capacity.optionText](const Scenario& scenario) {
+        return scenario.ratedLoad ? std::string() : text(scenario);
+    };
+    capacity.step = [step = capacity.step](const Scenario& base, int direction,
+                                           int framesPerSecond) {
+        auto stepped = step(base, direction, framesPerSecond);
+        if (stepped) {
+            stepped->ratedLoad.reset();
+        }
+        return stepped;
+    };
+    axes.push_back(std::move(capacity));
+    const std::string loads = ReportFormat::Range(Scenario::KilogramsPerPerson, MostLoad);
+    axes.push_back(
+        RatedLoads({.key = "rated-load",
+                    .name = "rated load",
+                    .heading = "Rated load (kg)",
+                    .statedWhereGiven = true,
+                    .valueName = "KG",
+                    .help = "the car by its rated load in kg instead of --capacity, " + loads +
+                            ", such as 630 or 630,1000: it holds one person for each " +
+                            std::to_string(Scenario::KilogramsPerPerson) + " kg, rounded down",
+                    .wanted = "kilograms " + loads + " such as 630 or 630,1000",
+                    .alternativeTo = "capacity",
+                    .phrase = "rated load {}"},
+                   Scenario::KilogramsPerPerson, MostLoad));
     axes.push_back(
         Seconds({.key = "floor-time",
                  .name = "floor time",
@@ -410,7 +564,7 @@ std::vector<Axis> MakeAxes() {
          .wanted = "seconds above 0, at most " + mostSeconds,
          .phrase = "transfer {}"},
         MostSeconds, 0.2));
-    axes.push_back(WholeNumbers(
+    Axis employees = WholeNumbers(
         {.key = "employees",
          .name = "population",
          .heading = "Employees",
@@ -424,7 +578,23 @@ std::vector<Axis> MakeAxes() {
          .phrase = "{} employees",
          .sweep = Axis::Sweep{"Employees", true, Employees,
                               [](double value) { return "up to " + Employees(value); }}},
-        &Scenario::employees, 0, MostEmployees, false, 0.1, true));
+        &Scenario::employees, 0, MostEmployees, false, 0.1, true);
+    // Where the building gives the people of each floor, a step of them all keeps its shares.
+    employees.step = [step = employees.step](const Scenario& base, int direction,
+                                             int framesPerSecond) {
+        auto stepped = step(base, direction, framesPerSecond);
+        if (stepped && !base.population.empty()) {
+            const double share =
+                static_cast<double>(stepped->employees) / static_cast<double>(base.employees);
+            for (std::int64_t& people : stepped->population) {
+                people = std::llround(static_cast<double>(people) * share);
+            }
+            stepped->employees = std::accumulate(stepped->population.begin(),
+                                                 stepped->population.end(), std::int64_t{0});
+        }
+        return stepped;
+    };
+    axes.push_back(std::move(employees));
     axes.push_back(RushProfile(
         {.key = "rush",
          .name = "rush",
@@ -438,10 +608,55 @@ std::vector<Axis> MakeAxes() {
          .wanted = "peaked or steady:P with P above 0, at most 100",
          .phrase = "{}"},
         2.0));
+    const std::string floors = ReportFormat::Range(2, Scenario::MaxFloors);
+    axes.push_back(
+        WholeNumbers({.key = "floors",
+                      .name = "number of floors",
+                      .heading = "Floors",
+                      .statedWhereGiven = true,
+                      .valueName = "LIST",
+                      .help = "floors of the building, the ground floor included, " + floors +
+                              ", such as 10 or 5,10,20" + Default(std::to_string(program.floors)),
+                      .wanted = "floor counts " + floors + " such as 10 or 5,10,20",
+                      .phrase = "{} floors",
+                      .sweep = Axis::Sweep{"Floors (the ground floor included)", true, Floors,
+                                           [](double value) { return "up to " + Floors(value); }}},
+                     &Scenario::floors, 2, Scenario::MaxFloors, true));
+    axes.push_back(Populations(
+        {.key = "population",
+         .name = "people per floor",
+         .heading = "People per floor",
+         .statedWhereGiven = true,
+         .valueName = "LIST",
+         .help = "the people who work on each floor, one whole number for each from floor 2 "
+                 "up, such as 50,50,50,0 or 50x3,0 (x: so many times): they give the floors "
+                 "and the employees, each bound for a floor in proportion to its people "
+                 "(default: all of them for the top floor)",
+         .wanted = "one whole number for each floor from floor 2 up, to floor " +
+                   std::to_string(Scenario::MaxFloors) + " at most, such as 50,50,0 or 50x2,0, " +
+                   std::to_string(MostEmployees) + " in all at most",
+         .phrase = "{} people a floor from floor 2"},
+        MostEmployees));
     return axes;
 }
 
 }  // namespace
+
+bool Axis::StatedFor(std::span<const Scenario> scenarios) const {
+    return !statedWhereGiven ||
+           std::any_of(scenarios.begin(), scenarios.end(), [this](const Scenario& scenario) {
+               return !Same(scenario, DefaultScenario());
+           });
+}
+
+const Axis* Axis::Alternative() const {
+    for (const Axis& axis : Axes()) {
+        if ((!alternativeTo.empty() && axis.key == alternativeTo) || axis.alternativeTo == key) {
+            return &axis;
+        }
+    }
+    return nullptr;
+}
 
 std::string Axis::CsvName() const {
     std::string column = key;

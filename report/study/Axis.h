@@ -64,6 +64,10 @@ struct Axis {
     // Whether every output states it (the cars, the population), or only one whose plan varies
     // the day (see CarCountStudy::Plan::VariesTheDay).
     bool alwaysStated = false;
+    // Whether only the outputs of a design that gives it another value than the program's state
+    // it (the building's floors and populations, the car's rated load), so that the outputs of
+    // the designs that do not give it stay as they were. See StatedFor.
+    bool statedWhereGiven = false;
     // Whether it changes who comes when, so that scenarios that differ in it draw the rush
     // apart; the rest share the schedule of their seed.
     bool changesArrivals = false;
@@ -78,6 +82,10 @@ struct Axis {
     std::string wanted{};
     unsigned fileKinds = 0;
     std::string fileWanted{};
+    // The key of the input that it gives another way (the rated load, the capacity): the two
+    // are not given together, and where one is given above the other (the command line above
+    // the building file, a scenario's table above the file's keys), that one counts.
+    std::string alternativeTo{};
     // The option's default where it is not the program's day's ("1-8" car counts).
     std::string defaultText{};
     // How a heading names some of its values: "Capacity {}" ("Capacity 8,13").
@@ -105,6 +113,10 @@ struct Axis {
 
     // The CSV's column.
     std::string CsvName() const;
+    // Whether the outputs of a design of these scenarios state it (see statedWhereGiven).
+    bool StatedFor(std::span<const Scenario> scenarios) const;
+    // The input it gives another way, or that gives it another way; none for most.
+    const Axis* Alternative() const;
     // The value of `scenario` and of `other` are the same.
     bool Same(const Scenario& scenario, const Scenario& other) const;
     // The heading's words for these values: "Capacity 8,13", "10,15 s a floor".

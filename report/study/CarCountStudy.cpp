@@ -135,6 +135,14 @@ bool CarCountStudy::Plan::VariesTheDay() const {
     });
 }
 
+bool CarCountStudy::Plan::StatesTheBuilding() const {
+    const std::vector<Scenario> scenarios = design.Scenarios();
+    const std::span<const Axis> axes = Axis::Axes();
+    return std::any_of(axes.begin(), axes.end(), [&scenarios](const Axis& axis) {
+        return axis.statedWhereGiven && axis.StatedFor(scenarios);
+    });
+}
+
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
     for (StudyRow& row : rows) {
         row.framesPerSecond = plan.framesPerSecond;

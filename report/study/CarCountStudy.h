@@ -38,6 +38,9 @@ class CarCountStudy {
         // names them, or sets an axis that only a varied day states to another value than the
         // program's day.
         bool VariesTheDay() const;
+        // Whether the outputs state the building and the car's rated load: a scenario of the
+        // design gives one of the inputs stated only where given (see Axis::statedWhereGiven).
+        bool StatesTheBuilding() const;
     };
 
     // Days done and days in all, after each day, and the share of the study's work done: the

@@ -8,6 +8,29 @@
 
 namespace elevator {
 
+namespace {
+
+// The runs of `numbers` in which each number `follows` the one before, each as `run` writes it
+// from its first and last numbers and its length, separated by commas.
+template <typename Follows, typename Run>
+std::string JoinedRuns(std::span<const std::int64_t> numbers, Follows follows, Run run) {
+    std::string list;
+    for (std::size_t first = 0; first < numbers.size();) {
+        std::size_t last = first;
+        while (last + 1 < numbers.size() && follows(numbers[last], numbers[last + 1])) {
+            ++last;
+        }
+        if (!list.empty()) {
+            list += ',';
+        }
+        list += run(numbers[first], numbers[last], last - first + 1);
+        first = last + 1;
+    }
+    return list;
+}
+
+}  // namespace
+
 std::string ReportFormat::Fixed(double value, int decimals) {
     return fmt::format("{:.{}f}", value, decimals);
 }
@@ -30,23 +53,21 @@ std::string ReportFormat::HoursAndMinutes(double secondsSinceMidnight) {
 }
 
 std::string ReportFormat::NumberList(std::span<const std::int64_t> numbers) {
-    std::string list;
-    for (std::size_t first = 0; first < numbers.size();) {
-        std::size_t last = first;
-        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1) {
-            ++last;
-        }
-        if (!list.empty()) {
-            list += ',';
-        }
-        list += std::to_string(numbers[first]);
-        if (last > first) {
-            list += '-';
-            list += std::to_string(numbers[last]);
-        }
-        first = last + 1;
-    }
-    return list;
+    return JoinedRuns(
+        numbers, [](std::int64_t before, std::int64_t next) { return next == before + 1; },
+        [](std::int64_t first, std::int64_t last, std::size_t) {
+            return last > first ? std::to_string(first) + '-' + std::to_string(last)
+                                : std::to_string(first);
+        });
+}
+
+std::string ReportFormat::Sequence(std::span<const std::int64_t> numbers) {
+    return JoinedRuns(
+        numbers, [](std::int64_t before, std::int64_t next) { return next == before; },
+        [](std::int64_t first, std::int64_t, std::size_t count) {
+            return count > 1 ? std::to_string(first) + 'x' + std::to_string(count)
+                             : std::to_string(first);
+        });
 }
 
 std::string ReportFormat::Count(std::int64_t count, std::string_view one, std::string_view many) {

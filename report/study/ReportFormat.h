@@ -31,6 +31,10 @@ class ReportFormat {
     // Whole numbers as a short list, each run of consecutive ones as a range ("1-3,5,8").
     static std::string NumberList(std::span<const std::int64_t> numbers);
 
+    // Whole numbers in order, each run of equal ones as the number and its count ("50x8,0"), as
+    // ValueText::WholeSequence reads them.
+    static std::string Sequence(std::span<const std::int64_t> numbers);
+
     // "1 day", "2 days".
     static std::string Count(std::int64_t count, std::string_view one, std::string_view many);
 

@@ -8,9 +8,19 @@
 namespace elevator {
 
 // The round-trip calculation of lift-traffic design for the morning up-peak, as design guides
-// size lifts before any simulation: every car leaves the ground floor full of P passengers,
-// stops at S floors above it (here the one floor everyone works on), runs H floors up and H back
-// down, and each passenger takes t_p to get in and out:
+// size lifts before any simulation, in its classical form for unequal populations. Every car
+// leaves the ground floor with P passengers, each bound for floor i of the N floors above it
+// with the probability U_i / U of the people who work there (U = U_1 + ... + U_N; without
+// populations, everyone works on the top floor). It is then expected to stop at
+//
+//     S = N - sum over i of (1 - U_i / U)^P
+//
+// floors, and to turn back at the highest reversal floor, H floors above the ground floor:
+//
+//     H = N - sum over j from 1 to N - 1 of (U_1 / U + ... + U_j / U)^P.
+//
+// It runs H floors up and H back down, opens its doors at the S stops and the ground floor, and
+// each passenger takes t_p to get in and out:
 //
 //     RTT = 2 H t_v + (S + 1) t_s + 2 P t_p
 //
@@ -19,7 +29,11 @@ namespace elevator {
 // minutes.
 struct UpPeak {
     // For `cars` cars of the scenario's building at `framesPerSecond` (without a transfer time
-    // a passenger's transfer takes one frame); none without cars.
+    // a passenger's transfer takes one frame), each leaving with `passengers` people (P); none
+    // without cars.
+    static std::optional<UpPeak> For(const Scenario& scenario, std::int64_t cars,
+                                     int framesPerSecond, double passengers);
+    // The same for full cars: P is the car's capacity.
     static std::optional<UpPeak> For(const Scenario& scenario, std::int64_t cars,
                                      int framesPerSecond);
 
@@ -27,6 +41,10 @@ struct UpPeak {
     // frame.
     static double TransferSeconds(const Scenario& scenario, int framesPerSecond);
 
+    // P, S and H.
+    double passengers = 0.0;
+    double expectedStops = 0.0;
+    double highestReversal = 0.0;
     double roundTripSeconds = 0.0;
     double intervalSeconds = 0.0;
     double fiveMinuteCapacity = 0.0;

@@ -57,6 +57,30 @@ std::optional<std::vector<std::int64_t>> ValueText::WholeList(std::string_view t
     return Ascending(std::move(numbers));
 }
 
+std::optional<std::vector<std::int64_t>> ValueText::WholeSequence(std::string_view text,
+                                                                  std::int64_t lowest,
+                                                                  std::int64_t highest,
+                                                                  std::size_t most) {
+    const auto items = Items(text);
+    if (!items) {
+        return std::nullopt;
+    }
+    std::vector<std::int64_t> numbers;
+    for (const std::string_view item : *items) {
+        const std::size_t times = item.find('x');
+        const auto number = Read<std::int64_t>(item.substr(0, times), lowest, highest);
+        const auto count =
+            times == std::string_view::npos
+                ? std::optional<std::int64_t>(1)
+                : Read<std::int64_t>(item.substr(times + 1), 1, static_cast<std::int64_t>(most));
+        if (!number || !count || numbers.size() + static_cast<std::size_t>(*count) > most) {
+            return std::nullopt;
+        }
+        numbers.insert(numbers.end(), static_cast<std::size_t>(*count), *number);
+    }
+    return numbers;
+}
+
 std::optional<std::vector<double>> ValueText::DecimalList(std::string_view text, double lowest,
                                                           double highest) {
     const auto items = Items(text);

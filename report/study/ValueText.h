@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -38,6 +39,13 @@ class ValueText {
     static std::optional<std::vector<std::int64_t>> WholeList(std::string_view text,
                                                               std::int64_t lowest,
                                                               std::int64_t highest, bool ranges);
+
+    // "50,50,0" or "50x2,0" (a number and how many times it comes, at least once): whole
+    // numbers in the order given, at most `most` of them.
+    static std::optional<std::vector<std::int64_t>> WholeSequence(std::string_view text,
+                                                                  std::int64_t lowest,
+                                                                  std::int64_t highest,
+                                                                  std::size_t most);
 
     // "10,15" or "7.5": decimals allowed, each once, ascending.
     static std::optional<std::vector<double>> DecimalList(std::string_view text, double lowest,

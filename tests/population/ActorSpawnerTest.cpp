@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -49,6 +50,23 @@ class ReferenceStream {
         const FloorNumber destination = floors(engine);
         std::uniform_int_distribution<std::int64_t> visits(900, 2700);
         return {destination, visits(engine)};
+    }
+
+    // The floor of the next employee of a building of these people, floor 2 first: one of them
+    // drawn at random.
+    FloorNumber NextEmployee(const std::vector<std::int64_t>& population) {
+        std::uniform_int_distribution<std::int64_t> people(
+            1, std::accumulate(population.begin(), population.end(), std::int64_t{0}));
+        std::int64_t person = people(engine);
+        FloorNumber floor = 2;
+        for (const std::int64_t onTheFloor : population) {
+            if (person <= onTheFloor) {
+                break;
+            }
+            person -= onTheFloor;
+            ++floor;
+        }
+        return floor;
     }
 
     Schedule schedule = Schedule(Minutes);
@@ -119,6 +137,36 @@ TEST_F(ActorSpawnerTest, AnotherPopulationArrivesByTheSameRule) {
         EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetId(),
                   static_cast<ActorId>(expected) + 1);
     }
+}
+
+// With the people of each floor given, each employee in turn draws one of them from the stream
+// after the schedule and is bound for that one's floor: a floor in proportion to its people, an
+// empty one never. The customers draw on from where the employees left the stream.
+TEST_F(ActorSpawnerTest, EachEmployeeIsBoundForAFloorDrawnInProportionToItsPeople) {
+    const std::vector<std::int64_t> population = {100, 0, 250, 50};
+    scenario.population = population;
+    ReferenceStream reference(Seed);
+    StartDayWithBuilding(Seed);
+    for (SimTime time = 27000.0F; time < 28800.0F; time += 60.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Employees(), std::min<std::size_t>(400, 401 - reference.dropped));
+    std::vector<std::size_t> byFloor(6, 0);
+    for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
+        ASSERT_EQ(employee->GetDestination(), reference.NextEmployee(population))
+            << "employee " << employee->GetId();
+        ++byFloor[static_cast<std::size_t>(employee->GetDestination())];
+    }
+    EXPECT_EQ(byFloor[3], 0U) << "nobody works on floor 3";
+    for (const FloorNumber floor : {2, 4, 5}) {
+        const double share = static_cast<double>(byFloor[static_cast<std::size_t>(floor)]) /
+                             static_cast<double>(Employees());
+        EXPECT_NEAR(share, static_cast<double>(population[floor - 2]) / 400.0, 0.08) << floor;
+    }
+    RunFrameAt(29100.0F);
+    ASSERT_EQ(Customers(), 1U);
+    EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
+              reference.NextCustomer().destination);
 }
 
 TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "population/ArrivalSchedule.h"
@@ -104,6 +106,47 @@ TEST(PeriodArrivalsTest, APeriodsPassengersComeAtItsRateAndShares) {
         ExpectNear(counts.interfloorTo[static_cast<std::size_t>(floor)], counts.interfloor / 3.0,
                    counts.interfloor * (1.0 / 3.0) * (2.0 / 3.0), "interfloor destination");
     }
+}
+
+// Where people work on several floors, each passenger's floor is drawn in proportion to the
+// people on it; an interfloor passenger's destination among the others' people.
+TEST(PeriodArrivalsTest, FloorsAreDrawnInProportionToTheirPeople) {
+    Scenario building = PeriodDay(PeriodOf("spread", 43200.0F, 60, 13.0, 0.4, 0.3, 0.3), 3);
+    building.population = {50, 150, 0, 200};
+    building.employees = 400;
+    constexpr int Draws = 300;
+    std::vector<double> to(6, 0.0);
+    std::vector<double> from(6, 0.0);
+    // Interfloor passengers from floor 5, by the floor they go to.
+    std::vector<double> fromTopTo(6, 0.0);
+    double incoming = 0.0;
+    double outgoing = 0.0;
+    double fromTop = 0.0;
+    for (int draw = 0; draw < Draws; ++draw) {
+        for (const auto& passenger :
+             ArrivalSchedule::Draw(building, 100 + static_cast<std::uint32_t>(draw)).passengers) {
+            if (passenger.origin == GroundFloorNumber) {
+                ++incoming;
+                ++to[static_cast<std::size_t>(passenger.destination)];
+            } else if (passenger.destination == GroundFloorNumber) {
+                ++outgoing;
+                ++from[static_cast<std::size_t>(passenger.origin)];
+            } else if (passenger.origin == 5) {
+                ++fromTop;
+                ++fromTopTo[static_cast<std::size_t>(passenger.destination)];
+            }
+        }
+    }
+    EXPECT_EQ(to[4] + from[4] + fromTopTo[4], 0.0) << "nobody works on floor 4";
+    for (const auto& [floor, share] :
+         {std::pair{2, 0.125}, std::pair{3, 0.375}, std::pair{5, 0.5}}) {
+        const auto at = static_cast<std::size_t>(floor);
+        ExpectNear(to[at], incoming * share, incoming * share * (1.0 - share), "incoming to");
+        ExpectNear(from[at], outgoing * share, outgoing * share * (1.0 - share), "outgoing from");
+    }
+    EXPECT_EQ(fromTopTo[5], 0.0) << "not to its own floor";
+    // From floor 5 the others' 200 people: 50 on floor 2, 150 on floor 3.
+    ExpectNear(fromTopTo[2], fromTop * 0.25, fromTop * 0.25 * 0.75, "interfloor to floor 2");
 }
 
 TEST(PeriodArrivalsTest, APeriodDrawsFromASeedOfItsOwnTheSameEveryTime) {

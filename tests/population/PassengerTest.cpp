@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "building/Building.h"
 #include "locations/Floor.h"
 #include "population/ActorRegistry.h"
+#include "population/ArrivalSchedule.h"
 #include "population/Passenger.h"
 #include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
@@ -50,12 +52,20 @@ struct PeriodDayEnd {
     std::size_t passengersLeft = 0;
 };
 
-PeriodDayEnd RunPeriod(const Scenario& scenario, std::uint32_t seed) {
+// The day of a period, its passengers drawn or, where given, `passengers`.
+PeriodDayEnd RunPeriod(const Scenario& scenario, std::uint32_t seed,
+                       const std::vector<ArrivalSchedule::Appearance>* passengers = nullptr) {
     PeriodDayEnd end;
-    end.result = HeadlessDay::Run(scenario, seed, HeadlessDay::Options().Inspecting([&end] {
+    auto options = HeadlessDay::Options().Inspecting([&end] {
         end.ended = Simulation::GetInstance().GetSimTime();
         end.passengersLeft = ActorRegistry::GetInstance().GetPassengerCount();
-    }));
+    });
+    ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, seed);
+    if (passengers != nullptr) {
+        schedule.passengers = *passengers;
+        options.WithArrivals(schedule);
+    }
+    end.result = HeadlessDay::Run(scenario, seed, options);
     return end;
 }
 
@@ -96,7 +106,9 @@ TEST(PeriodDayTest, APeriodsDayEndsWhenItsLastPassengerHasArrived) {
 TEST(PeriodDayTest, AnInterfloorPassengerNeverTouchesTheGroundFloor) {
     for (const std::int64_t cars : {1, 2, 3}) {
         const TrafficPeriod interfloor = PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0);
-        const PeriodDayEnd end = RunPeriod(PeriodDay(interfloor, cars), 3);
+        Scenario building = PeriodDay(interfloor, cars);
+        building.population = {100, 100, 100, 100};
+        const PeriodDayEnd end = RunPeriod(building, 3);
         EXPECT_GT(end.result.trips.size(), 150U) << cars << " cars";
         EXPECT_EQ(end.result.trips.size(), end.result.people.size()) << cars << " cars";
         for (const TripRecord& trip : end.result.trips) {
@@ -105,6 +117,15 @@ TEST(PeriodDayTest, AnInterfloorPassengerNeverTouchesTheGroundFloor) {
             EXPECT_NE(trip.originFloor, trip.arrivalFloor);
         }
         EXPECT_EQ(end.passengersLeft, 0U) << cars << " cars";
+    }
+    // Alone, bound up from floor 2 with every car idle below it, at the ground floor.
+    const std::vector<ArrivalSchedule::Appearance> alone = {{36060.0F, 2, 4}};
+    for (const std::int64_t cars : {1, 2, 3}) {
+        const TrafficPeriod interfloor = PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0);
+        const PeriodDayEnd end = RunPeriod(PeriodDay(interfloor, cars), 3, &alone);
+        ASSERT_EQ(end.result.trips.size(), 1U) << cars << " cars";
+        EXPECT_EQ(end.result.trips.front().arrivalFloor, 4);
+        EXPECT_LT(end.result.trips.front().boardTime, 36060.0F + 20.0F) << "one floor away";
     }
 }
 

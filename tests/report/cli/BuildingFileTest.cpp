@@ -131,11 +131,54 @@ TEST_F(BuildingFileTest, ScenarioTablesAreSetSideBySide) {
     EXPECT_EQ(overridden.options->design.cases[1].scenario.carCapacity, 13);
 }
 
+// The building's floors and the people on each, as an array or as the option's text, and the
+// car by its rated load. A scenario's table may give a building of its own; the capacity and
+// the rated load give the car two ways, and the one given above the other counts.
+TEST_F(BuildingFileTest, TheBuildingItsPeopleAndTheRatedLoad) {
+    Write(
+        "floors = 10\n"
+        "population = [50, 50, 50, 50, 50, 50, 50, 50, 0]\n"
+        "capacity = 8\n"
+        "[[scenario]]\n"
+        "name = \"as let\"\n"
+        "[[scenario]]\n"
+        "name = \"top floor let\"\n"
+        "population = \"50x9\"\n"
+        "rated-load = 1000\n");
+    const auto read = Parse({});
+    ASSERT_TRUE(read.options) << read.error;
+    const Design& design = read.options->design;
+    ASSERT_EQ(design.cases.size(), 2U);
+    const Scenario& let = design.cases[0].scenario;
+    EXPECT_EQ(let.population, (std::vector<std::int64_t>{50, 50, 50, 50, 50, 50, 50, 50, 0}));
+    EXPECT_EQ(let.floors, 10);
+    EXPECT_EQ(let.employees, 400);
+    EXPECT_EQ(let.carCapacity, 8);
+    EXPECT_FALSE(let.ratedLoad);
+    const Scenario& full = design.cases[1].scenario;
+    EXPECT_EQ(full.population, std::vector<std::int64_t>(9, 50));
+    EXPECT_EQ(full.employees, 450);
+    EXPECT_EQ(full.ratedLoad, 1000);
+    EXPECT_EQ(full.carCapacity, 13) << "the scenario's load above the file's capacity";
+    const auto loaded = Parse({"--rated-load", "630"});
+    ASSERT_TRUE(loaded.options) << loaded.error;
+    for (const Design::Case& each : loaded.options->design.cases) {
+        EXPECT_EQ(each.scenario.ratedLoad, 630) << each.name;
+        EXPECT_EQ(each.scenario.carCapacity, 8) << each.name;
+    }
+    const auto sized = Parse({"--capacity", "10"});
+    ASSERT_TRUE(sized.options) << sized.error;
+    for (const Design::Case& each : sized.options->design.cases) {
+        EXPECT_FALSE(each.scenario.ratedLoad) << each.name;
+        EXPECT_EQ(each.scenario.carCapacity, 10) << each.name;
+    }
+}
+
 // Whatever is wrong is named with the file, the line and the key, before any day runs.
 TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
     const struct {
         const char* text;
-        const char* error;
+        std::string error;
     } cases[] = {
         {"capacity = 0",
          ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or "
@@ -172,6 +215,28 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
          ":3: capacity takes one value with [[scenario]] tables, not '8,13'"},
         {"floor-time = [10, 15]\n[[scenario]]\nname = \"a\"",
          ":1: floor-time takes one value with [[scenario]] tables, not '10,15'"},
+        {"floors = 1", ":1: floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '1'"},
+        {"population = [50, -1]",
+         ":1: population needs one whole number for each floor from floor 2 up, to floor 64 at "
+         "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '50,-1'"},
+        {"population = [50, 2.5]",
+         ":1: population needs one whole number for each floor from floor 2 up, to floor 64 at "
+         "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '50,2.5'"},
+        {"population = 50.5",
+         ":1: population takes a list of whole numbers or a text such as \"50x8,0\""},
+        {"floors = 6\npopulation = [50, 50]",
+         ":2: population needs 5 numbers, one for each floor from 2 to 6 (" + path +
+             ":1: floors 6), not '50,50'"},
+        {"employees = 400\npopulation = [50, 50]",
+         ":1: employees needs 100, the people of " + path + ":2: population '50,50', not '400'"},
+        {"rated-load = 60",
+         ":1: rated-load needs kilograms from 75 to 3750 such as 630 or 630,1000, not '60'"},
+        {"capacity = 8\nrated-load = 630",
+         ":2: rated-load 630 gives the capacity another way: it cannot go with " + path +
+             ":1: capacity 8"},
+        {"[[scenario]]\nname = \"a\"\nrated-load = 630\ncapacity = 13",
+         ":3: rated-load 630 gives the capacity another way: it cannot go with " + path +
+             ":4: capacity 13"},
     };
     for (const auto& c : cases) {
         Write(c.text);

@@ -186,10 +186,97 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
                          "population 360", "population 440"}));
 }
 
+// The planner's building: its floors a list like any input; the people of each floor one
+// building's, which gives it its floors and its rush's employees; the car by its rated load,
+// persons = load / 75 kg rounded down.
+TEST(ReportOptionsTest, ReadsTheBuildingItsPeoplePerFloorAndTheRatedLoad) {
+    const auto tall = Parse({"--floors", "20,5-6"});
+    ASSERT_TRUE(tall.options) << tall.error;
+    EXPECT_EQ(Each(tall.options->design, &Scenario::floors), (std::vector<std::int64_t>{5, 6, 20}));
+    EXPECT_TRUE(tall.options->StudyPlan().StatesTheBuilding());
+
+    const std::vector<std::int64_t> tenFloors = {50, 50, 50, 50, 50, 50, 50, 50, 0};
+    for (const auto& arguments : std::vector<std::vector<std::string_view>>{
+             {"--population", "50x8,0"},
+             {"--population=50,50,50,50,50,50,50,50,0", "--floors", "10"},
+             {"--population", "50x3,50x5,0x1", "--employees", "400", "--floors=10"}}) {
+        const auto parsed = Parse(arguments);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        const Design& design = parsed.options->design;
+        ASSERT_EQ(design.cases.size(), 1U) << arguments[1];
+        const Scenario& building = design.cases.front().scenario;
+        EXPECT_EQ(building.population, tenFloors) << arguments[1];
+        EXPECT_EQ(building.floors, 10) << arguments[1];
+        EXPECT_EQ(building.employees, 400) << arguments[1];
+    }
+    // One building's people go with every other list of the grid.
+    const auto grid = Parse({"--population", "10,20", "--capacity", "8,13"});
+    ASSERT_TRUE(grid.options) << grid.error;
+    ASSERT_EQ(grid.options->design.cases.size(), 2U);
+    for (const Design::Case& each : grid.options->design.cases) {
+        EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{10, 20}));
+        EXPECT_EQ(each.scenario.floors, 3);
+        EXPECT_EQ(each.scenario.employees, 30);
+    }
+
+    for (const auto& [load, persons] : std::vector<std::pair<std::int64_t, std::int64_t>>{
+             {630, 8}, {75, 1}, {1049, 13}, {3750, 50}}) {
+        const std::string given = std::to_string(load);
+        const auto parsed = Parse({"--rated-load", given});
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        const Scenario& car = parsed.options->design.cases.front().scenario;
+        EXPECT_EQ(car.ratedLoad, load);
+        EXPECT_EQ(car.carCapacity, persons) << load;
+    }
+    const auto loads = Parse({"--rated-load", "1000,630"});
+    ASSERT_TRUE(loads.options) << loads.error;
+    EXPECT_EQ(Each(loads.options->design, &Scenario::carCapacity),
+              (std::vector<std::int64_t>{8, 13}));
+    // Of the program's building the outputs say nothing new.
+    EXPECT_FALSE(
+        Parse({"--floors", "5", "--capacity", "13"}).options->StudyPlan().StatesTheBuilding());
+}
+
+// Around a building of people per floor the population steps keep each floor's share, and
+// around a car of a rated load the capacity steps leave the load behind.
+TEST(ReportOptionsTest, SensitivityKeepsTheFloorsSharesAndLeavesTheLoadBehind) {
+    const auto parsed =
+        Parse({"--sensitivity", "--population", "100,0,300", "--rated-load", "630"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    std::vector<std::string> names;
+    for (const Design::Case& each : parsed.options->design.cases) {
+        names.push_back(each.name);
+        if (each.name == "population 360") {
+            EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{90, 0, 270}));
+            EXPECT_EQ(each.scenario.employees, 360);
+        } else if (each.name == "population 440") {
+            EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{110, 0, 330}));
+        } else if (each.name.starts_with("capacity")) {
+            EXPECT_FALSE(each.scenario.ratedLoad) << each.name;
+        } else {
+            EXPECT_EQ(each.scenario.ratedLoad, 630) << each.name;
+            EXPECT_EQ(each.scenario.population, (std::vector<std::int64_t>{100, 0, 300}))
+                << each.name;
+        }
+        EXPECT_EQ(each.scenario.floors, 4) << each.name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
+                         "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
+                         "population 360", "population 440"}));
+}
+
+// The refusal of a population list.
+std::string Population(const std::string& given) {
+    return "--population needs one whole number for each floor from floor 2 up, to floor 64 at "
+           "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '" +
+           given + "'";
+}
+
 TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
     const struct {
         std::vector<std::string_view> arguments;
-        const char* error;
+        std::string error;
     } cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"cars"}, "unknown option 'cars'"},
@@ -251,6 +338,32 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--capacity takes one value with --sensitivity, not '8,13'"},
         {{"--employees", "200,400", "--sensitivity"},
          "--employees takes one value with --sensitivity, not '200,400'"},
+        {{"--floors", "1"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '1'"},
+        {{"--floors", "65"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '65'"},
+        {{"--floors", "ten"},
+         "--floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not 'ten'"},
+        {{"--population", "50,-3"}, Population("50,-3")},
+        {{"--population", "50,2.5"}, Population("50,2.5")},
+        {{"--population", "50x0"}, Population("50x0")},
+        {{"--population", "1x64"}, Population("1x64")},
+        {{"--population", "5000,5001"}, Population("5000,5001")},
+        {{"--population", "50,,50"}, Population("50,,50")},
+        {{"--population", "50x8,0", "--floors", "12"},
+         "--population needs 11 numbers, one for each floor from 2 to 12 (--floors 12), not "
+         "'50x8,0'"},
+        {{"--floors", "10,11", "--population", "50x8,0"},
+         "--population needs 10 numbers, one for each floor from 2 to 11 (--floors 10,11), not "
+         "'50x8,0'"},
+        {{"--population", "50x8,0", "--employees", "450"},
+         "--employees needs 400, the people of --population '50x8,0', not '450'"},
+        {{"--rated-load", "74"},
+         "--rated-load needs kilograms from 75 to 3750 such as 630 or 630,1000, not '74'"},
+        {{"--rated-load", "630.5"},
+         "--rated-load needs kilograms from 75 to 3750 such as 630 or 630,1000, not '630.5'"},
+        {{"--rated-load", "630", "--capacity", "8"},
+         "--rated-load 630 gives the capacity another way: it cannot go with --capacity 8"},
     };
     for (const auto& c : cases) {
         const auto parsed = Parse(c.arguments);
@@ -284,6 +397,9 @@ TEST(ReportOptionsTest, TheHelpNamesEveryOptionWithinEightyColumns) {
                               "--wide",
                               "--help",
                               "--comparisons FILE",
+                              "--floors LIST",
+                              "--population LIST",
+                              "--rated-load KG",
                               "--sensitivity"}) {
         EXPECT_NE(help.find(named), std::string::npos) << named;
     }

@@ -34,10 +34,12 @@ check() {
     fi
 }
 
-# The column `name` of the CSV file, one value a line.
+# The column `name` of the CSV file, one value a line; a quoted field, which may hold commas,
+# reads as "quoted".
 column() {
-    awk -F, -v name="$2" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == name) f = i }
-                         NR > 1 { print $f }' "$1"
+    sed -E 's/"([^"]|"")*"/quoted/g' "$1" |
+        awk -F, -v name="$2" 'NR == 1 { for (i = 1; i <= NF; ++i) if ($i == name) f = i }
+                             NR > 1 { print $f }'
 }
 
 # A difference as the page writes it: "+25.1 ± 4.2", "-11.4 ± 3.6".
@@ -110,6 +112,35 @@ elif [ -n "$built" ] && { [ -z "$quick" ] || [ "$built" -lt "$quick" ]; }; then
 elif [ -n "$built" ]; then
     check "Every scenario meets the criteria with $built cars"
 fi
+
+# A building of the planner's own, from the command line and from the example's building file
+# alike: the page states its floors, the people on each as words and drawn floor by floor, the
+# rated load, and the calculation's stops, reversal floor and round trip as the CSV gives it.
+examples="$(dirname "$0")/../../../examples"
+"$report" --floors 10 --population 50x8,0 --rated-load 630 --cars 1-12 --days 2 --seed 5 --csv \
+    >"$dir/floors-options.csv" || exit 1
+"$report" --building "$examples/ten-floors.toml" --days 2 --seed 5 --csv --html "$dir/floors.html" \
+    >"$dir/floors.csv" || exit 1
+cmp -s "$dir/floors.csv" "$dir/floors-options.csv" || {
+    echo "the building file and the command line give the ten floors different figures"
+    failures=$((failures + 1))
+}
+print_page floors
+for text in "The building" "10 floors, the ground floor included" \
+    "each of floors 2 to 9, none on floor 10" "a rated load of 630 kg" \
+    "People who work there (share of the rush)" "50 (12.5 %)" "the ground floor: everyone comes" \
+    "S = 5.25" "H = 7.53" "rated load 630 kg (8 persons)" "--population 50x8,0"; do
+    check "$text"
+done
+[ "$(grep -c '^50 (12.5 %)$' "$printed")" -eq 8 ] || {
+    echo "the printed floors do not give each of the eight let floors its people"
+    failures=$((failures + 1))
+}
+[ "$(column "$dir/floors.csv" rtt_s | sort -u)" = "231.2" ] || {
+    echo "the ten floors' round trip is not 231.2 s"
+    failures=$((failures + 1))
+}
+check "231.2"
 
 # Which input moves the answer most: the page ranks every step as the comparisons' CSV does,
 # with its change at the car count it ranks them at, in the tornado chart and its table.

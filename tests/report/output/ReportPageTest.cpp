@@ -221,6 +221,54 @@ TEST_F(ReportPageTest, ChartsAndCommandLineStayReadableAtTheirEdges) {
         << "an open arrowhead where the bar runs below the axis";
 }
 
+// A building of the planner's own gets a section of its own: its floors and the people on each
+// in words and drawn floor by floor, the car's rated load, and the calculation's stops and
+// reversal floor from the populations; the calculation gives the unequal-demand form with them.
+// The program's building gets none of it, nor a word more in its command line.
+TEST_F(ReportPageTest, StatesTheBuildingWhereTheDesignGivesIt) {
+    Scenario building = DefaultScenario();
+    building.floors = 10;
+    building.population = {50, 50, 50, 50, 50, 50, 50, 50, 0};
+    building.ratedLoad = 630;
+    std::vector<StudyRow> ownRows = rows;
+    for (StudyRow& row : ownRows) {
+        const std::int64_t cars = row.scenario.cars;
+        row.scenario = building;
+        row.scenario.cars = cars;
+        row.upPeak = UpPeak::For(row.scenario, cars, 60);
+    }
+    const CarCountStudy::Plan own = StudyPlan({1, 2, 3, 5, 8, 11}, 3, 21, 60, {building});
+    const std::string html = ReportPage::Html(own, ownRows);
+    for (const char* stated :
+         {"<h2>The building</h2>", "10 floors, the ground floor included",
+          "400 people work on the 9 floors above it: 50 on each of floors 2 to 9, none on floor 10",
+          "a rated load of 630 kg at 75 kg a person", "stop at S = 5.25 of these 9 floors",
+          "turn back H = 7.53 floors", "5.25 stops expected among the N = 9 floors",
+          "H = 7.53 floors, the highest reversal floor expected",
+          "each bound for a floor drawn in proportion to the people who work there",
+          "cars of 8 passengers (a rated load of 630 kg)",
+          "10 floors, 50x8,0 people a floor from floor 2", "rated load 630 kg (8 persons)"}) {
+        EXPECT_TRUE(Has(html, stated)) << stated;
+    }
+    const std::string command = ReportPage::CommandLine(own);
+    EXPECT_TRUE(Has(command, " --rated-load 630 --floor-time 15")) << command;
+    EXPECT_TRUE(Has(command, " --floors 10 --population 50x8,0 --employees 400")) << command;
+    EXPECT_FALSE(Has(command, "--capacity")) << "the rated load gives the capacity";
+    // The floors drawn: a box for each of the ten, a bar for each of the eight let floors.
+    const std::size_t section = html.find("<h2>The building</h2>");
+    const std::string drawing =
+        html.substr(html.find("<svg", section), html.find("</svg>", section) - section);
+    EXPECT_EQ(Count(drawing, "<rect"), 10U + 8U);
+    EXPECT_EQ(Count(drawing, "50 (12.5 %)"), 8U);
+    EXPECT_EQ(Count(drawing, ">none<"), 1U);
+
+    const std::string program = ReportPage::Html(plan, rows);
+    for (const char* unsaid : {"The building", "--floors", "--population", "rated load",
+                               "people a floor", "stops expected"}) {
+        EXPECT_FALSE(Has(program, unsaid)) << unsaid;
+    }
+}
+
 TEST_F(ReportPageTest, MarksTheCarCountsThatLeftPeople) {
     rows[0][DayFigure::LeftInSystem] = {3.0, std::nullopt};
     rows[1][DayFigure::LeftInSystem] = {0.5, std::nullopt};

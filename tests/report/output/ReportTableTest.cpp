@@ -93,7 +93,13 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::RushCleared, 63299.0);
     Set(row, DayFigure::ServedPercent, 100.0);
     Set(row, DayFigure::LeftInSystem, 10082.0);
-    row.upPeak = UpPeak{99999.9, 99999.9, 99999.9, 99999.9};
+    row.upPeak = UpPeak{.passengers = 50.0,
+                        .expectedStops = 63.0,
+                        .highestReversal = 63.0,
+                        .roundTripSeconds = 99999.9,
+                        .intervalSeconds = 99999.9,
+                        .fiveMinuteCapacity = 99999.9,
+                        .fiveMinuteCapacityPercent = 99999.9};
     row.meets = StudyRow::Judgement{true, true, true};
     // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
     Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
@@ -402,6 +408,55 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
                                   SeriesCsv::Header());
     EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
         << seriesLines.back();
+}
+
+// A building of the planner's own is stated in each output that states a scenario: its floors,
+// the people of each floor and the car's rated load in the title, the calculation's stops and
+// reversal floor among the answers, and their columns in the CSV files, which a design that does
+// not give them leaves out (above).
+TEST(ReportTableTest, ABuildingOfItsOwnIsStatedInEachOutput) {
+    Scenario building = DefaultScenario();
+    building.floors = 6;
+    building.population = {0, 30, 30, 0, 20};
+    building.employees = 80;
+    building.ratedLoad = 630;
+    const CarCountStudy::Plan plan = StudyPlan({2, 3}, 2, 5, 60, {building});
+    ASSERT_TRUE(plan.StatesTheBuilding());
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 2);
+    ASSERT_EQ(rows.size(), 2U);
+    std::ostringstream table;
+    ReportTable::WriteTable(table, plan, rows);
+    std::string text = table.str();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    EXPECT_NE(text.find("Capacity 8, rated load 630 kg (8 persons), 15 s a floor, doors 0 s, "
+                        "transfer one frame (0.33 s), peaked rush, 6 floors, 0,30x2,0,20 people a "
+                        "floor from floor 2, 80 employees"),
+              std::string::npos)
+        << text;
+    const auto upPeak = UpPeak::For(building, 1, 60);
+    EXPECT_NE(
+        text.find("By the round-trip calculation a full car of 8 stops at S = " +
+                  ReportFormat::Fixed(upPeak->expectedStops, 2) +
+                  " floors and turns back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
+                  " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s."),
+        std::string::npos)
+        << text;
+
+    std::ostringstream csv;
+    const std::vector<Scenario> design = plan.design.Scenarios();
+    ReportTable::WriteCsv(csv, rows, plan.VariesTheDay(), {}, design);
+    const auto csvLines = Lines(csv.str());
+    ASSERT_EQ(csvLines.size(), 3U);
+    EXPECT_TRUE(
+        csvLines[0].starts_with("capacity,rated_load,floor_time,door_time,transfer_time,"
+                                "rush,floors,population,cars,days,employees,"))
+        << csvLines[0];
+    EXPECT_TRUE(csvLines[1].starts_with("8,630,15,0,0.333,peaked,6,\"0,30x2,0,20\",2,2,80,"))
+        << csvLines[1];
+    std::ostringstream series;
+    SeriesCsv::Write(series, rows, true, {}, design);
+    EXPECT_TRUE(Lines(series.str())[1].starts_with("8,630,15,0,0.333,peaked,6,\"0,30x2,0,20\",2,"))
+        << Lines(series.str())[1];
 }
 
 // The number a cell of the table gives, and the "± x" after it.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "common/FrameSchedule.h"
 #include "report/study/CarCountStudy.h"
@@ -58,6 +61,66 @@ TEST(UpPeakTest, TheRoundTripCalculationAsWorkedByHand) {
     EXPECT_FALSE(UpPeak::For(nobody, 3, 60)->fiveMinuteCapacityPercent);
 }
 
+// The expected stops S and highest reversal floor H of the unequal-demand form, worked by hand
+// for P passengers: S = N - sum (1 - U_i/U)^P, H = N - sum over j < N of (U_1/U + ... +
+// U_j/U)^P, and the round trip they give at 10 s a floor, 2 s of doors and 1 s a transfer.
+TEST(UpPeakTest, StopsAndReversalFloorFromThePopulations) {
+    const struct {
+        const char* building;
+        std::vector<std::int64_t> population;
+        double passengers;
+        double stops;
+        double reversal;
+    } cases[] = {
+        // Four equal floors: S = 4 - 4 (3/4)^8, H = 4 - (1/4)^8 - (2/4)^8 - (3/4)^8.
+        {"four equal floors",
+         {100, 100, 100, 100},
+         8.0,
+         4.0 - 4.0 * std::pow(0.75, 8.0),
+         4.0 - std::pow(0.25, 8.0) - std::pow(0.5, 8.0) - std::pow(0.75, 8.0)},
+        // One floor above the ground floor: one stop, one floor up, whatever the load.
+        {"one floor only", {60}, 8.0, 1.0, 1.0},
+        {"one floor only, 6.4 passengers", {60}, 6.4, 1.0, 1.0},
+        // Nobody on floor 3: S = 3 - 2 (1/2)^8 - 1, H = 3 - 2 (1/2)^8.
+        {"a floor in the middle with no one",
+         {50, 0, 50},
+         8.0,
+         2.0 - 2.0 / 256.0,
+         3.0 - 2.0 / 256.0},
+        // Nobody on the top floor: the car never goes there. S as above, H = 3 - (1/2)^8 - 1.
+        {"no one on the top floor", {50, 50, 0}, 8.0, 2.0 - 2.0 / 256.0, 2.0 - 1.0 / 256.0},
+        // One passenger stops once, at the average floor: 1 x 0.5 + 3 x 0.5.
+        {"one passenger", {50, 0, 50}, 1.0, 1.0, 2.0},
+        // Without populations everyone works on the top floor.
+        {"the program's building", {}, 8.0, 1.0, 4.0},
+    };
+    for (const auto& c : cases) {
+        Scenario building = WithCars(2);
+        if (!c.population.empty()) {
+            building.floors = static_cast<std::int64_t>(c.population.size()) + 1;
+            building.population = c.population;
+        }
+        building.floorTravelTime = 10.0F;
+        building.doorTime = 2.0F;
+        building.transferTime = 1.0F;
+        const auto upPeak = UpPeak::For(building, 2, 60, c.passengers);
+        ASSERT_TRUE(upPeak) << c.building;
+        EXPECT_EQ(upPeak->passengers, c.passengers) << c.building;
+        EXPECT_NEAR(upPeak->expectedStops, c.stops, 1e-12) << c.building;
+        EXPECT_NEAR(upPeak->highestReversal, c.reversal, 1e-12) << c.building;
+        EXPECT_NEAR(upPeak->roundTripSeconds,
+                    20.0 * c.reversal + 2.0 * (c.stops + 1.0) + 2.0 * c.passengers, 1e-9)
+            << c.building;
+        EXPECT_NEAR(upPeak->fiveMinuteCapacity,
+                    300.0 * c.passengers * 2.0 / upPeak->roundTripSeconds, 1e-9)
+            << c.building;
+    }
+    // Full cars carry the car's capacity.
+    Scenario full = WithCars(1);
+    full.carCapacity = 13;
+    EXPECT_EQ(UpPeak::For(full, 1, 60)->passengers, 13.0);
+}
+
 using SustainedCapacityTest = FreshDay<>;
 
 // One car in the program's rush has a queue standing from the first minutes to past nine: every
@@ -107,6 +170,35 @@ TEST_F(SustainedCapacityTest, TheCalculationHoldsForFullCarsOfEverySizeAndSpeed)
             EXPECT_GT(calculated, *sustained) << capacity << " at " << floorTime;
             EXPECT_LT(calculated, 1.1 * *sustained) << capacity << " at " << floorTime;
         }
+    }
+}
+
+// Among floors of unequal populations too: a full car's round trip of S stops and H floors up
+// and back, as the populations give them, is what the simulation's car keeps up, within the
+// frames' share of each floor and of each stop.
+TEST_F(SustainedCapacityTest, TheCalculationHoldsForTheFloorsOfTheirPopulations) {
+    const struct {
+        const char* building;
+        std::vector<std::int64_t> population;
+    } cases[] = {
+        {"ten floors, the top one empty", {50, 50, 50, 50, 50, 50, 50, 50, 0}},
+        {"twenty equal floors", std::vector<std::int64_t>(19, 30)},
+        {"most people low down", {200, 100, 50, 25, 25}},
+        {"two floors", {400}},
+    };
+    for (const auto& c : cases) {
+        Scenario building = WithCars(1);
+        building.customerWindowEnd = building.customerWindowStart;
+        building.floors = static_cast<std::int64_t>(c.population.size()) + 1;
+        building.population = c.population;
+        building.employees =
+            std::accumulate(c.population.begin(), c.population.end(), std::int64_t{0});
+        const auto sustained =
+            CarCountStudy::RunDay(building, 3, 60)[DayFigure::SustainedFiveMinutes];
+        ASSERT_TRUE(sustained) << c.building;
+        const double calculated = UpPeak::For(building, 1, 60)->fiveMinuteCapacity;
+        EXPECT_GT(calculated, *sustained) << c.building;
+        EXPECT_LT(calculated, 1.1 * *sustained) << c.building;
     }
 }
 
