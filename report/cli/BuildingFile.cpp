@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "platform/BoundedFile.h"
 #include "platform/FailureText.h"
@@ -41,6 +42,13 @@ BuildingFile::Value ValueOf(const toml::node& node) {
         value.kind = BuildingFile::Value::Text;
         value.text = text->get();
     } else if (const auto* array = node.as_array()) {
+        if (!array->empty() && array->is_homogeneous(toml::node_type::string)) {
+            value.kind = BuildingFile::Value::Texts;
+            for (const toml::node& element : *array) {
+                value.texts.push_back(element.as_string()->get());
+            }
+            return value;
+        }
         value.kind = BuildingFile::Value::Numbers;
         for (const toml::node& element : *array) {
             const auto each = NumberOf(element);
@@ -60,6 +68,9 @@ std::string Shown(const BuildingFile::Value& value) {
         return value.text;
     }
     std::string shown;
+    for (const std::string& text : value.texts) {
+        shown += (shown.empty() ? "" : ",") + text;
+    }
     for (const auto& number : value.numbers) {
         shown += shown.empty() ? "" : ",";
         shown += NumberText(number);
@@ -93,11 +104,11 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
     const BoundedFile::Contents file = BoundedFile::Read(path, MaxFileBytes);
     switch (file.outcome) {
         case BoundedFile::Outcome::Failed:
-            return {{}, {}, FailureText(path, "read", file.error)};
+            return {{}, {}, {}, FailureText(path, "read", file.error)};
         case BoundedFile::Outcome::NotRegular:
-            return {{}, {}, path + " is " + file.kind + ", not a building file"};
+            return {{}, {}, {}, path + " is " + file.kind + ", not a building file"};
         case BoundedFile::Outcome::TooLarge:
-            return {{}, {}, path + " is larger than 1 MB, too large for a building file"};
+            return {{}, {}, {}, path + " is larger than 1 MB, too large for a building file"};
         case BoundedFile::Outcome::Read:
             break;
     }
@@ -107,20 +118,24 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
     } catch (const toml::parse_error& error) {
         return {{},
                 {},
+                {},
                 path + ":" + std::to_string(error.source().begin.line) +
                     ": not a TOML file: " + std::string(error.description())};
     }
     Read read;
-    // The scenario tables, where the key holds an array of them; any other value of the key is
-    // a setting, which the options refuse.
-    if (const toml::array* scenarios = table[ScenarioKey].as_array();
-        scenarios != nullptr && scenarios->is_array_of_tables() && !scenarios->empty()) {
-        for (const toml::node& each : *scenarios) {
-            const toml::table& scenario = *each.as_table();
-            read.scenarios.push_back(
-                {SettingsOf(scenario), static_cast<std::int64_t>(scenario.source().begin.line)});
+    // The scenario and period tables, where their key holds an array of them; any other value
+    // of the key is a setting, which the options refuse.
+    for (const auto& [key, tables] :
+         {std::pair{ScenarioKey, &read.scenarios}, std::pair{PeriodKey, &read.periods}}) {
+        if (const toml::array* each = table[key].as_array();
+            each != nullptr && each->is_array_of_tables() && !each->empty()) {
+            for (const toml::node& node : *each) {
+                const toml::table& one = *node.as_table();
+                tables->push_back(
+                    {SettingsOf(one), static_cast<std::int64_t>(one.source().begin.line)});
+            }
+            table.erase(key);
         }
-        table.erase(ScenarioKey);
     }
     read.settings = SettingsOf(table);
     return read;
