@@ -97,20 +97,38 @@ struct Scenario {
         period = std::move(traffic);
     }
 
-    // The minutes in which the rush's employees may come.
+    // The minutes in which the rush's employees may come. A steady rush's are worked out, not
+    // counted minute by minute, and one that would take more than MostRushMinutes takes that many.
     constexpr std::int64_t ArrivalMinutes() const {
         if (rush == Rush::Peaked) {
             return rushMinutes;
         }
         // Every minute brings steadyPercent / 5 % of them, the last what is left.
-        if (steadyPercent <= 0.0) {
+        if (steadyPercent <= 0.0 || employees <= 0) {
             return 0;
         }
-        std::int64_t minutes = 0;
+        const double estimate = (static_cast<double>(employees) - 0.5) /
+                                (steadyPercent / 100.0 / 5.0 * static_cast<double>(employees));
+        if (!(estimate < static_cast<double>(MostRushMinutes))) {
+            return MostRushMinutes;
+        }
+        // The first minute by whose end all have come lies a step or two from the estimate.
+        auto minutes = static_cast<std::int64_t>(estimate);
+        while (minutes > 0 && SteadyArrivedBy(minutes - 1) >= employees) {
+            --minutes;
+        }
         while (SteadyArrivedBy(minutes) < employees) {
             ++minutes;
         }
         return minutes;
+    }
+
+    // The minutes of the rush that begin before the day ends: nobody comes after them.
+    constexpr std::int64_t RushMinutesInDay() const {
+        if (dayEnd < rushStart) {
+            return 0;
+        }
+        return static_cast<std::int64_t>((dayEnd - rushStart) / SecondsPerMinute) + 1;
     }
 
     // How many of a steady rush have come by the end of minute `minutes` of it.
@@ -127,6 +145,9 @@ struct Scenario {
     }
 
     static constexpr std::int64_t SecondsPerMinute = 60;
+    // The most minutes a rush counts, some two million years: far more than any day has, and
+    // few enough that they are counted exactly.
+    static constexpr std::int64_t MostRushMinutes = std::int64_t{1} << 40;
     // The most floors a day is run with: a person keeps one bit for each floor whose queue holds
     // them, in 64 bits.
     static constexpr std::int64_t MaxFloors = 64;

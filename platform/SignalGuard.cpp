@@ -1,10 +1,15 @@
 #include "platform/SignalGuard.h"
 
+#include <atomic>
+
 namespace elevator {
 
 namespace {
 
-volatile std::sig_atomic_t receivedSignal = 0;
+// Read by a study's worker threads as well, whichever thread the handler runs on: an atomic
+// that needs no lock may be written in a signal handler.
+std::atomic<int> receivedSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 volatile std::sig_atomic_t suspendRequested = 0;
 volatile std::sig_atomic_t continued = 0;
 

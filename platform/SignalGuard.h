@@ -34,7 +34,8 @@ class SignalGuard {
     // The last of the day-ending signals received since the guard was made, or 0.
     static int ReceivedSignal();
 
-    // Whether one of them has been received: the day is ending.
+    // Whether one of them has been received: the day is ending. Both may be asked from any
+    // thread.
     static bool DayIsEnding();
 
     // Whether SIGTSTP has arrived and not been taken yet: the day is about to be suspended.

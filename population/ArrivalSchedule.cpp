@@ -1,5 +1,6 @@
 #include "population/ArrivalSchedule.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string_view>
 #include <utility>
@@ -71,10 +72,13 @@ ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::mt19937 eng
         schedule.passengers = DrawPassengers(scenario, schedule.engine);
         return schedule;
     }
+    // A steady rush too slow to bring everyone within the day has the day's minutes only.
+    const std::int64_t minutes =
+        scenario.rush == Scenario::Rush::Steady
+            ? std::min(scenario.ArrivalMinutes(), scenario.RushMinutesInDay())
+            : scenario.ArrivalMinutes();
     ArrivalSchedule schedule{
-        std::vector<std::int32_t>(static_cast<std::size_t>(scenario.ArrivalMinutes())),
-        {},
-        std::move(engine)};
+        std::vector<std::int32_t>(static_cast<std::size_t>(minutes)), {}, std::move(engine)};
     if (scenario.rush == Scenario::Rush::Steady) {
         // An equal share each minute: nothing is drawn.
         for (std::size_t minute = 0; minute < schedule.employeesPerMinute.size(); ++minute) {

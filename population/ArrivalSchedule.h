@@ -9,10 +9,10 @@
 namespace elevator {
 
 // The day's arrivals as its random engine draws them, once, before the day begins: how many
-// employees come in each minute of the rush, or, in a period of traffic, each of its passengers
-// (when, from where, to where); and the engine as the draws left it. A day given a schedule
-// runs as if it had drawn it itself, so one schedule serves every day of the same seed and
-// arrivals, whatever its cars.
+// employees come in each minute of the rush (of a steady one, in those that begin within the
+// day), or, in a period of traffic, each of its passengers (when, from where, to where); and
+// the engine as the draws left it. A day given a schedule runs as if it had drawn it itself, so
+// one schedule serves every day of the same seed and arrivals, whatever its cars.
 struct ArrivalSchedule {
     // One of a period's passengers.
     struct Appearance {

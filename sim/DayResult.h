@@ -46,6 +46,9 @@ struct DayResult {
     std::size_t stillRiding = 0;
     // The day's exit status, as elevator-sim would end with it.
     int status = 0;
+    // Whether a stop ended the day before its end (see HeadlessDay::Options::StoppingWhen): what
+    // it holds is then only the part of the day that ran.
+    bool cutShort = false;
 
     // How the day ran up to a time, when asked for (see HeadlessDay::Options::Tracing): each
     // car's floor whenever it changed or the car set off or stopped, so that a line through

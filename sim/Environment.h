@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -40,6 +41,9 @@ struct Environment {
     // Whether the shell's signals end, suspend and continue the day cleanly once it has
     // started (see SignalGuard).
     bool handleSignals = false;
+    // For a day that does not follow the signals itself: asked after every frame, and once it
+    // says so the day ends there, before its time. None: the day runs to its end.
+    std::function<bool()> stopRequested{};
     // The descriptor the input is read from; when it is a terminal, its echo and line editing
     // are off for the day (see TerminalMode). None: the terminal is left alone.
     std::optional<int> inputTerminal;

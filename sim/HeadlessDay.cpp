@@ -44,6 +44,11 @@ HeadlessDay::Options& HeadlessDay::Options::Tracing(SimTime until) {
     return *this;
 }
 
+HeadlessDay::Options& HeadlessDay::Options::StoppingWhen(std::function<bool()> stop) {
+    stopRequested = std::move(stop);
+    return *this;
+}
+
 DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const Options& options) {
     VirtualClock clock(VirtualClock::NanosecondsPerSecond,
                        CountsPerFrame(VirtualClock::NanosecondsPerSecond, options.framesPerSecond));
@@ -59,12 +64,19 @@ DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const O
     environment.arrivals = options.arrivals;
     environment.skipQuietFrames = !options.frameByFrame;
     environment.observer = &recorder;
+    environment.stopRequested = options.stopRequested;
     const DayScope day(environment, scenario);
     const int status = Simulation::GetInstance().RunScenario();
+    // A day ends at its first frame past closing time, or a period's once its every passenger
+    // has arrived, unless something ended it before.
+    const Simulation& simulation = Simulation::GetInstance();
+    const bool cutShort = simulation.GetSimTime() <= scenario.dayEnd && !simulation.PeriodIsOver();
     if (options.inspect) {
         options.inspect();
     }
-    return recorder.Finish(status);
+    DayResult result = recorder.Finish(status);
+    result.cutShort = cutShort;
+    return result;
 }
 
 DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed) {

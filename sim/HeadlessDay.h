@@ -35,6 +35,9 @@ class HeadlessDay {
         Options& WithArrivals(const ArrivalSchedule& schedule);
         // Keeps the day's trace up to `until` (see DayResult::Trace).
         Options& Tracing(SimTime until);
+        // Ends the day after the first frame at which `stop` says so, cut short (see
+        // DayResult::cutShort); it is asked after every frame.
+        Options& StoppingWhen(std::function<bool()> stop);
 
         int framesPerSecond = MaxFramesPerSecond;
         std::optional<std::filesystem::path> filesFolder;
@@ -43,6 +46,7 @@ class HeadlessDay {
         std::function<void()> inspect;
         const ArrivalSchedule* arrivals = nullptr;
         std::optional<SimTime> traceUntil;
+        std::function<bool()> stopRequested;
     };
 
     static DayResult Run(const Scenario& scenario, std::uint32_t seed, const Options& options);

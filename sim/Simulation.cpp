@@ -134,6 +134,8 @@ int Simulation::RunDay() {
             RunFrame();
             if (signals) {
                 FollowSignals(*signals, terminal);
+            } else if (environment.stopRequested && environment.stopRequested()) {
+                Stop();
             }
             if (screen.GetFailure()) {
                 Stop();

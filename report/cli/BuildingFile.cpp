@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/BoundedFile.h"
 #include "platform/FailureText.h"
@@ -63,30 +66,83 @@ BuildingFile::Value ValueOf(const toml::node& node) {
     return value;
 }
 
-std::string Shown(const BuildingFile::Value& value) {
+// The file's text by lines, to quote a value as it was written.
+class SourceLines {
+  public:
+    explicit SourceLines(std::string_view text) {
+        // toml++ counts no column for a byte order mark.
+        if (text.starts_with("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+        }
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+
+    // The text of `node` as the file gives it ("1e-400", "8.0"), where it lies on one line;
+    // none otherwise. toml++ counts a line's columns in characters from 1: before a number on
+    // its line there can be nothing but ASCII (a bare key, a bracket, another number), so they
+    // are its bytes.
+    std::optional<std::string> Written(const toml::node& node) const {
+        const toml::source_region& region = node.source();
+        if (region.begin.line != region.end.line || region.begin.line == 0 ||
+            region.begin.line > lines.size() || region.begin.column == 0) {
+            return std::nullopt;
+        }
+        const std::string_view line = lines[region.begin.line - 1];
+        const std::size_t begin = region.begin.column - 1;
+        const std::size_t end = region.end.column - 1;
+        if (begin >= end || end > line.size()) {
+            return std::nullopt;
+        }
+        return std::string(line.substr(begin, end - begin));
+    }
+
+  private:
+    std::vector<std::string_view> lines;
+};
+
+// The value as a message shows it: a text as it reads, numbers as the file writes them, those
+// of an array separated by commas ("8,13,16").
+std::string Shown(const toml::node& node, const BuildingFile::Value& value,
+                  const SourceLines& source) {
     if (value.kind == BuildingFile::Value::Text) {
         return value.text;
     }
-    std::string shown;
-    for (const std::string& text : value.texts) {
-        shown += (shown.empty() ? "" : ",") + text;
+    if (value.kind == BuildingFile::Value::Texts) {
+        std::string shown;
+        for (const std::string& text : value.texts) {
+            shown += (shown.empty() ? "" : ",") + text;
+        }
+        return shown;
     }
-    for (const auto& number : value.numbers) {
-        shown += shown.empty() ? "" : ",";
-        shown += NumberText(number);
+    const auto written = [&source](const toml::node& number, const Axis::FileValue::Number& read) {
+        return source.Written(number).value_or(NumberText(read));
+    };
+    if (const auto* array = node.as_array(); array != nullptr) {
+        std::string shown;
+        for (std::size_t index = 0; index < value.numbers.size(); ++index) {
+            if (index > 0) {
+                shown += ',';
+            }
+            shown += written(*array->get(index), value.numbers[index]);
+        }
+        return shown;
     }
-    return shown;
+    return value.numbers.empty() ? std::string() : written(node, value.numbers.front());
 }
 
 // The settings of `table`, in the order the file gives them, so that the first fault named is
 // the first one there.
-std::vector<BuildingFile::Setting> SettingsOf(const toml::table& table) {
+std::vector<BuildingFile::Setting> SettingsOf(const toml::table& table, const SourceLines& source) {
     std::vector<BuildingFile::Setting> settings;
     for (const auto& [key, node] : table) {
         BuildingFile::Setting setting;
         setting.key = std::string(key.str());
         setting.value = ValueOf(node);
-        setting.shown = Shown(setting.value);
+        setting.shown = Shown(node, setting.value, source);
         setting.line = static_cast<std::int64_t>(key.source().begin.line);
         settings.push_back(std::move(setting));
     }
@@ -122,6 +178,7 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
                 path + ":" + std::to_string(error.source().begin.line) +
                     ": not a TOML file: " + std::string(error.description())};
     }
+    const SourceLines source(file.text);
     Read read;
     // The scenario and period tables, where their key holds an array of them; any other value
     // of the key is a setting, which the options refuse.
@@ -132,12 +189,12 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
             for (const toml::node& node : *each) {
                 const toml::table& one = *node.as_table();
                 tables->push_back(
-                    {SettingsOf(one), static_cast<std::int64_t>(one.source().begin.line)});
+                    {SettingsOf(one, source), static_cast<std::int64_t>(one.source().begin.line)});
             }
             table.erase(key);
         }
     }
-    read.settings = SettingsOf(table);
+    read.settings = SettingsOf(table, source);
     return read;
 }
 

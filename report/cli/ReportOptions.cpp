@@ -11,6 +11,7 @@
 #include "report/cli/BuildingFile.h"
 #include "report/cli/PeriodTables.h"
 #include "report/study/DayReplay.h"
+#include "report/study/PlanSize.h"
 #include "report/study/ReportFormat.h"
 #include "report/study/ValueText.h"
 #include "sim/CarCountPrompt.h"
@@ -269,6 +270,9 @@ std::unique_ptr<CLI::App> CommandLine(std::vector<std::string>& values, ReportOp
 
 ParsedReportOptions Failure(std::string message) { return {std::nullopt, std::move(message)}; }
 
+// What the user wrote, in quotes, as a one-line message shows it (see ValueText::Shown).
+std::string Quoted(std::string_view text) { return "'" + ValueText::Shown(text) + "'"; }
+
 // The option CLI11 names in an argument mismatch ("--days: 1 required N missing", "csv was
 // given a disallowed flag override"), and whether it was given a value it does not take.
 std::pair<std::string, bool> MismatchOf(const std::string& message) {
@@ -277,6 +281,18 @@ std::pair<std::string, bool> MismatchOf(const std::string& message) {
         return {"--" + message.substr(0, message.size() - overridden.size()), true};
     }
     return {message.substr(0, message.find(':')), false};
+}
+
+// What the first of `values` that makes no day still needs (see Axis::refuse), if one does not.
+std::optional<std::string> Refused(const Axis& axis, const Axis::Values& values) {
+    if (axis.refuse) {
+        for (const Scenario& value : values) {
+            if (auto needs = axis.refuse(value)) {
+                return needs;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // The values an input was given, where (its option, or the file's line and key, for the
@@ -344,8 +360,9 @@ std::optional<std::string> BothWays(const GivenInputs& level) {
         }
         const Given& one = *level[axis];
         const Given& other = *level[Axis::IndexOf(*alternative)];
-        return one.from + " " + one.shown + " gives the " + alternative->name +
-               " another way: it cannot go with " + other.from + " " + other.shown;
+        return one.from + " " + ValueText::Shown(one.shown) + " gives the " + alternative->name +
+               " another way: it cannot go with " + other.from + " " +
+               ValueText::Shown(other.shown);
     }
     return std::nullopt;
 }
@@ -369,13 +386,13 @@ std::optional<std::string> ReadSetting(const std::string& path,
             return each.fileKinds != 0 && each.name == "--" + setting.key;
         });
     if (option == valueOptions.end()) {
-        return where + "unknown key '" + setting.key + "'";
+        return where + "unknown key " + Quoted(setting.key);
     }
-    if ((option->fileKinds & setting.value.kind) == 0) {
+    if (!setting.value.TakenBy(option->fileKinds)) {
         return where + setting.key + " takes " + option->fileWanted;
     }
     const std::string refused =
-        where + setting.key + " needs " + option->wanted + ", not '" + setting.shown + "'";
+        where + setting.key + " needs " + option->wanted + ", not " + Quoted(setting.shown);
     if (option->axis == nullptr) {
         if (inScenario) {
             return where + setting.key +
@@ -387,6 +404,9 @@ std::optional<std::string> ReadSetting(const std::string& path,
     auto values = option->axis->readFile(setting.value);
     if (!values) {
         return refused;
+    }
+    if (const auto needs = Refused(*option->axis, *values)) {
+        return where + setting.key + " needs " + *needs + ", not " + Quoted(setting.shown);
     }
     inputs[Axis::IndexOf(*option->axis)] =
         Given{std::move(*values), where + setting.key, setting.shown};
@@ -429,7 +449,7 @@ std::optional<std::string> ReadBuildingFile(const std::string& path, ReportOptio
         }
         for (const NamedScenario& before : inputs.named) {
             if (before.name == scenario.name) {
-                return where + "a second scenario named '" + scenario.name + "'";
+                return where + "a second scenario named " + Quoted(scenario.name);
             }
         }
         inputs.named.push_back(std::move(scenario));
@@ -530,11 +550,12 @@ std::optional<std::string> FixedByPopulation(const Inputs& inputs, const NamedSc
     if (const auto [given, floors] = differing("floors"); given != nullptr) {
         return population->from + " needs " + std::to_string(floors.floors - 1) +
                " numbers, one for each floor from 2 to " + std::to_string(floors.floors) + " (" +
-               given->from + " " + given->shown + "), not '" + population->shown + "'";
+               given->from + " " + ValueText::Shown(given->shown) + "), not " +
+               Quoted(population->shown);
     }
     if (const auto [given, employees] = differing("employees"); given != nullptr) {
         return given->from + " needs " + std::to_string(building.employees) + ", the people of " +
-               population->from + " '" + population->shown + "', not '" + given->shown + "'";
+               population->from + " " + Quoted(population->shown) + ", not " + Quoted(given->shown);
     }
     return std::nullopt;
 }
@@ -563,14 +584,92 @@ std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario
         }
         if (values[axis].size() > 1) {
             const Given& given = *inputs.Of(axis, named);
-            return given.from + " takes one value " + why + ", not '" + given.shown + "'";
+            return given.from + " takes one value " + why + ", not " + Quoted(given.shown);
         }
         axes[axis].set(scenario, values[axis].front());
     }
     return std::nullopt;
 }
 
-// The design the inputs give; what was wrong, if anything.
+// The size of the plan of these options, on the threads its jobs have.
+PlanSize SizeOf(const ReportOptions& options) {
+    return {options.days, std::min(options.jobs, ReportOptions::DefaultJobs()),
+            options.seriesFile.has_value()};
+}
+
+// The plan's size, if it passes the limits (see PlanSize): what it is, and what narrows it.
+std::optional<std::string> Oversized(const PlanSize& size, const ReportOptions& options,
+                                     const std::string& narrower) {
+    if (!size.BeyondTheLimits()) {
+        return std::nullopt;
+    }
+    const bool moreJobsHelp =
+        size.Seconds() > PlanSize::MostSeconds && options.jobs < ReportOptions::DefaultJobs();
+    return size.Words() + ": give " + narrower +
+           (moreJobsHelp ? ", fewer --days or more --jobs" : ", or fewer --days");
+}
+
+std::vector<std::int64_t> CarCounts(const Axis::Values& values) {
+    std::vector<std::int64_t> cars;
+    for (const Scenario& value : values) {
+        cars.push_back(value.cars);
+    }
+    return cars;
+}
+
+// The size of the grid of `values`, before it is built: its cases are every combination of the
+// lists but the cars', each at those car counts. Only the cars, the employees and the floors
+// change what a case takes, and each of them evenly, so their averages tell.
+std::optional<std::string> OversizedGrid(const std::vector<Axis::Values>& values,
+                                         const ReportOptions& options) {
+    const std::span<const Axis> axes = Axis::Axes();
+    double cases = 1.0;
+    std::vector<std::pair<std::size_t, std::size_t>> listed;
+    for (std::size_t axis = 0; axis < axes.size(); ++axis) {
+        if (values[axis].size() > 1) {
+            listed.emplace_back(values[axis].size(), axis);
+        }
+        if (&axes[axis] != &Axis::Cars() && !values[axis].empty()) {
+            cases *= static_cast<double>(values[axis].size());
+        }
+    }
+    const auto average = [&values, &options](const char* key, double programs) {
+        const Axis& axis = *Axis::Find(key);
+        const Axis::Values& given = values[Axis::IndexOf(axis)];
+        double sum = 0.0;
+        for (const Scenario& value : given) {
+            sum += axis.get(value, options.framesPerSecond);
+        }
+        return given.empty() ? programs : sum / static_cast<double>(given.size());
+    };
+    const Scenario program = DefaultScenario();
+    PlanSize size = SizeOf(options);
+    size.Add(cases, CarCounts(values[Axis::IndexOf(Axis::Cars())]),
+             average("employees", static_cast<double>(program.employees)),
+             average("floors", static_cast<double>(program.floors)));
+    // The longest lists first: they narrow it most.
+    std::sort(listed.rbegin(), listed.rend());
+    std::string narrower;
+    for (const auto& [count, axis] : listed) {
+        narrower += (narrower.empty() ? "fewer values to --" : ", --") + axes[axis].key + " (" +
+                    std::to_string(count) + ")";
+    }
+    return Oversized(size, options, narrower.empty() ? "fewer car counts" : narrower);
+}
+
+// The size of a design already built, named scenarios or one input at a time.
+std::optional<std::string> OversizedDesign(const ReportOptions& options,
+                                           const std::string& narrower) {
+    PlanSize size = SizeOf(options);
+    for (const Design::Case& each : options.design.cases) {
+        size.Add(1.0, each.cars, static_cast<double>(each.scenario.employees),
+                 static_cast<double>(each.scenario.floors));
+    }
+    return Oversized(size, options, narrower);
+}
+
+// The design the inputs give; what was wrong, if anything, the plan's size beyond the limits
+// among it.
 std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& options) {
     const std::size_t cars = Axis::IndexOf(Axis::Cars());
     std::vector<const GivenInputs*> levels = {&inputs.commandLine, &inputs.file};
@@ -614,13 +713,18 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
                 cases.push_back(each);
             }
         }
+        const std::string narrower =
+            "fewer [[scenario]] tables (" + std::to_string(cases.size()) + ") or car counts";
         options.design = Design::Named(std::move(cases));
-        return std::nullopt;
+        return OversizedDesign(options, narrower);
     }
     if (auto error = ValuesOfAll(inputs, nullptr, values)) {
         return error;
     }
     if (!options.sensitivity) {
+        if (auto error = OversizedGrid(values, options)) {
+            return error;
+        }
         options.design = Design::Grid(DefaultScenario(), values);
         return std::nullopt;
     }
@@ -628,12 +732,9 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
     if (auto error = OneScenario(inputs, nullptr, values, "with --sensitivity", base)) {
         return error;
     }
-    std::vector<std::int64_t> carCounts;
-    for (const Scenario& value : values[cars]) {
-        carCounts.push_back(value.cars);
-    }
-    options.design = Design::OneAtATime(base, carCounts, options.framesPerSecond);
-    return std::nullopt;
+    options.design = Design::OneAtATime(base, CarCounts(values[cars]), options.framesPerSecond);
+    return OversizedDesign(options,
+                           "fewer car counts (" + std::to_string(values[cars].size()) + ")");
 }
 
 }  // namespace
@@ -673,7 +774,7 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
         return Failure(error.what());
     }
     if (const auto extras = app->remaining(); !extras.empty()) {
-        return Failure("unknown option '" + extras.front() + "'");
+        return Failure("unknown option " + Quoted(extras.front()));
     }
     const auto& valueOptions = ValueOptions();
     const auto given = [&app](const ValueOption& option) { return app->count(option.name) > 0; };
@@ -695,7 +796,7 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
             continue;
         }
         const std::string refused =
-            option.name + " needs " + option.wanted + ", not '" + values[i] + "'";
+            option.name + " needs " + option.wanted + ", not " + Quoted(values[i]);
         if (option.axis == nullptr) {
             if (!option.read(values[i], options)) {
                 return Failure(refused);
@@ -705,6 +806,9 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
         auto read = option.axis->readText(values[i]);
         if (!read) {
             return Failure(refused);
+        }
+        if (const auto needs = Refused(*option.axis, *read)) {
+            return Failure(option.name + " needs " + *needs + ", not " + Quoted(values[i]));
         }
         inputs.commandLine[Axis::IndexOf(*option.axis)] =
             Given{std::move(*read), option.name, values[i]};

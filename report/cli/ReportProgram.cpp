@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -58,10 +59,11 @@ std::string Result(const ReportOptions& options, const CarCountStudy::Plan& plan
     return result.str();
 }
 
-}  // namespace
-
-int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream& out,
-                       std::ostream& errors, bool showProgress) {
+// The whole run, saying in `holding` what it holds while it makes each part, so that running
+// out of memory is said with what could not be held.
+int RunHolding(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& errors,
+               bool showProgress, std::string& holding) {
+    holding = "the options and their plan";
     const auto parsed = ReportOptions::Parse(arguments);
     if (!parsed.options) {
         errors << Name << parsed.error << " (see --help)\n";
@@ -106,6 +108,12 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
     }
 
     const CarCountStudy::Plan plan = options.StudyPlan();
+    std::size_t rowsAsked = 0;
+    for (const Design::Case& each : plan.design.cases) {
+        rowsAsked += each.cars.size();
+    }
+    holding = "the study of " + std::to_string(rowsAsked) + (rowsAsked == 1 ? " row" : " rows") +
+              " of " + std::to_string(plan.days) + (plan.days == 1 ? " day" : " days") + " each";
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,
@@ -115,6 +123,7 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         SignalGuard::DayIsEnding);
     progress.Clear();
 
+    holding = options.csv ? "the CSV" : "the table";
     bool written = Emit(out, errors, "standard output", Result(options, plan, rows));
     const auto commit = [&errors, &written](ReportFile& file, const std::string& text) {
         if (const auto error = file.Commit(text)) {
@@ -123,17 +132,20 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         }
     };
     if (seriesFile) {
+        holding = "the series";
         std::ostringstream series;
         SeriesCsv::Write(series, rows, plan.VariesTheDay(), plan.design.Names(),
                          plan.design.Scenarios());
         commit(*seriesFile, series.str());
     }
     if (comparisonsFile) {
+        holding = "the comparisons";
         std::ostringstream comparisons;
         ComparisonsCsv::Write(comparisons, plan, rows);
         commit(*comparisonsFile, comparisons.str());
     }
     if (htmlFile) {
+        holding = "the page";
         // A stopped run replays no day.
         std::optional<DayReplay> replay;
         if (options.replay && SignalGuard::ReceivedSignal() == 0) {
@@ -145,6 +157,19 @@ int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream
         return 128 + stoppedBy;
     }
     return written ? 0 : 1;
+}
+
+}  // namespace
+
+int ReportProgram::Run(std::span<const std::string_view> arguments, std::ostream& out,
+                       std::ostream& errors, bool showProgress) {
+    std::string holding;
+    try {
+        return RunHolding(arguments, out, errors, showProgress, holding);
+    } catch (const std::bad_alloc&) {
+        errors << Name << "not enough memory to hold " << holding << '\n';
+        return 1;
+    }
 }
 
 }  // namespace elevator

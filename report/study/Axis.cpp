@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -69,34 +70,44 @@ std::optional<std::vector<std::int64_t>> FileWholeNumbers(const FileValue& value
     return numbers;
 }
 
-// The file's numbers as decimals from `lowest` to `highest`, each once, ascending; none if one
-// is outside them, or there are none.
-std::optional<std::vector<double>> FileDecimals(const FileValue& value, double lowest,
-                                                double highest) {
+// The file's numbers as decimals, in order.
+std::vector<double> FileDecimals(const FileValue& value) {
     std::vector<double> numbers;
     for (const FileValue::Number& number : value.numbers) {
-        const double decimal = *AsDecimal(number);
-        if (!(decimal >= lowest && decimal <= highest)) {
-            return std::nullopt;
-        }
-        numbers.push_back(decimal);
+        numbers.push_back(*AsDecimal(number));
     }
-    if (numbers.empty()) {
-        return std::nullopt;
-    }
-    std::sort(numbers.begin(), numbers.end());
-    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     return numbers;
 }
 
-// Seconds as a scenario keeps them, each once, ascending.
-std::vector<float> Seconds(const std::vector<double>& values) {
+// Decimals as the seconds a scenario keeps, each once, ascending, checked as the day takes them:
+// in single precision from `lowest` to `highest` (above `lowest` where `aboveLowest`), so that
+// 1e-320 is the 0 it becomes. None if one is outside them, or there are none.
+std::optional<std::vector<float>> Seconds(const std::vector<double>& values, double lowest,
+                                          double highest, bool aboveLowest = false) {
     std::vector<float> seconds;
     for (const double value : values) {
-        seconds.push_back(static_cast<float>(value));
+        const auto second = static_cast<float>(value);
+        if (!(second >= lowest && second <= highest) || (aboveLowest && second <= lowest)) {
+            return std::nullopt;
+        }
+        seconds.push_back(second);
     }
+    if (seconds.empty()) {
+        return std::nullopt;
+    }
+    std::sort(seconds.begin(), seconds.end());
     seconds.erase(std::unique(seconds.begin(), seconds.end()), seconds.end());
     return seconds;
+}
+
+// A decimal option's text: one number, or a list of them where `list`; unchecked, for Seconds.
+std::optional<std::vector<double>> DecimalsOf(std::string_view text, bool list) {
+    constexpr double any = std::numeric_limits<double>::max();
+    if (list) {
+        return ValueText::DecimalList(text, -any, any);
+    }
+    const auto number = ValueText::Read<double>(text, -any, any);
+    return number ? std::optional(std::vector<double>{*number}) : std::nullopt;
 }
 
 double ToTheMillisecond(double seconds) { return std::round(seconds / Millisecond) * Millisecond; }
@@ -171,25 +182,19 @@ Axis Seconds(Axis axis, float Scenario::*field, double lowest, double highest, b
         FileValue::WholeNumber | FileValue::Decimal | (list ? unsigned{FileValue::Numbers} : 0U);
     axis.fileWanted = list ? "a number or a list of them" : "a number";
     axis.readText = [=](std::string_view text) -> std::optional<Values> {
-        if (!list) {
-            const auto number = ValueText::Read<double>(text, lowest, highest);
-            if (!number) {
-                return std::nullopt;
-            }
-            return Values{Holding(field, *number)};
-        }
-        const auto numbers = ValueText::DecimalList(text, lowest, highest);
-        if (!numbers) {
+        const auto numbers = DecimalsOf(text, list);
+        const auto seconds = numbers ? Seconds(*numbers, lowest, highest) : std::nullopt;
+        if (!seconds) {
             return std::nullopt;
         }
-        return HoldingEach(field, Seconds(*numbers));
+        return HoldingEach(field, *seconds);
     };
     axis.readFile = [=](const FileValue& value) -> std::optional<Values> {
-        const auto numbers = FileDecimals(value, lowest, highest);
-        if (!numbers) {
+        const auto seconds = Seconds(FileDecimals(value), lowest, highest);
+        if (!seconds) {
             return std::nullopt;
         }
-        return HoldingEach(field, Seconds(*numbers));
+        return HoldingEach(field, *seconds);
     };
     axis.set = [field](Scenario& into, const Scenario& from) { into.*field = from.*field; };
     axis.get = [field](const Scenario& scenario, int) {
@@ -218,25 +223,18 @@ Axis Seconds(Axis axis, float Scenario::*field, double lowest, double highest, b
 Axis TransferSeconds(Axis axis, double highest, double size) {
     axis.fileKinds = FileValue::WholeNumber | FileValue::Decimal;
     axis.fileWanted = "a number";
-    const auto holding = [](double seconds) {
+    const auto holding =
+        [highest](const std::optional<std::vector<double>>& numbers) -> std::optional<Values> {
+        const auto seconds = numbers ? Seconds(*numbers, 0.0, highest, true) : std::nullopt;
+        if (!seconds) {
+            return std::nullopt;
+        }
         Scenario holder = DefaultScenario();
-        holder.transferTime = static_cast<float>(seconds);
+        holder.transferTime = seconds->front();
         return Values{holder};
     };
-    axis.readText = [=](std::string_view text) -> std::optional<Values> {
-        const auto number = ValueText::Read<double>(text, 0.0, highest);
-        if (!number || *number <= 0.0) {
-            return std::nullopt;
-        }
-        return holding(*number);
-    };
-    axis.readFile = [=](const FileValue& value) -> std::optional<Values> {
-        const auto number = FileDecimals(value, 0.0, highest);
-        if (!number || number->front() <= 0.0) {
-            return std::nullopt;
-        }
-        return holding(number->front());
-    };
+    axis.readText = [=](std::string_view text) { return holding(DecimalsOf(text, false)); };
+    axis.readFile = [=](const FileValue& value) { return holding(FileDecimals(value)); };
     axis.set = [](Scenario& into, const Scenario& from) { into.transferTime = from.transferTime; };
     axis.get = [](const Scenario& scenario, int framesPerSecond) {
         return scenario.transferTime
@@ -290,6 +288,27 @@ std::optional<Scenario> ReadRush(std::string_view text) {
     return rush;
 }
 
+// Whether a steady rush of `percent` brings anyone within the day, of the most employees the
+// report takes: a smaller share brings nobody, however many work there.
+bool BringsAnyone(double percent) {
+    Scenario most = DefaultScenario();
+    most.rush = Scenario::Rush::Steady;
+    most.steadyPercent = percent;
+    most.employees = MostEmployees;
+    return most.SteadyArrivedBy(most.RushMinutesInDay()) > 0;
+}
+
+// The smallest share that does, rounded up to three significant figures: half an employee of
+// the most over the day's minutes.
+std::string SmallestSteadyPercent() {
+    const double smallest = 0.5 * 100.0 * 5.0 /
+                            (static_cast<double>(DefaultScenario().RushMinutesInDay()) *
+                             static_cast<double>(MostEmployees));
+    const int decimals = 2 - static_cast<int>(std::floor(std::log10(smallest)));
+    const double scale = std::pow(10.0, decimals);
+    return ReportFormat::Fixed(std::ceil(smallest * scale) / scale, decimals);
+}
+
 std::string SteadyPercent(const Scenario& scenario) {
     return ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent));
 }
@@ -306,6 +325,13 @@ Axis RushProfile(Axis axis, double size) {
     };
     axis.readFile = [readText = axis.readText](const FileValue& value) {
         return readText(value.text);
+    };
+    axis.refuse = [](const Scenario& value) -> std::optional<std::string> {
+        if (value.rush != Scenario::Rush::Steady || BringsAnyone(value.steadyPercent)) {
+            return std::nullopt;
+        }
+        return "a steady share that brings someone within the day, P at least " +
+               SmallestSteadyPercent();
     };
     axis.set = [](Scenario& into, const Scenario& from) {
         into.rush = from.rush;
@@ -730,6 +756,15 @@ std::vector<Axis> MakeAxes() {
 }
 
 }  // namespace
+
+bool Axis::FileValue::TakenBy(unsigned kinds) const {
+    // A decimal is a number as a whole one is: where whole numbers are taken, one that is not
+    // whole is a value the key's reader refuses, alone or in a list alike.
+    if ((kinds & WholeNumber) != 0) {
+        kinds |= Decimal;
+    }
+    return (kinds & kind) != 0;
+}
 
 bool Axis::StatedFor(std::span<const Scenario> scenarios) const {
     return !statedWhereGiven ||

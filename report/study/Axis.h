@@ -40,6 +40,11 @@ struct Axis {
         std::vector<Number> numbers{};
         std::string text{};
         std::vector<std::string> texts{};
+
+        // Whether a key that takes values of `kinds` takes this one, to read and check it: it is
+        // of one of them, a decimal where whole numbers are (8.0 is then refused as a number
+        // that is not whole, as it is in a list).
+        bool TakenBy(unsigned kinds) const;
     };
 
     // The values an axis takes, each held in a scenario of its own: the axis's fields of it are
@@ -103,6 +108,10 @@ struct Axis {
     // for a list, ascending, each once); none when it gives no value of the axis.
     std::function<std::optional<Values>(std::string_view text)> readText{};
     std::function<std::optional<Values>(const FileValue& value)> readFile{};
+    // What a value read still needs to make a day, in the words of the message that refuses it
+    // ("a steady share that brings someone within the day"); none where it makes one, or where
+    // every value read does.
+    std::function<std::optional<std::string>(const Scenario& value)> refuse{};
     // Sets the value `from` has in `into`.
     std::function<void(Scenario& into, const Scenario& from)> set{};
     // The value as a number (a transfer of one frame takes that frame's length), and as the

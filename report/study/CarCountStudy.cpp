@@ -10,22 +10,53 @@
 
 namespace elevator {
 
-DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
-                                 const ArrivalSchedule* arrivals) {
+namespace {
+
+// One day, as RunDay runs it; none if `stopRequested` cut it short.
+std::optional<DayFigures> RunDayUnlessStopped(const Scenario& scenario, std::uint32_t seed,
+                                              int framesPerSecond, const ArrivalSchedule* arrivals,
+                                              const CarCountStudy::StopRequested& stopRequested) {
     auto options = HeadlessDay::Options().AtFramesPerSecond(framesPerSecond);
     if (arrivals != nullptr) {
         options.WithArrivals(*arrivals);
     }
-    return DayFigures::Of(HeadlessDay::Run(scenario, seed, options), scenario);
+    if (stopRequested) {
+        options.StoppingWhen(stopRequested);
+    }
+    const DayResult day = HeadlessDay::Run(scenario, seed, options);
+    if (day.cutShort) {
+        return std::nullopt;
+    }
+    return DayFigures::Of(day, scenario);
+}
+
+}  // namespace
+
+DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, int framesPerSecond,
+                                 const ArrivalSchedule* arrivals) {
+    return *RunDayUnlessStopped(scenario, seed, framesPerSecond, arrivals, {});
 }
 
 std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
                                          const Progress& progress,
                                          const StopRequested& stopRequested) {
+    // The setup of a large plan takes a while: a stop ends it too, before any day has run. It is
+    // asked before each part of it, and every so many cells.
+    constexpr std::size_t CellsBetweenStopChecks = 1024;
+    const auto stopSeen = [&stopRequested](std::size_t cell = 0) {
+        return cell % CellsBetweenStopChecks == 0 && stopRequested && stopRequested();
+    };
+    if (stopSeen()) {
+        return {};
+    }
     const std::vector<Scenario> scenarios = plan.design.Cells();
     const std::vector<std::size_t> caseOf = plan.design.CaseOfCells();
     std::vector<DayAverages> counts;
+    counts.reserve(scenarios.size());
     for (std::size_t cell = 0; cell < scenarios.size(); ++cell) {
+        if (stopSeen(cell)) {
+            return {};
+        }
         counts.emplace_back(scenarios[cell], caseOf[cell]);
     }
     const std::size_t cells = scenarios.size();
@@ -34,6 +65,9 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         return static_cast<std::uint32_t>(plan.firstSeed + day / cells);
     };
     ScheduleCache schedules(scenarios);
+    if (stopSeen()) {
+        return {};
+    }
     // Day d is day d / cells (its seed) of cell d % cells, a scenario's car count: every cell
     // runs its first day, then every cell its second, and so on, so the days of one seed run
     // together and share the seed's schedule, and a run that stops has days of every car count.
@@ -45,7 +79,9 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         if (day % cells == 0 && day + cells < total) {
             schedules.Prepare(scenarios, seedOf(day + cells));
         }
-        return RunDay(scenario, seedOf(day), plan.framesPerSecond, arrivals.get());
+        // A stop ends the days under way too, so that it is never held for long.
+        return RunDayUnlessStopped(scenario, seedOf(day), plan.framesPerSecond, arrivals.get(),
+                                   stopRequested);
     };
     std::vector<double> costs;
     double totalCost = 0.0;
@@ -87,7 +123,7 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     std::vector<StudyRow> rows;
     for (std::size_t cell = 0; cell < cells; ++cell) {
         if (counts[cell].Days() > 0) {
-            rows.push_back(counts[cell].Row());
+            rows.push_back(counts[cell].Row(scenarios[cell]));
             rows.back().daysAsked = plan.days;
             rows.back().comparisons = std::move(comparisonsOf[cell]);
         }
@@ -103,10 +139,14 @@ bool AtMost(const std::optional<double>& value, double limit) { return value && 
 }  // namespace
 
 double CarCountStudy::ExpectedCost(const Scenario& scenario) {
+    return ExpectedCost(static_cast<double>(scenario.cars),
+                        static_cast<double>(scenario.employees));
+}
+
+double CarCountStudy::ExpectedCost(double cars, double employees) {
     // Measured: a day costs about 0.3 ms, and 0.013 ms more for each car and 0.0005 ms for
     // each employee.
-    return 1.0 + static_cast<double>(std::max<std::int64_t>(scenario.cars, 0)) / 25.0 +
-           static_cast<double>(std::max<std::int64_t>(scenario.employees, 0)) / 600.0;
+    return 1.0 + std::max(cars, 0.0) / 25.0 + std::max(employees, 0.0) / 600.0;
 }
 
 bool CarCountStudy::Plan::VariesTheDay() const {

@@ -62,14 +62,17 @@ class CarCountStudy {
     // design's order, each judged (see Judge) and holding its comparisons with the rows its
     // design pairs it with (see Design::Pairs), taken day by day as the days come. The days of
     // each cell are averaged in day order, so the rows are the same whatever the number of
-    // threads. After a stop, every cell that ran a day has a row with the days it ran.
+    // threads. After a stop, every cell that ran a day has a row with the days it ran. The stop
+    // is asked during the setup of the plan too, and after every frame of the days under way,
+    // which it ends without their figures, on the worker threads: it must be safe to ask there.
     static std::vector<StudyRow> Run(const Plan& plan, unsigned threads,
                                      const Progress& progress = {},
                                      const StopRequested& stopRequested = {});
 
     // What a day of `scenario` costs, relative to a day without cars and people: its cars'
-    // frames and its people's arrivals and rides.
+    // frames and its people's arrivals and rides; and of so many cars and employees.
     static double ExpectedCost(const Scenario& scenario);
+    static double ExpectedCost(double cars, double employees);
 
     // What each row says of itself: its round-trip calculation, and whether it meets the plan's
     // criteria.

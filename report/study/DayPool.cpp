@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -40,16 +41,42 @@ class Handover {
         return nextToRun++;
     }
 
-    void Finish(std::size_t day, DayFigures figures) {
+    // A day's figures, or none for a day cut short, which ends the run there.
+    void Finish(std::size_t day, std::optional<DayFigures> figures) {
         bool handedNext = false;
+        bool cut = !figures;
         {
             const std::lock_guard lock(mutex);
-            finished[day % finished.size()] = std::move(figures);
+            if (figures) {
+                finished[day % finished.size()] = std::move(figures);
+            } else {
+                firstCutShort = std::min(firstCutShort.value_or(day), day);
+                stopping = true;
+            }
             handedNext = day == nextToHand;
+        }
+        if (cut) {
+            roomOrStop.notify_all();
         }
         if (handedNext) {
             nextFinished.notify_one();
         }
+    }
+
+    // Ends the run after what `runDay` threw; the first one thrown is kept for the caller.
+    void Fail(std::size_t day, std::exception_ptr error) {
+        {
+            const std::lock_guard lock(mutex);
+            if (!failure) {
+                failure = std::move(error);
+            }
+        }
+        Finish(day, std::nullopt);
+    }
+
+    std::exception_ptr Failure() {
+        const std::lock_guard lock(mutex);
+        return failure;
     }
 
     // The next day in number order once it has finished; none if a stop was requested first
@@ -73,7 +100,7 @@ class Handover {
                 }
                 return figures;
             }
-            if (stopping && nextToRun == nextToHand) {
+            if (stopping && (nextToRun == nextToHand || firstCutShort == nextToHand)) {
                 return std::nullopt;  // the days under way have all been handed over
             }
             nextFinished.wait_for(lock, StopCheckInterval);
@@ -99,6 +126,8 @@ class Handover {
     std::size_t nextToHand = 0;
     std::size_t workersWaiting = 0;
     bool stopping = false;
+    std::optional<std::size_t> firstCutShort;
+    std::exception_ptr failure;
 };
 
 // Every day in turn on the calling thread, where no worker could be started.
@@ -107,7 +136,11 @@ std::size_t RunOnThisThread(std::size_t count, const DayPool::RunDay& runDay,
                             const DayPool::StopRequested& stopRequested) {
     std::size_t handed = 0;
     for (; handed < count && !(stopRequested && stopRequested()); ++handed) {
-        onDay(handed, runDay(handed));
+        const auto figures = runDay(handed);
+        if (!figures) {
+            break;
+        }
+        onDay(handed, *figures);
     }
     return handed;
 }
@@ -125,7 +158,11 @@ std::size_t DayPool::Run(std::size_t count, unsigned threads, const RunDay& runD
             try {
                 workers.emplace_back([&handover, &runDay] {
                     while (const auto day = handover.TakeDay()) {
-                        handover.Finish(*day, runDay(*day));
+                        try {
+                            handover.Finish(*day, runDay(*day));
+                        } catch (...) {
+                            handover.Fail(*day, std::current_exception());
+                        }
                     }
                 });
             } catch (const std::system_error&) {
@@ -137,15 +174,24 @@ std::size_t DayPool::Run(std::size_t count, unsigned threads, const RunDay& runD
         if (workers.empty()) {
             return RunOnThisThread(count, runDay, onDay, stopRequested);
         }
-        for (; handed < count; ++handed) {
-            const auto figures = handover.NextInOrder(stopRequested);
-            if (!figures) {
-                break;
+        try {
+            for (; handed < count; ++handed) {
+                const auto figures = handover.NextInOrder(stopRequested);
+                if (!figures) {
+                    break;
+                }
+                onDay(handed, *figures);
             }
-            onDay(handed, *figures);
+        } catch (...) {
+            // The workers finish the days under way and take no other before they are joined.
+            handover.Stop();
+            throw;
         }
         // Lets go the workers that wait for room once the hand-over has ended early.
         handover.Stop();
+    }
+    if (const std::exception_ptr failure = handover.Failure()) {
+        std::rethrow_exception(failure);
     }
     return handed;
 }

@@ -148,4 +148,20 @@ std::optional<std::vector<std::string>> ValueText::Names(std::string_view text) 
     return names;
 }
 
+std::string ValueText::Shown(std::string_view text) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (const char byte : text) {
+        // A character begins at any byte but a UTF-8 continuation byte, so the cut keeps each
+        // character whole.
+        const bool begins = (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+        if (begins && characters++ == MostShownCharacters) {
+            return shown + "...";
+        }
+        const bool control = static_cast<unsigned char>(byte) < 0x20U || byte == '\x7f';
+        shown += control ? '?' : byte;
+    }
+    return shown;
+}
+
 }  // namespace elevator

@@ -61,6 +61,11 @@ class ValueText {
     // "10,15" or "7.5": decimals allowed, each once, ascending.
     static std::optional<std::vector<double>> DecimalList(std::string_view text, double lowest,
                                                           double highest);
+
+    // A value as a one-line message quotes it: whole up to MostShownCharacters characters, else
+    // cut there with "..." after it; a control character (a line end, a tab) shows as '?'.
+    static constexpr std::size_t MostShownCharacters = 60;
+    static std::string Shown(std::string_view text);
 };
 
 }  // namespace elevator

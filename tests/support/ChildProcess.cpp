@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 namespace elevator {
@@ -124,6 +125,13 @@ bool WaitUntilFull(int descriptor, std::chrono::milliseconds longest) {
         // Whoever fills it needs the processor more than this loop does.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+std::size_t AddressSpaceInUse() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 }  // namespace elevator

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,5 +61,8 @@ bool WaitUntilFull(int descriptor, std::chrono::milliseconds longest);
 
 // Everything left to read from `descriptor`, until its writers are gone.
 std::string ReadToEnd(int descriptor);
+
+// The process's size now, in bytes of address space: what a limit on it (RLIMIT_AS) adds room to.
+std::size_t AddressSpaceInUse();
 
 }  // namespace elevator

@@ -191,8 +191,7 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
         {"[targets]\nwait = 30", ":1: unknown key 'targets'"},
         {"door-time = \"3\"", ":1: door-time takes a number"},
         {"capacity = 8.5",
-         ":1: capacity takes a whole number, a list of them or a text such as "
-         "\"1-8\""},
+         ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not '8.5'"},
         {"employees = \"200,400\"", ":1: employees takes a whole number or a list of them"},
         {"floor-time = [10, \"x\"]", ":1: floor-time takes a number or a list of them"},
         {"rush = 12", ":1: rush takes a text such as \"steady:12\""},
@@ -215,6 +214,12 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
          ":3: capacity takes one value with [[scenario]] tables, not '8,13'"},
         {"floor-time = [10, 15]\n[[scenario]]\nname = \"a\"",
          ":1: floor-time takes one value with [[scenario]] tables, not '10,15'"},
+        {"rush = \"steady:1e-300\"",
+         ":1: rush needs a steady share that brings someone within the day, P at least "
+         "0.0000414, not 'steady:1e-300'"},
+        {"[[scenario]]\nname = \"a\"\nrush = \"steady:0.00001\"",
+         ":3: rush needs a steady share that brings someone within the day, P at least "
+         "0.0000414, not 'steady:0.00001'"},
         {"floors = 1", ":1: floors needs floor counts from 2 to 64 such as 10 or 5,10,20, not '1'"},
         {"population = [50, -1]",
          ":1: population needs one whole number for each floor from floor 2 up, to floor 64 at "
@@ -223,7 +228,8 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
          ":1: population needs one whole number for each floor from floor 2 up, to floor 64 at "
          "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '50,2.5'"},
         {"population = 50.5",
-         ":1: population takes a list of whole numbers or a text such as \"50x8,0\""},
+         ":1: population needs one whole number for each floor from floor 2 up, to floor 64 at "
+         "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '50.5'"},
         {"floors = 6\npopulation = [50, 50]",
          ":2: population needs 5 numbers, one for each floor from 2 to 6 (" + path +
              ":1: floors 6), not '50,50'"},
@@ -244,6 +250,74 @@ TEST_F(BuildingFileTest, RefusesAFaultWithItsLineAndKey) {
         EXPECT_FALSE(parsed.options) << c.text;
         EXPECT_EQ(parsed.error, path + c.error) << c.text;
     }
+}
+
+// A value is checked as the day takes it, by one rule whether it stands alone or in a list, and
+// quoted as the file writes it: `capacity = 8.0` was refused as a wrong type and
+// `capacity = [8.0]` as '8', `floor-time = 1e-400` was said to be '0' and a 1e-320 transfer
+// became none at all.
+TEST_F(BuildingFileTest, AValueIsCheckedAsTheDayTakesItAndQuotedAsWritten) {
+    const std::string capacity =
+        ":1: capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not ";
+    const std::string floorTime =
+        ":1: floor-time needs seconds from 1 to 120 such as 15 or 10,7.5, not ";
+    const struct {
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"capacity = 8.0", capacity + "'8.0'"},
+        {"capacity = [8.0]", capacity + "'8.0'"},
+        {"capacity = [8, 13.0, 16]", capacity + "'8,13.0,16'"},
+        {"employees = [400, 800.0]",
+         ":1: employees needs populations from 0 to 10000 such as 400 or 200,400,800, not "
+         "'400,800.0'"},
+        {"population = [50, 5e1]",
+         ":1: population needs one whole number for each floor from floor 2 up, to floor 64 at "
+         "most, such as 50,50,0 or 50x2,0, 10000 in all at most, not '50,5e1'"},
+        {"floor-time = 1e-400", floorTime + "'1e-400'"},
+        {"floor-time = [ 10,  1e-400 ]", floorTime + "'10,1e-400'"},
+        {"floor-time = [\n  10,\n  0.50, # half a second\n]", floorTime + "'10,0.50'"},
+        {"\xEF\xBB\xBF"
+         "floor-time = +0.5",
+         floorTime + "'+0.5'"},
+        {"floor-time = 12_0.5", floorTime + "'12_0.5'"},
+        {"door-time = -1.0e0", ":1: door-time needs seconds from 0 to 120, not '-1.0e0'"},
+        {"transfer-time = 1e-320",
+         ":1: transfer-time needs seconds above 0, at most 120, not '1e-320'"},
+        {"cars = \"" + std::string(200, '1') + "\"",
+         ":1: cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '" +
+             std::string(60, '1') + "...'"},
+        {"[[scenario]]\nname = \"" + std::string(70, 'a') + "\"\n[[scenario]]\nname = \"" +
+             std::string(70, 'a') + "\"",
+         ":3: a second scenario named '" + std::string(60, 'a') + "...'"},
+    };
+    for (const auto& c : cases) {
+        Write(c.text);
+        const auto parsed = Parse({});
+        EXPECT_FALSE(parsed.options) << c.text;
+        EXPECT_EQ(parsed.error, path + c.error) << c.text;
+    }
+    // Whole numbers in a list, and decimals that are in range once in single precision.
+    Write("capacity = [8, 13]\nfloor-time = [0.999999999999, 120.0000000001]\n");
+    const auto taken = Parse({});
+    ASSERT_TRUE(taken.options) << taken.error;
+    EXPECT_EQ(taken.options->design.cases.size(), 4U);
+    EXPECT_EQ(taken.options->design.cases.front().scenario.floorTravelTime, 1.0F);
+    EXPECT_EQ(taken.options->design.cases.back().scenario.floorTravelTime, 120.0F);
+}
+
+// Named scenarios are sized as a grid is (see ReportOptionsTest): beyond the limits, refused with
+// the tables to narrow.
+TEST_F(BuildingFileTest, ScenarioTablesBeyondThePlanLimitsAreRefused) {
+    Write("cars = \"0-1000\"\n[[scenario]]\nname = \"a\"\n[[scenario]]\nname = \"b\"\n");
+    const auto parsed = Parse({"--days", "10000", "--jobs", "1"});
+    EXPECT_FALSE(parsed.options);
+    EXPECT_TRUE(parsed.error.starts_with(
+        "the plan of 20020000 days (2 scenarios at 1001 car counts, 10000 days each) would take "
+        "about 18 hours on 1 thread and 102 GB of memory, more than the 4 hours and 4 GB a run "
+        "may take: give fewer [[scenario]] tables (2) or car counts"))
+        << parsed.error;
+    EXPECT_TRUE(Parse({"--days", "10"}).options);
 }
 
 TEST_F(BuildingFileTest, RefusesWhatIsNoBuildingFile) {

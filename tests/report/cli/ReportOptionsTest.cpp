@@ -321,6 +321,19 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
          "--rush needs peaked or steady:P with P above 0, at most 100, not 'steady:101'"},
         {{"--rush", "flat"},
          "--rush needs peaked or steady:P with P above 0, at most 100, not 'flat'"},
+        // Too small a share brings nobody within the day, however many work there.
+        {{"--rush", "steady:1e-300"},
+         "--rush needs a steady share that brings someone within the day, P at least "
+         "0.0000414, not 'steady:1e-300'"},
+        {{"--rush", "steady:0.0000413"},
+         "--rush needs a steady share that brings someone within the day, P at least "
+         "0.0000414, not 'steady:0.0000413'"},
+        // Each value is checked as the day takes it: 1e-320 seconds is 0 in single precision.
+        {{"--transfer-time", "1e-320"},
+         "--transfer-time needs seconds above 0, at most 120, not '1e-320'"},
+        {{"--floor-time", "10,1e-320"},
+         "--floor-time needs seconds from 1 to 120 such as 15 or 10,7.5, not '10,1e-320'"},
+        {{"--door-time", "1e-400"}, "--door-time needs seconds from 0 to 120, not '1e-400'"},
         {{"--replay", "0"}, "--replay needs a car count from 1 to 1000, or no value, not '0'"},
         {{"--target-wait", "inf"}, "--target-wait needs a number 0 to 36000, not 'inf'"},
         {{"--replay"}, "--replay draws a chart on the page: give --html too"},
@@ -369,6 +382,104 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         const auto parsed = Parse(c.arguments);
         EXPECT_FALSE(parsed.options) << c.error;
         EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+// A value is quoted as it was given, up to 60 characters and then cut with "...", on one line
+// whatever it holds: a 120 KB value was once echoed whole.
+TEST(ReportOptionsTest, ALongOrManyLinedValueIsQuotedOnOneShortLine) {
+    std::string manyCapacities;
+    for (int capacity = 1; manyCapacities.size() < 120'000; capacity = capacity % 50 + 1) {
+        manyCapacities += std::to_string(capacity) + ",";
+    }
+    const std::string sixty = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,";
+    ASSERT_EQ(sixty.size(), 60U);
+    const std::string longOption = "--" + std::string(100, 'x');
+    const std::string accented = std::string(59, 'p') + "\u00e9\u00e9";
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    } cases[] = {
+        {{"--capacity", manyCapacities},
+         "--capacity needs passenger counts from 1 to 50 such as 8,13,16 or 4-20, not '" + sixty +
+             "...'"},
+        {{"--cars", "1\n2\t3"},
+         "--cars needs car counts from 0 to 1000 such as 1-8 or 1,2,4, not '1?2?3'"},
+        {{longOption}, "unknown option '" + longOption.substr(0, 60) + "...'"},
+        // A character of several bytes is cut whole.
+        {{"--rush", accented},
+         "--rush needs peaked or steady:P with P above 0, at most 100, not '" +
+             std::string(59, 'p') + "\u00e9...'"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = Parse(c.arguments);
+        EXPECT_FALSE(parsed.options);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+// A plan is sized from the options before it is built: one beyond 4 GB of memory, or beyond
+// four hours on its threads, is refused with its size and the inputs that narrow it. Such a grid
+// once filled 11 GB before it failed, and ignored Ctrl-C meanwhile.
+TEST(ReportOptionsTest, APlanBeyondTheLimitsIsRefusedWithItsSize) {
+    std::string floorTimes;
+    for (int seconds = 1; seconds <= 120; ++seconds) {
+        floorTimes += std::to_string(seconds) + (seconds < 120 ? "," : "");
+    }
+    std::string populations;
+    for (int employees = 0; employees <= 10000; employees += 100) {
+        populations += std::to_string(employees) + (employees < 10000 ? "," : "");
+    }
+    std::string capacities = "1-50";
+    const struct {
+        std::vector<std::string_view> arguments;
+        std::string error;
+    } refused[] = {
+        {{"--capacity", capacities, "--floor-time", floorTimes, "--employees", populations},
+         "the plan of 48480000 days (606000 scenarios at 8 car counts, 10 days each) would take "
+         "about 19 hours on 1 thread and 2598 GB of memory, more than the 4 hours and 4 GB a run "
+         "may take: give fewer values to --floor-time (120), --employees (101), --capacity (50), "
+         "--cars (8)"},
+        // Every trip's wait is kept, 10,000 days of a thousand car counts.
+        {{"--cars", "0-1000", "--days", "10000"},
+         "the plan of 10010000 days (1 scenario at 1001 car counts, 10000 days each) would take "
+         "about 9 hours on 1 thread and 51 GB of memory, more than the 4 hours and 4 GB a run "
+         "may take: give fewer values to --cars (1001)"},
+        // Within the memory, but not within the time on one thread.
+        {{"--cars", "701-1000", "--days", "10000", "--employees", "0"},
+         "the plan of 3000000 days (1 scenario at 300 car counts, 10000 days each) would take "
+         "about 4.4 hours on 1 thread and 3.3 GB of memory, more than the 4 hours a run may take: "
+         "give fewer values to --cars (300)"},
+        // A series takes memory of every cell.
+        {{"--capacity", capacities, "--floor-time", floorTimes, "--employees", "0", "--cars",
+          "1-22", "--days", "1", "--series", "day.csv"},
+         "the plan of 132000 days (6000 scenarios at 22 car counts, 1 day each) would take about "
+         "29 seconds on 1 thread and 6.1 GB of memory, more than the 4 GB a run may take: give "
+         "fewer values to --floor-time (120), --capacity (50), --cars (22), or fewer --days"},
+        {{"--sensitivity", "--cars", "0-1000", "--days", "10000"},
+         "the plan of 100100000 days (10 scenarios at 1001 car counts, 10000 days each) would "
+         "take about 90 hours on 1 thread and 509 GB of memory, more than the 4 hours and 4 GB "
+         "a run may take: give fewer car counts (1001)"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--jobs", "1"});
+        const auto parsed = Parse(arguments);
+        EXPECT_FALSE(parsed.options) << c.error;
+        EXPECT_TRUE(parsed.error.starts_with(c.error)) << parsed.error;
+        EXPECT_TRUE(parsed.error.ends_with("fewer --days") ||
+                    parsed.error.ends_with("fewer --days or more --jobs"))
+            << parsed.error;
+    }
+    // Without the series, and plans of many days or many cars within both limits, on any number of
+    // threads.
+    for (const std::vector<std::string_view>& taken :
+         {std::vector<std::string_view>{"--capacity", capacities, "--floor-time", floorTimes,
+                                        "--employees", "0", "--cars", "1-22", "--days", "1"},
+          {"--cars", "1-20", "--days", "10000"},
+          {"--cars", "0-1000", "--days", "10", "--employees", "10000"}}) {
+        const auto parsed = Parse(taken);
+        EXPECT_TRUE(parsed.options) << parsed.error;
     }
 }
 

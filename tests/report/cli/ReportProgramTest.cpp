@@ -421,5 +421,45 @@ TEST(ReportProgramTest, TheFirstCtrlCEndsAReportStuckOnAStalledReader) {
     }
 }
 
+// Memory that runs out is said in one line with what could not be held, status 1, and no
+// temporary file is left behind: it once ended the report with "std::bad_alloc". A plan beyond
+// the limits is refused as a bad option, before anything is opened.
+TEST(ReportProgramTest, MemoryThatRunsOutIsSaidWithWhatCouldNotBeHeld) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own address space needs no limit";
+#endif
+    TempFolder folder;
+    const std::string series = (folder.Path() / "day.csv").string();
+    const std::string said = (folder.Path() / "said.txt").string();
+    std::string floorTimes = "1";
+    for (int seconds = 2; seconds <= 80; ++seconds) {
+        floorTimes += "," + std::to_string(seconds);
+    }
+    ChildProcess limited([&] {
+        // 16,000 rows of some 25 KB each, well within the plan's limits but not within this.
+        const rlimit limit{AddressSpaceInUse() + (std::size_t{64} << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            return 3;
+        }
+        const Ran ran = Report({"--capacity", "1-50", "--floor-time", floorTimes, "--cars", "1-4",
+                                "--days", "1", "--jobs", "1", "--series", series});
+        std::ofstream(said) << ran.status << " " << ran.errors;
+        return 0;
+    });
+    ASSERT_EQ(limited.WaitForExit(), 0);
+    EXPECT_EQ(folder.Read("said.txt"),
+              "1 elevator-report: not enough memory to hold the study of 16000 rows of 1 day "
+              "each\n");
+    EXPECT_FALSE(std::filesystem::exists(series));
+    EXPECT_FALSE(HoldsATemporaryFile(folder.Path()));
+
+    const Ran beyond = Report({"--cars", "0-1000", "--days", "10000", "--series", series});
+    EXPECT_EQ(beyond.status, 2);
+    EXPECT_TRUE(beyond.errors.starts_with("elevator-report: the plan of 10010000 days "))
+        << beyond.errors;
+    EXPECT_TRUE(beyond.errors.ends_with(" (see --help)\n")) << beyond.errors;
+    EXPECT_FALSE(std::filesystem::exists(series));
+}
+
 }  // namespace
 }  // namespace elevator

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "report/output/ReportTable.h"
 #include "report/study/CarCountStudy.h"
 #include "sim/HeadlessDay.h"
+#include "support/ChildProcess.h"
 #include "support/DiscardingBuffer.h"
 #include "support/FreshDay.h"
 #include "support/Plans.h"
@@ -161,7 +165,8 @@ TEST_F(CarCountStudyTest, FourHundredEmployeesGiveTheProgramsOwnDays) {
 // row for every car count, each with the days of the same first seeds: the first car counts
 // have at most one day more than the rest.
 TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
-    std::size_t daysDone = 0;
+    // The stop is asked on the worker threads too.
+    std::atomic<std::size_t> daysDone{0};
     const CarCountStudy::Plan plan = StudyPlan({1, 2, 3}, 40, 7, 20);
     const auto rows = CarCountStudy::Run(
         plan, 2, [&daysDone](std::size_t done, std::size_t, double) { daysDone = done; },
@@ -174,11 +179,57 @@ TEST_F(CarCountStudyTest, AStoppedStudyHasEveryCarCountWithTheDaysItRan) {
         EXPECT_GE(rows[row].days, rows.front().days - 1);
         days += rows[row].days;
     }
-    EXPECT_EQ(static_cast<std::size_t>(days), daysDone);
+    EXPECT_EQ(static_cast<std::size_t>(days), daysDone.load());
     EXPECT_LT(rows.back().days, 40);
     // Its days are the first seeds': the row of the car count run alone over as many days.
     const auto alone = CarCountStudy::Run(StudyPlan({2}, rows[1].days, 7, 20), 1).at(0);
     EXPECT_EQ(alone[DayFigure::AverageWait].mean, rows[1][DayFigure::AverageWait].mean);
+}
+
+// A stop ends the days under way as well as the run: it is asked during a day on the worker
+// threads, and a day it cut short gives no figures. A stop once waited for every day under
+// way, and a day could take minutes.
+TEST_F(CarCountStudyTest, AStopEndsTheDaysUnderWay) {
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> askedDuringADay{false};
+    const auto stop = [&] {
+        if (std::this_thread::get_id() != caller) {
+            askedDuringADay = true;
+        }
+        return askedDuringADay.load();
+    };
+    std::atomic<std::size_t> daysDone{0};
+    const auto rows = CarCountStudy::Run(
+        StudyPlan({3}, 4, 1, 60), 1,
+        [&daysDone](std::size_t done, std::size_t, double) { daysDone = done; }, stop);
+    EXPECT_TRUE(askedDuringADay.load());
+    EXPECT_EQ(daysDone.load(), 0U);
+    EXPECT_TRUE(rows.empty()) << "the day cut short is not counted";
+}
+
+// A stop during the setup of a large plan ends it there, before it holds the cells' figures:
+// here, 200,000 cells of some 7 KB each, they would not fit in the memory the process may take.
+TEST_F(CarCountStudyTest, AStopDuringTheSetupEndsItBeforeItHoldsTheCells) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own address space needs no limit";
+#endif
+    std::vector<std::int64_t> cars;
+    for (std::int64_t count = 1; count <= 100; ++count) {
+        cars.push_back(count);
+    }
+    const CarCountStudy::Plan plan =
+        StudyPlan(cars, 1, 1, 60, std::vector<Scenario>(2000, DefaultScenario()));
+    ChildProcess limited([&plan] {
+        const rlimit limit{AddressSpaceInUse() + (std::size_t{256} << 20), RLIM_INFINITY};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+            return 3;
+        }
+        int asked = 0;
+        // The setup has begun when it is asked again.
+        const auto rows = CarCountStudy::Run(plan, 1, {}, [&asked] { return ++asked > 1; });
+        return rows.empty() ? 0 : 1;
+    });
+    EXPECT_EQ(limited.WaitForExit(), 0);
 }
 
 TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -8,10 +7,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -29,14 +29,18 @@ DayFigures Day(std::size_t day) {
 }
 
 // DayPool::Run, given ten seconds at most: a pool that never returns fails the test at once
-// instead of holding the suite until its time limit.
+// instead of holding the suite until its time limit. What it throws reaches the caller.
 std::size_t RunWithin10Seconds(std::size_t count, unsigned threads, const DayPool::RunDay& runDay,
                                const DayPool::OnDay& onDay,
                                const DayPool::StopRequested& stopRequested = {}) {
     auto handed = std::make_shared<std::promise<std::size_t>>();
     std::future<std::size_t> result = handed->get_future();
     std::thread([=] {
-        handed->set_value(DayPool::Run(count, threads, runDay, onDay, stopRequested));
+        try {
+            handed->set_value(DayPool::Run(count, threads, runDay, onDay, stopRequested));
+        } catch (...) {
+            handed->set_exception(std::current_exception());
+        }
     }).detach();
     if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "the pool did not return within 10 s";
@@ -100,6 +104,53 @@ TEST(DayPoolTest, AStopBeginsNoFurtherDayAndHandsOverAnUnbrokenRun) {
     EXPECT_LE(count, 10U + 2 * 4);
 }
 
+// A day that a stop cut short gives no figures: the hand-over ends before it, in order, and no
+// further day begins.
+TEST(DayPoolTest, ADayCutShortEndsTheHandOverBeforeIt) {
+    for (const unsigned threads : {1U, 3U}) {
+        std::atomic<std::size_t> begun{0};
+        std::vector<std::size_t> handed;
+        const auto runDay = [&begun](std::size_t day) -> std::optional<DayFigures> {
+            ++begun;
+            if (day == 7) {
+                return std::nullopt;
+            }
+            return Day(day);
+        };
+        const auto onDay = [&handed](std::size_t day, const DayFigures& figures) {
+            EXPECT_EQ(figures.people, day);
+            handed.push_back(day);
+        };
+        EXPECT_EQ(RunWithin10Seconds(1000, threads, runDay, onDay), 7U) << threads;
+        EXPECT_EQ(handed, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6})) << threads;
+        EXPECT_LE(begun.load(), 8U + 3U * 4U + 3U) << threads;
+    }
+}
+
+// What a day throws (memory that ran out) ends the run and reaches the caller once the days
+// under way are over, after the days before it were handed over: it once ended the process.
+TEST(DayPoolTest, WhatADayThrowsReachesTheCaller) {
+    for (const unsigned threads : {1U, 3U}) {
+        std::vector<std::size_t> handed;
+        const auto runDay = [](std::size_t day) {
+            if (day == 5) {
+                throw std::bad_alloc();
+            }
+            return Day(day);
+        };
+        const auto onDay = [&handed](std::size_t day, const DayFigures&) { handed.push_back(day); };
+        EXPECT_THROW(RunWithin10Seconds(100, threads, runDay, onDay), std::bad_alloc) << threads;
+        EXPECT_EQ(handed, (std::vector<std::size_t>{0, 1, 2, 3, 4})) << threads;
+    }
+    // And what the caller's own hand-over throws lets the workers go.
+    const auto onDay = [](std::size_t day, const DayFigures&) {
+        if (day == 3) {
+            throw std::bad_alloc();
+        }
+    };
+    EXPECT_THROW(RunWithin10Seconds(100, 2, Day, onDay), std::bad_alloc);
+}
+
 TEST(DayPoolTest, WorkersRunOnlyAFewDaysAheadOfTheHandOver) {
     std::atomic<std::size_t> begun{0};
     std::atomic<std::size_t> handed{0};
@@ -114,14 +165,6 @@ TEST(DayPoolTest, WorkersRunOnlyAFewDaysAheadOfTheHandOver) {
     const auto onDay = [&handed](std::size_t, const DayFigures&) { ++handed; };
     EXPECT_EQ(RunWithin10Seconds(500, 3, runDay, onDay), 500U);
     EXPECT_LE(farthestAhead.load(), 3U * 4U + 3U);
-}
-
-// The process's size now, in bytes of address space.
-std::size_t AddressSpaceInUse() {
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 // Where the system gives fewer threads than asked for (no address space left for their
