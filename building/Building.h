@@ -105,6 +105,9 @@ class Building {
     // up-bound queue there.
     std::vector<FloorNumber> upFloors;
     std::vector<FloorNumber> downFloors;
+    // The floors of both, floor n as bit n - 1; none in a building taller than the bits.
+    static constexpr FloorNumber FloorsWithABit = 64;
+    std::optional<std::uint64_t> waitingFloors;
 
     // Every floor and car counts here each change of what the dispatch reads of it, and each
     // car keeps itself in the lists of idle, moving and working cars there.

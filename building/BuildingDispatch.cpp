@@ -122,13 +122,22 @@ void Building::CollectCalls() {
     collectedCalls = dispatchChanges.calls;
     upFloors.clear();
     downFloors.clear();
+    waitingFloors = 0;
     for (auto floorItr = floors.begin(); floorItr != floors.end(); ++floorItr) {
         const Floor& floor = **floorItr;
-        if (floor.HasDownCalls()) {
+        const bool down = floor.HasDownCalls();
+        const bool up = floor.HasUpCalls();
+        if (down) {
             upFloors.push_back(floor.GetNumber());
         }
-        if (floor.HasUpCalls()) {
+        if (up) {
             downFloors.push_back(floor.GetNumber());
+        }
+        if ((down || up) && waitingFloors) {
+            const FloorNumber number = floor.GetNumber();
+            waitingFloors = number >= 1 && number <= FloorsWithABit
+                                ? std::optional(*waitingFloors | std::uint64_t{1} << (number - 1))
+                                : std::nullopt;
         }
     }
     // The floors are visited in ascending order, so both lists are sorted already.
@@ -143,18 +152,25 @@ void Building::Assign(Give&& give, TwoWayGives* counted) {
         idle[idleCars++] = elevators[position].get();
         return idleCars < 2;
     });
-    switch (idleCars) {
-        case 0:
-            AssignMovingCars(give);
-            return;
-        case 1:
-            AssignOneIdleCar(give, *idle[0], counted);
-            break;
-        default:
-            AssignTwoIdleCars(give, *idle[0], *idle[1]);
-            break;
+    if (idleCars == 0) {
+        AssignMovingCars(give);
+        return;
     }
-    AssignUnservedFloors(give, counted);
+    // The floors the rules give, as bits (floor n, bit n - 1): where they are every floor where
+    // people wait, as they are all day in the program's day, no floor is left unserved.
+    std::uint64_t given = 0;
+    const auto giveAndNote = [&give, &given](ElevatorCar& car, FloorNumber floor) {
+        given |= floor >= 1 && floor <= FloorsWithABit ? std::uint64_t{1} << (floor - 1) : 0;
+        give(car, floor);
+    };
+    if (idleCars == 1) {
+        AssignOneIdleCar(giveAndNote, *idle[0], counted);
+    } else {
+        AssignTwoIdleCars(giveAndNote, *idle[0], *idle[1]);
+    }
+    if (waitingFloors == std::nullopt || (*waitingFloors & ~given) != 0) {
+        AssignUnservedFloors(give, counted);
+    }
 }
 
 FloorNumber Building::NearestWaitingFloor(FloorNumber from) const {
@@ -237,11 +253,26 @@ void Building::AssignUnservedFloors(Give&& give, TwoWayGives* counted) {
     if (!anyCarFree) {
         return;
     }
-    const auto serve = [&](FloorNumber floor) {
-        for (const auto& car : elevators) {
-            if (car->HasStop(floor)) {
-                return;
+    // The floors among some car's stops, floor n as bit n - 1; those of a taller building
+    // are searched.
+    std::uint64_t held = 0;
+    for (const auto& car : elevators) {
+        for (const FloorNumber stop : car->GetStops()) {
+            if (stop >= 1 && stop <= FloorsWithABit) {
+                held |= std::uint64_t{1} << (stop - 1);
             }
+        }
+    }
+    const auto isHeld = [&](FloorNumber floor) {
+        if (floor >= 1 && floor <= FloorsWithABit) {
+            return (held >> (floor - 1) & 1U) != 0;
+        }
+        return std::any_of(elevators.begin(), elevators.end(),
+                           [floor](const auto& car) { return car->HasStop(floor); });
+    };
+    const auto serve = [&](FloorNumber floor) {
+        if (isHeld(floor)) {
+            return;
         }
         ElevatorCar* nearest = nullptr;
         FloorNumber distance = std::numeric_limits<FloorNumber>::max();

@@ -317,8 +317,9 @@ void Simulation::Tick(float dt) {
 }
 
 bool Simulation::PeriodIsOver() const {
-    return scenario.period && ActorSpawner::GetInstance().AllCome() &&
-           ActorRegistry::GetInstance().GetPassengerCount() == 0;
+    // Nearly every frame of a period has somebody in the building.
+    return scenario.period && ActorRegistry::GetInstance().GetPassengerCount() == 0 &&
+           ActorSpawner::GetInstance().AllCome();
 }
 
 void Simulation::Render() {

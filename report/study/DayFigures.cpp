@@ -40,18 +40,25 @@ std::optional<SimTime> RushClearedAt(const DayResult& day, std::size_t employees
 // The most of `times` in five minutes running from the start of a whole minute.
 template <typename Times>
 double BusiestFiveMinutes(const Times& times) {
-    std::map<std::int64_t, std::size_t> perMinute;
+    // A window that begins in a minute nobody came in holds no more than the one that begins
+    // with the next minute somebody did, so every minute of the day may begin one.
+    const auto minuteOf = [](SimTime time) {
+        return static_cast<std::int64_t>(std::floor(time / 60.0));
+    };
+    if (std::ranges::empty(times)) {
+        return 0.0;
+    }
+    const auto [first, last] = std::ranges::minmax(times | std::views::transform(minuteOf));
+    std::vector<std::size_t> perMinute(static_cast<std::size_t>(last - first) + 1, 0);
     for (const SimTime time : times) {
-        ++perMinute[static_cast<std::int64_t>(std::floor(time / 60.0))];
+        ++perMinute[static_cast<std::size_t>(minuteOf(time) - first)];
     }
     std::size_t busiest = 0;
-    for (auto first = perMinute.begin(); first != perMinute.end(); ++first) {
-        std::size_t within = 0;
-        for (auto minute = first;
-             minute != perMinute.end() &&
-             minute->first < first->first + static_cast<std::int64_t>(MinutesInFive);
-             ++minute) {
-            within += minute->second;
+    std::size_t within = 0;
+    for (std::size_t minute = 0; minute < perMinute.size(); ++minute) {
+        within += perMinute[minute];
+        if (minute >= MinutesInFive) {
+            within -= perMinute[minute - MinutesInFive];
         }
         busiest = std::max(busiest, within);
     }
@@ -110,13 +117,17 @@ void TakeTripFigures(const DayResult& day, DayFigures& figures) {
         figures[DayFigure::AverageTimeToDestination] = trips.averageTimeToDestination;
     }
     std::vector<TripRecord> rush;
+    rush.reserve(day.trips.size());
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
         if (RiderOf(day, trip).employee || RiderOf(day, trip).passenger) {
             rush.push_back(day.trips[trip]);
         }
     }
     if (!rush.empty()) {
-        const TripStatistics employees = TripStatistics::Compute(rush);
+        // In a period of traffic every trip is a passenger's: the same trips give the same
+        // figures.
+        const TripStatistics employees =
+            rush.size() == day.trips.size() ? trips : TripStatistics::Compute(rush);
         figures[DayFigure::RushAverageWait] = employees.averageWait;
         figures[DayFigure::RushAverageTimeToDestination] = employees.averageTimeToDestination;
         figures[DayFigure::RushWaitsOverAMinutePercent] = employees.percentWaitsOverLongWait;
@@ -155,7 +166,10 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
         figures[DayFigure::BusiestFiveMinutesDeliveries] =
             BusiestFiveMinutes(day.trips | std::views::transform(&TripRecord::arrivalTime));
     }
-    figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
+    // A period of traffic has no up-peak whose round trips the sustained capacity measures.
+    if (!scenario.period) {
+        figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
+    }
     figures.people = day.people.size();
     figures.series = DaySeries(windows.Count());
     // Everyone counts in the window of the moment they came in.
