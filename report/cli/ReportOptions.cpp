@@ -741,7 +741,7 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
 
 CarCountStudy::Plan ReportOptions::StudyPlan() const {
     CarCountStudy::Plan plan{design, days, seed, framesPerSecond, criteria};
-    if (design.form == Design::Form::Named) {
+    if (design.form == Design::Form::Named || periodsFromFile) {
         plan.buildingFile = buildingFile;
     }
     return plan;
@@ -819,6 +819,7 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
     if (auto error = DefinePeriods(inputs)) {
         return Failure(std::move(*error));
     }
+    options.periodsFromFile = !inputs.filePeriods.empty();
     if (auto error = MakeDesign(inputs, options)) {
         return Failure(std::move(*error));
     }

@@ -167,6 +167,10 @@ std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
             inputs = ScenarioWords::Options(design.Scenarios(), plan.VariesTheDay());
             break;
     }
+    // Periods of the building file's own are given by it alone.
+    if (design.form != Design::Form::Named && plan.buildingFile) {
+        line += " --building " + *plan.buildingFile;
+    }
     if (sameCars) {
         line += " --cars " + ReportFormat::NumberList(design.Cars());
     }

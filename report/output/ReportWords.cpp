@@ -46,6 +46,7 @@ std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
         }
         case Design::Form::OneAtATime:
             return "One input at a time around " +
+                   (plan.HasPeriods() ? PeriodTitle(scenarios.front()) + ", " : std::string()) +
                    ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond, scenarios) +
                    ", " +
                    ReportFormat::Count(scenarios.front().employees, "employee", "employees") +

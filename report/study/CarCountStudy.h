@@ -31,7 +31,8 @@ class CarCountStudy {
         std::uint32_t firstSeed = 1;
         int framesPerSecond = MaxFramesPerSecond;
         Criteria criteria{};
-        // The building file whose named scenarios the design holds, if any.
+        // The building file whose named scenarios or periods of traffic the design holds, if
+        // any.
         std::optional<std::string> buildingFile{};
 
         // Whether the outputs state every scenario value: the design has several scenarios,
