@@ -23,15 +23,20 @@ Take Value(std::function<std::optional<double>(const StudyRow&)> value) {
     };
 }
 
-// A figure in % of the employees.
-Take OfEmployees(std::function<std::optional<double>(const StudyRow&)> people) {
-    return Value([people = std::move(people)](const StudyRow& row) -> std::optional<double> {
-        const auto count = people(row);
-        if (!count || row.scenario.employees <= 0) {
-            return std::nullopt;
+// A figure in % of the employees, its interval too.
+Take OfEmployees(Take people) {
+    return [people = std::move(people)](const StudyRow& row) {
+        const StudyRow::Averaged count = people(row);
+        if (!count.mean || row.scenario.employees <= 0) {
+            return StudyRow::Averaged{};
         }
-        return 100.0 * *count / static_cast<double>(row.scenario.employees);
-    });
+        const auto percent = [&row](double value) {
+            return 100.0 * value / static_cast<double>(row.scenario.employees);
+        };
+        return StudyRow::Averaged{
+            percent(*count.mean),
+            count.halfWidth95 ? std::optional(percent(*count.halfWidth95)) : std::nullopt};
+    };
 }
 
 std::optional<double> Flag(bool set) { return set ? 1.0 : 0.0; }
@@ -102,6 +107,7 @@ void AddPeriodColumns(const Add& add) {
          .narrowWidth = 9,
          .wideWidth = 11});
     add({.csvName = "period_waits_over_60s_percent",
+         .spreadCsvName = "period_waits_over_60s_percent_ci95",
          .heading = "Over 60s",
          .pageHeading = "Waits over 60 s",
          .part = Part::Period,
@@ -110,23 +116,26 @@ void AddPeriodColumns(const Add& add) {
          .figure = DayFigure::RushWaitsOverAMinutePercent,
          .wideWidth = 10});
     add({.csvName = "period_handling_5min",
+         .spreadCsvName = "period_handling_5min_ci95",
          .heading = "Handled",
          .pageHeading = "Busiest 5 min delivered",
          .part = Part::Period,
          .unit = Unit::People,
          .statedWith = traffic,
-         .take = Value([](const StudyRow& row) { return row.Handling(); }),
+         .take = [](const StudyRow& row) { return row.HandlingFigure(); },
          .wideWidth = 9});
     add({.csvName = "period_handling_5min_percent",
+         .spreadCsvName = "period_handling_5min_percent_ci95",
          .heading = "Handled %",
          .pageHeading = "Busiest 5 min delivered",
          .part = Part::Period,
          .unit = Unit::Percent,
          .statedWith = traffic,
-         .take = Value([](const StudyRow& row) { return row.HandlingPercent(); }),
+         .take = OfEmployees([](const StudyRow& row) { return row.HandlingFigure(); }),
          .narrowWidth = 10,
          .wideWidth = 10});
     add({.csvName = "period_demand_5min",
+         .spreadCsvName = "period_demand_5min_ci95",
          .heading = "Demand",
          .pageHeading = "Busiest 5 min arrivals",
          .part = Part::Period,
@@ -135,13 +144,13 @@ void AddPeriodColumns(const Add& add) {
          .figure = DayFigure::BusiestFiveMinutesArrivals,
          .wideWidth = 8});
     add({.csvName = "period_demand_5min_percent",
+         .spreadCsvName = "period_demand_5min_percent_ci95",
          .heading = "Demand %",
          .pageHeading = "Busiest 5 min arrivals",
          .part = Part::Period,
          .unit = Unit::Percent,
          .statedWith = traffic,
-         .take = OfEmployees(
-             [](const StudyRow& row) { return row.Mean(DayFigure::BusiestFiveMinutesArrivals); }),
+         .take = OfEmployees(Figure(DayFigure::BusiestFiveMinutesArrivals)),
          .wideWidth = 9});
     add({.csvName = "period_meets_criteria",
          .heading = "Meets",
@@ -361,8 +370,7 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Busiest 5 min",
          .part = Part::Calculation,
          .unit = Unit::Percent,
-         .take = OfEmployees(
-             [](const StudyRow& row) { return row.Mean(DayFigure::BusiestFiveMinutesArrivals); }),
+         .take = OfEmployees(Figure(DayFigure::BusiestFiveMinutesArrivals)),
          .wideWidth = 9});
     add({.csvName = "meets_criteria",
          .heading = "Meets",

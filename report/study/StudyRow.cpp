@@ -11,13 +11,15 @@ const Comparison* StudyRow::Compared(Comparison::Kind kind) const {
     return nullptr;
 }
 
-std::optional<double> StudyRow::Handling() const {
+StudyRow::Averaged StudyRow::HandlingFigure() const {
     if (scenario.period) {
-        return Mean(DayFigure::BusiestFiveMinutesDeliveries);
+        return (*this)[DayFigure::BusiestFiveMinutesDeliveries];
     }
-    return Mean(DayFigure::SustainedFiveMinutes) ? Mean(DayFigure::SustainedFiveMinutes)
-                                                 : Mean(DayFigure::BusiestFiveMinutesArrivals);
+    return Mean(DayFigure::SustainedFiveMinutes) ? (*this)[DayFigure::SustainedFiveMinutes]
+                                                 : (*this)[DayFigure::BusiestFiveMinutesArrivals];
 }
+
+std::optional<double> StudyRow::Handling() const { return HandlingFigure().mean; }
 
 std::optional<double> StudyRow::HandlingPercent() const {
     const auto handling = Handling();

@@ -109,6 +109,8 @@ struct StudyRow {
     // of its passengers delivered in five minutes. Or the same in % of the population.
     std::optional<double> Handling() const;
     std::optional<double> HandlingPercent() const;
+    // The same with its interval over the days.
+    Averaged HandlingFigure() const;
 
     // The row's comparison of that kind, if it has one.
     const Comparison* Compared(Comparison::Kind kind) const;

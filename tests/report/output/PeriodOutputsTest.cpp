@@ -93,12 +93,24 @@ TEST(PeriodOutputsTest, TheCsvGivesEachPeriodItsOwnFigures) {
         EXPECT_EQ(row.at("period_average_wait"), row.at("average_wait"))
             << "everyone who rode is a passenger of the period";
         EXPECT_EQ(row.at("employees_came"), "0.0");
-        for (const char* own : {"period_average_time_to_destination_ci95", "period_handling_5min",
-                                "period_handling_5min_percent", "period_demand_5min",
-                                "period_meets_criteria", "meets_every_period"}) {
+        for (const char* own :
+             {"period_average_time_to_destination_ci95", "period_waits_over_60s_percent_ci95",
+              "period_handling_5min", "period_handling_5min_ci95", "period_handling_5min_percent",
+              "period_handling_5min_percent_ci95", "period_demand_5min", "period_demand_5min_ci95",
+              "period_demand_5min_percent_ci95", "period_meets_criteria", "meets_every_period"}) {
             EXPECT_FALSE(row.at(own).empty()) << own;
         }
         EXPECT_EQ(row.at("served_percent"), "100.0");
+        // A share of the 400 people and its interval are the count's and its interval's
+        // in %, each written to a tenth.
+        for (const auto& [percent, people] :
+             {std::pair{"period_handling_5min_percent", "period_handling_5min"},
+              std::pair{"period_handling_5min_percent_ci95", "period_handling_5min_ci95"},
+              std::pair{"period_demand_5min_percent_ci95", "period_demand_5min_ci95"}}) {
+            EXPECT_NEAR(std::stod(row.at(percent)), std::stod(row.at(people)) / 4.0,
+                        0.05 + 0.05 / 4.0)
+                << percent;
+        }
     }
 }
 
