@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include "common/FrameSchedule.h"
 #include "report/output/ScenarioWords.h"
 #include "report/study/Answers.h"
+#include "report/study/PeriodCatalogue.h"
 #include "report/study/ReportFormat.h"
 
 namespace elevator {
@@ -44,6 +46,7 @@ std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
         }
         case Design::Form::OneAtATime:
             return "One input at a time around " +
+                   (plan.HasPeriods() ? PeriodTitle(scenarios.front()) + ", " : std::string()) +
                    ScenarioWords::Heading(scenarios.front(), plan.framesPerSecond, scenarios) +
                    ", " +
                    ReportFormat::Count(scenarios.front().employees, "employee", "employees") +
@@ -57,9 +60,86 @@ std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
     if (scenarios.size() <= 1) {
         return Title(plan, rows);
     }
+    const std::vector<std::size_t> groups = design.Groups();
+    const std::size_t buildings = *std::max_element(groups.begin(), groups.end()) + 1;
+    std::string periods;
+    if (plan.HasPeriods()) {
+        std::vector<std::string> names;
+        for (const Scenario& scenario : scenarios) {
+            const std::string each = Axis::Traffic().optionText(scenario);
+            if (std::find(names.begin(), names.end(), each) == names.end()) {
+                names.push_back(each);
+                periods += (periods.empty() ? "" : ", ") + each;
+            }
+        }
+    }
+    if (buildings == 1) {
+        return "The periods " + periods +
+               " of one building: " + ScenarioWords::GridHeading(scenarios, plan.framesPerSecond) +
+               "; " + HowRun(plan);
+    }
     return "A design grid of " + std::to_string(scenarios.size()) +
-           " scenarios: " + ScenarioWords::GridHeading(scenarios, plan.framesPerSecond) + "; " +
-           HowRun(plan);
+           " scenarios: " + ScenarioWords::GridHeading(scenarios, plan.framesPerSecond) +
+           (periods.empty() ? "" : "; the periods " + periods) + "; " + HowRun(plan);
+}
+
+std::string ReportWords::PeriodName(const Scenario& scenario) {
+    if (!scenario.period) {
+        return "The morning up-peak";
+    }
+    std::string name = scenario.period->name;
+    if (!name.empty() && name.front() >= 'a' && name.front() <= 'z') {
+        name.front() = static_cast<char>(name.front() - 'a' + 'A');
+    }
+    return name;
+}
+
+std::string ReportWords::PeriodTitle(const Scenario& scenario) {
+    if (!scenario.period) {
+        return PeriodName(scenario) + " (the rush from " +
+               ReportFormat::HoursAndMinutes(scenario.rushStart) + ")";
+    }
+    return PeriodName(scenario) + " (" + PeriodCatalogue::Described(*scenario.period) + ")";
+}
+
+std::string ReportWords::PeriodCriteriaLine(const TrafficPeriod& period) {
+    Scenario scenario;
+    scenario.SetPeriod(period);
+    const std::string targets = PeriodCatalogue::Targets(period);
+    if (targets.empty()) {
+        return PeriodName(scenario) + " has no criteria: it is shown, not judged.";
+    }
+    return PeriodName(scenario) + " criteria: " + targets +
+           " of the population. Design practice has no closed-form calculation of two-way "
+           "traffic: it is judged on the simulation alone.";
+}
+
+std::string ReportWords::EveryPeriodLine(std::span<const std::span<const StudyRow>> periods) {
+    std::string each;
+    std::string judged;
+    for (const std::span<const StudyRow> block : periods) {
+        const StudyRow& first = block.front();
+        std::string name = PeriodName(first.scenario);
+        if (first.scenario.period) {
+            name = first.scenario.period->name;
+        } else {
+            name.front() = 't';
+        }
+        each += (each.empty() ? "" : "; ") + name + " ";
+        if (!first.meets) {
+            each += "not judged";
+            continue;
+        }
+        const auto fewest = Answers::EveryPeriod(std::span(&block, 1));
+        each += Fewest(fewest, block);
+        judged += (judged.empty() ? "" : ", ") + name;
+    }
+    if (judged.empty()) {
+        return "No period is judged: " + each + ".";
+    }
+    return "Fewest cars meeting the criteria of every period judged (" + judged +
+           "): " + Fewest(Answers::EveryPeriod(periods), periods.back()) +
+           "; each on its own: " + each + ".";
 }
 
 const Scenario& ReportWords::ScenarioOf(const CarCountStudy::Plan& plan,
@@ -76,9 +156,18 @@ std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const 
     const Scenario& scenario = ScenarioOf(plan, rows);
     const std::string name = NameOf(plan, rows);
     std::string title = name.empty() ? std::string() : name + ": ";
+    if (plan.HasPeriods()) {
+        title += PeriodTitle(scenario) + "; ";
+    }
     if (plan.VariesTheDay()) {
         title +=
             ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", ";
+    }
+    if (scenario.period) {
+        // Nobody of the morning rush comes in a period: the employees are the people it draws
+        // from.
+        return title + ReportFormat::Count(scenario.employees, "person", "people") +
+               " in the building, " + HowRun(plan);
     }
     title += ReportFormat::Count(scenario.employees, "employee", "employees");
     // The schedule drops a draw past the rush, so a large population brings a few fewer.
@@ -108,11 +197,17 @@ std::string ReportWords::FrameRateNote(const CarCountStudy::Plan& plan) {
            " simulated s) to get in or out, so the frame rate changes the figures.";
 }
 
-std::string ReportWords::AveragesNote() {
-    return "Averages are of everyone who rode, over the whole day; the rush columns of the "
-           "employees' rides. Served: of those who needed a ride, the share who had one; * marks "
-           "a car count that left people waiting or riding at the end of the day, whom no average "
-           "includes.";
+std::string ReportWords::AveragesNote(bool periods) {
+    return periods ? "Averages are of everyone who rode, over the whole day; the rush columns of "
+                     "the employees' rides; a period's of its passengers, over its day, which "
+                     "ends when the last has arrived, or an hour after the period. Served: of "
+                     "those who needed a ride, the share who had one; * marks a car count that "
+                     "left people waiting or riding at the end of the day, whom no average "
+                     "includes."
+                   : "Averages are of everyone who rode, over the whole day; the rush columns of "
+                     "the employees' rides. Served: of those who needed a ride, the share who had "
+                     "one; * marks a car count that left people waiting or riding at the end of "
+                     "the day, whom no average includes.";
 }
 
 std::string ReportWords::CriteriaLine(const CarCountStudy::Plan& plan) {
@@ -125,7 +220,11 @@ std::string ReportWords::CriteriaLine(const CarCountStudy::Plan& plan) {
 
 std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& plan,
                                                   std::span<const StudyRow> rows) {
-    if (ScenarioOf(plan, rows).employees <= 0) {
+    const Scenario& scenario = ScenarioOf(plan, rows);
+    if (scenario.period) {
+        return PeriodAnswerLines(plan, *scenario.period, rows);
+    }
+    if (scenario.employees <= 0) {
         return {"With no employees there is no morning rush to judge."};
     }
     const Answers answers = Answers::Of(plan, rows);
@@ -149,6 +248,29 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
         Fewest(answers.calculatedHandling, rows) + " to reach the handling target.");
     lines.push_back("Over the whole day: " + Fewest(answers.withinAMinute, rows) +
                     " to keep the average wait within a minute.");
+    return lines;
+}
+
+std::vector<std::string> ReportWords::PeriodAnswerLines(const CarCountStudy::Plan& plan,
+                                                        const TrafficPeriod& period,
+                                                        std::span<const StudyRow> rows) {
+    std::vector<std::string> lines = {PeriodCriteriaLine(period)};
+    if (!period.Judged() || rows.empty()) {
+        return lines;
+    }
+    const Answers answers = Answers::Of(plan, rows);
+    std::string each;
+    for (const auto& [target, name, fewest] :
+         {std::tuple{period.targetWait.has_value(), "the wait", answers.wait},
+          std::tuple{period.targetTimeToDestination.has_value(), "the time to destination",
+                     answers.timeToDestination},
+          std::tuple{period.targetHandlingPercent.has_value(), "the handling", answers.handling}}) {
+        if (target) {
+            each += std::string(each.empty() ? "" : ", ") + name + " " + Fewest(fewest, rows);
+        }
+    }
+    lines.push_back("Fewest cars meeting them, simulated: all " + Fewest(answers.all, rows) + "; " +
+                    each + ".");
     return lines;
 }
 

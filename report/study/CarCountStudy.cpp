@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "report/study/Answers.h"
 #include "report/study/DayAverages.h"
 #include "report/study/DayPool.h"
 #include "report/study/ScheduleCache.h"
@@ -122,7 +123,7 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     std::vector<StudyRow> rows;
     for (std::size_t cell = 0; cell < cells; ++cell) {
         if (counts[cell].Days() > 0) {
-            rows.push_back(counts[cell].Row());
+            rows.push_back(counts[cell].Row(scenarios[cell]));
             rows.back().daysAsked = plan.days;
             rows.back().comparisons = std::move(comparisonsOf[cell]);
         }
@@ -134,22 +135,6 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
 namespace {
 
 bool AtMost(const std::optional<double>& value, double limit) { return value && *value <= limit; }
-
-// The five-minute capacity kept up in the rush, in % of the employees: the capacity sustained
-// while a queue stood, or, where none stood long enough to measure it, at least the busiest
-// five minutes' arrivals, which the cars then kept up with.
-std::optional<double> HandlingPercent(const StudyRow& row) {
-    if (row.scenario.employees <= 0) {
-        return std::nullopt;
-    }
-    const auto kept = row.Mean(DayFigure::SustainedFiveMinutes)
-                          ? row.Mean(DayFigure::SustainedFiveMinutes)
-                          : row.Mean(DayFigure::BusiestFiveMinutesArrivals);
-    if (!kept) {
-        return std::nullopt;
-    }
-    return 100.0 * *kept / static_cast<double>(row.scenario.employees);
-}
 
 }  // namespace
 
@@ -179,17 +164,25 @@ bool CarCountStudy::Plan::StatesTheBuilding() const {
     const std::vector<Scenario> scenarios = design.Scenarios();
     const std::span<const Axis> axes = Axis::Axes();
     return std::any_of(axes.begin(), axes.end(), [&scenarios](const Axis& axis) {
-        return axis.statedWhereGiven && axis.StatedFor(scenarios);
+        return axis.statedWhereGiven && &axis != &Axis::Traffic() && axis.StatedFor(scenarios);
     });
+}
+
+bool CarCountStudy::Plan::HasPeriods() const {
+    return Axis::Traffic().StatedFor(design.Scenarios());
 }
 
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
     for (StudyRow& row : rows) {
         row.framesPerSecond = plan.framesPerSecond;
+        if (row.scenario.period) {
+            JudgePeriod(row);
+            continue;
+        }
         row.upPeak = UpPeak::For(row.scenario, row.scenario.cars, plan.framesPerSecond);
         if (row.scenario.employees > 0) {
             const bool everyoneArrived = row.Mean(DayFigure::RushCleared).has_value();
-            const auto handling = HandlingPercent(row);
+            const auto handling = row.HandlingPercent();
             row.meets = StudyRow::Judgement{
                 everyoneArrived &&
                     AtMost(row.Mean(DayFigure::RushAverageWait), plan.criteria.averageWait),
@@ -198,6 +191,42 @@ void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
                 everyoneArrived && handling && *handling >= plan.criteria.handlingPercent};
         }
     }
+    std::vector<std::optional<bool>> everyPeriod(rows.size());
+    for (const Answers::Periods& building : Answers::Buildings(plan, rows)) {
+        for (const std::span<const StudyRow> block : building) {
+            for (const StudyRow& row : block) {
+                everyPeriod[static_cast<std::size_t>(&row - rows.data())] =
+                    Answers::MeetEveryPeriod(building, row.scenario.cars);
+            }
+        }
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].meetsEveryPeriod = everyPeriod[row];
+    }
+}
+
+void CarCountStudy::JudgePeriod(StudyRow& row) {
+    // A period has no closed-form calculation of its two-way traffic; it is judged on the
+    // simulation alone, on the targets it has, and not at all without one.
+    const TrafficPeriod& period = *row.scenario.period;
+    if (!period.Judged()) {
+        return;
+    }
+    // Nothing is met on a day on which some passenger never arrived.
+    const bool everyoneArrived = row.days > 0 && row.Mean(DayFigure::LeftInSystem) == 0.0;
+    const auto meets = [everyoneArrived](const std::optional<double>& target, bool met) {
+        return everyoneArrived && (!target || met);
+    };
+    const auto handling = row.HandlingPercent();
+    row.meets = StudyRow::Judgement{
+        meets(period.targetWait, period.targetWait && AtMost(row.Mean(DayFigure::RushAverageWait),
+                                                             *period.targetWait)),
+        meets(period.targetTimeToDestination,
+              period.targetTimeToDestination &&
+                  AtMost(row.Mean(DayFigure::RushAverageTimeToDestination),
+                         *period.targetTimeToDestination)),
+        meets(period.targetHandlingPercent, period.targetHandlingPercent && handling &&
+                                                *handling >= *period.targetHandlingPercent)};
 }
 
 }  // namespace elevator

@@ -31,7 +31,8 @@ class CarCountStudy {
         std::uint32_t firstSeed = 1;
         int framesPerSecond = MaxFramesPerSecond;
         Criteria criteria{};
-        // The building file whose named scenarios the design holds, if any.
+        // The building file whose named scenarios or periods of traffic the design holds, if
+        // any.
         std::optional<std::string> buildingFile{};
 
         // Whether the outputs state every scenario value: the design has several scenarios,
@@ -41,6 +42,9 @@ class CarCountStudy {
         // Whether the outputs state the building and the car's rated load: a scenario of the
         // design gives one of the inputs stated only where given (see Axis::statedWhereGiven).
         bool StatesTheBuilding() const;
+        // Whether a scenario of the design runs a period of traffic other than the morning
+        // up-peak, so that the outputs judge each period on its own.
+        bool HasPeriods() const;
     };
 
     // Days done and days in all, after each day, and the share of the study's work done: the
@@ -74,6 +78,10 @@ class CarCountStudy {
     // What each row says of itself: its round-trip calculation, and whether it meets the plan's
     // criteria.
     static void Judge(const Plan& plan, std::vector<StudyRow>& rows);
+
+  private:
+    // A row of a period of traffic, on the period's own targets.
+    static void JudgePeriod(StudyRow& row);
 };
 
 }  // namespace elevator

@@ -14,7 +14,8 @@ enum class DayFigure : std::size_t {
     WorstWindowWait,
     AverageRide,
     AverageTimeToDestination,
-    // Of the employees' rides, the morning up-peak.
+    // Of the rides the day is judged on: the employees', the morning up-peak, or in a period of
+    // traffic its passengers'.
     RushAverageWait,
     RushAverageTimeToDestination,
     RushWaitsOverAMinutePercent,
@@ -34,6 +35,9 @@ enum class DayFigure : std::size_t {
     // The people the cars carried per five minutes while a queue stood on the ground floor,
     // from the round trips of cars that left it full; none if no car did so twice in a row.
     SustainedFiveMinutes,
+    // In a period of traffic, the most of its passengers delivered in five minutes running from
+    // a whole minute: the handling it achieved.
+    BusiestFiveMinutesDeliveries,
     // Not a figure: how many there are.
     Count,
 };

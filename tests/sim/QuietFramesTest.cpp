@@ -23,6 +23,7 @@
 #include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
 #include "support/FreshDay.h"
+#include "support/Periods.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 
@@ -81,8 +82,8 @@ std::string DescribeTheWorld() {
 std::string DescribeTheResult(const DayResult& day) {
     std::ostringstream out;
     for (const DayResult::Person& person : day.people) {
-        out << "person " << Exact(person.entered) << ' ' << person.destination << ' '
-            << person.employee << '\n';
+        out << "person " << Exact(person.entered) << ' ' << person.origin << ' '
+            << person.destination << ' ' << person.employee << person.passenger << '\n';
     }
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
         out << "trip of " << day.riders[trip] << ' ' << Exact(day.trips[trip].requestTime) << ' '
@@ -110,6 +111,19 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// People on each floor above the ground floor drawn at random, some floors empty, at least one
+// person on floor 2.
+void PeopleAtRandom(Scenario& building, std::mt19937& draw) {
+    std::uniform_int_distribution<std::int64_t> people(0, 150);
+    building.population.clear();
+    for (std::int64_t floor = 2; floor <= building.floors; ++floor) {
+        building.population.push_back(draw() % 4 == 0 ? 0 : people(draw));
+    }
+    building.population.front() += 1;
+    building.employees =
+        std::accumulate(building.population.begin(), building.population.end(), std::int64_t{0});
+}
 
 std::vector<Case> Days() {
     std::vector<Case> days;
@@ -188,15 +202,31 @@ std::vector<Case> Days() {
                                                                   {30, 3, 60}}) {
         Scenario building = WithCars(cars);
         building.floors = floors;
-        std::uniform_int_distribution<std::int64_t> people(0, 150);
-        for (std::int64_t floor = 2; floor <= floors; ++floor) {
-            building.population.push_back(draw() % 4 == 0 ? 0 : people(draw));
-        }
-        building.population.front() += 1;
-        building.employees = std::accumulate(building.population.begin(), building.population.end(),
-                                             std::int64_t{0});
+        PeopleAtRandom(building, draw);
         days.push_back({std::to_string(floors) + "FloorsOfPeople" + std::to_string(cars) + "Cars" +
                             std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
+    }
+    // Periods of traffic, whose passengers start on any floor and leave when they arrive, and
+    // whose day ends in the frame the last of them steps out: lunch both ways, the evening down,
+    // and between floors, in buildings of 2 to 30 floors of people drawn at random (two have no
+    // floors to go between).
+    for (const auto& [floors, cars, framesPerSecond, period] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int, TrafficPeriod>>{
+             {2, 1, 60, LunchPeriod()},
+             {3, 2, 24, PeriodOf("interfloor", 36000.0F, 60, 15.0, 0.0, 0.0, 1.0)},
+             {5, 1, 60, LunchPeriod()},
+             {5, 3, 7, LunchPeriod()},
+             {5, 8, 60, PeriodOf("downPeak", 61200.0F, 30, 25.0, 0.05, 0.9, 0.05)},
+             {10, 4, 24, LunchPeriod()},
+             {16, 6, 1, PeriodOf("downPeak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05)},
+             {20, 6, 60, PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0)},
+             {30, 3, 24, LunchPeriod()}}) {
+        Scenario building = PeriodDay(period, cars);
+        building.floors = floors;
+        PeopleAtRandom(building, draw);
+        days.push_back({period.name + std::to_string(floors) + "Floors" + std::to_string(cars) +
+                            "Cars" + std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
     }
     return days;

@@ -14,6 +14,7 @@
 #include "report/study/Sensitivity.h"
 #include "support/DesignGrid.h"
 #include "support/Designs.h"
+#include "support/Periods.h"
 #include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/StudyRows.h"
@@ -176,35 +177,48 @@ TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
 
 // Every line of the 80-column table fits a standard terminal, and in both tables every cell
 // keeps a blank before it however wide its figure, so no two run together.
+// The morning up-peak's table and a period's, which shows the period's own figures instead of
+// the rush's and the calculation's.
 TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
-    std::vector<StudyRow> rows;
-    for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
-        rows.push_back(WidestRow(cars));
-    }
-    CarCountStudy::Plan plan = PlanOf(rows);
-    plan.days = 10000;
-    plan.firstSeed = 4294967295U;
-    plan.design.cases.front().scenario.employees = 10000;
-    std::ostringstream out;
-    ReportTable::WriteTable(out, plan, rows);
-    for (const std::string& line : Lines(out.str())) {
-        EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
-    }
-    for (const bool wide : {false, true}) {
-        const Table table = Write(rows, wide, plan);
-        std::size_t shown = 0;
-        for (const Column& column : Column::Summary()) {
-            shown += (wide ? column.wideWidth : column.narrowWidth) > 0 ? 1 : 0;
-        }
-        for (const std::string& line : table.rows) {
-            // The figures, the spread's sign and number in the narrow table, and the bar; the
-            // wide table's seconds are followed by their unit.
-            std::istringstream words(line);
-            std::size_t count = 0;
-            for (std::string word; words >> word;) {
-                count += word == "s" ? 0 : 1;
+    for (const bool period : {false, true}) {
+        std::vector<StudyRow> rows;
+        for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
+            rows.push_back(WidestRow(cars));
+            if (period) {
+                rows.back().scenario.SetPeriod(LunchPeriod());
             }
-            EXPECT_EQ(count, shown + (wide ? 0 : 2) + 1) << line;
+        }
+        CarCountStudy::Plan plan = PlanOf(rows);
+        plan.days = 10000;
+        plan.firstSeed = 4294967295U;
+        plan.design.cases.front().scenario.employees = 10000;
+        if (period) {
+            plan.design.cases.front().scenario.SetPeriod(LunchPeriod());
+        }
+        std::ostringstream out;
+        ReportTable::WriteTable(out, plan, rows);
+        for (const std::string& line : Lines(out.str())) {
+            EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+        }
+        for (const bool wide : {false, true}) {
+            const Table table = Write(rows, wide, plan);
+            std::size_t shown = 0;
+            for (const Column& column : Column::Summary()) {
+                shown += (wide ? column.wideWidth : column.narrowWidth) > 0 &&
+                                 column.InTableOf(rows.front())
+                             ? 1
+                             : 0;
+            }
+            for (const std::string& line : table.rows) {
+                // The figures, the spread's sign and number in the narrow table, and the bar; the
+                // wide table's seconds are followed by their unit.
+                std::istringstream words(line);
+                std::size_t count = 0;
+                for (std::string word; words >> word;) {
+                    count += word == "s" ? 0 : 1;
+                }
+                EXPECT_EQ(count, shown + (wide ? 0 : 2) + 1) << line;
+            }
         }
     }
 }
