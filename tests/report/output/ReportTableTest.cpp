@@ -174,6 +174,52 @@ TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
               "frames/s");
 }
 
+// A stopped run says what it finished: which car counts, of which scenario, have how many of
+// the days asked for, and which have none (they have no row).
+TEST(ReportTableTest, AStoppedRunSaysWhichCarCountsHaveTheirDaysAndWhichNone) {
+    const auto rowOf = [](std::size_t scenario, std::int64_t cars, int days) {
+        StudyRow row = MadeRow(cars, days);
+        row.scenarioIndex = scenario;
+        return row;
+    };
+    Scenario quick = DefaultScenario();
+    quick.floorTravelTime = 10.0F;
+    struct Case {
+        CarCountStudy::Plan plan;
+        std::vector<StudyRow> rows;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {StudyPlan({1, 2, 3, 4, 5, 6}, 1, 1, 60),
+         {rowOf(0, 1, 1), rowOf(0, 2, 1)},
+         "Stopped early: the car counts 1-2 have 1 of the 1 day asked for, the others none."},
+        {StudyPlan({1, 2, 3}, 3, 1, 60),
+         {rowOf(0, 1, 2), rowOf(0, 2, 1)},
+         "Stopped early: the car count 1 has 2 of the 3 days asked for, the car count 2 has 1, "
+         "the others none."},
+        {StudyPlan({1, 2, 3}, 3, 1, 60),
+         {rowOf(0, 1, 2), rowOf(0, 2, 2), rowOf(0, 3, 2)},
+         "Stopped early: every car count has 2 of the 3 days asked for."},
+        {TwoNamedScenarios(),
+         {rowOf(0, 6, 3), rowOf(0, 7, 3), rowOf(0, 8, 3), rowOf(0, 9, 3), rowOf(1, 6, 3),
+          rowOf(1, 7, 2)},
+         "Stopped early: the car counts 6-9 of as built and 6 of quick have 3 of the 3 days asked "
+         "for, the car count 7 of quick has 2, the others none."},
+        {StudyPlan({1, 2}, 1, 1, 60, {DefaultScenario(), quick}),
+         {rowOf(0, 1, 1), rowOf(0, 2, 1), rowOf(1, 1, 1)},
+         "Stopped early: the car counts 1-2 of scenario 1 and 1 of scenario 2 have 1 of the 1 day "
+         "asked for, the others none."},
+    };
+    for (const Case& each : cases) {
+        std::ostringstream out;
+        ReportTable::WriteTable(out, each.plan, each.rows);
+        EXPECT_NE(Joined(Lines(out.str())).find(each.said), std::string::npos) << out.str();
+    }
+    const std::vector<StudyRow> whole = {rowOf(0, 1, 1), rowOf(0, 2, 1)};
+    EXPECT_FALSE(ReportWords::StoppedNote(StudyPlan({1, 2}, 1, 1, 60), whole))
+        << "every car count has all its days";
+}
+
 // Every line of the 80-column table fits a standard terminal, and in both tables every cell
 // keeps a blank before it however wide its figure, so no two run together.
 TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
