@@ -220,6 +220,16 @@ TEST(ReportTableTest, AStoppedRunSaysWhichCarCountsHaveTheirDaysAndWhichNone) {
         << "every car count has all its days";
 }
 
+// The title counts the employees as a reader says them: none as "0 employees", one alone.
+TEST(ReportTableTest, TheTitleSaysEmployeeOnlyOfOne) {
+    for (const auto& [employees, said] :
+         {std::pair{0, "0 employees, "}, {1, "1 employee, "}, {2, "2 employees, "}}) {
+        CarCountStudy::Plan plan = StudyPlan({1, 2}, 1, 1, 60);
+        plan.design.cases.front().scenario.employees = employees;
+        EXPECT_TRUE(ReportWords::Title(plan, {}).starts_with(said)) << ReportWords::Title(plan, {});
+    }
+}
+
 // Every line of the 80-column table fits a standard terminal, and in both tables every cell
 // keeps a blank before it however wide its figure, so no two run together.
 TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
