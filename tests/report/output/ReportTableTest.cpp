@@ -12,6 +12,7 @@
 #include "report/output/SeriesCsv.h"
 #include "report/study/ReportFormat.h"
 #include "report/study/Sensitivity.h"
+#include "report/study/UpPeak.h"
 #include "support/DesignGrid.h"
 #include "support/Designs.h"
 #include "support/Plans.h"
@@ -342,6 +343,26 @@ TEST(ReportTableTest, ARowThatLeftPeopleIsMarked) {
                                              names.begin());
     EXPECT_EQ(Fields(lines[1], ',')[at], "1");
     EXPECT_EQ(Fields(lines[2], ',')[at], "0");
+}
+
+// The calculation's fewest cars for the handling follow the target asked for: a car of the
+// program's day carries 4.8 % of the employees in five minutes by the calculation.
+TEST(ReportTableTest, TheCalculatedHandlingFollowsItsTarget) {
+    std::vector<StudyRow> rows;
+    for (std::int64_t cars = 1; cars <= 12; ++cars) {
+        StudyRow row = MadeRow(cars);
+        Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
+        row.upPeak = UpPeak::For(WithCars(cars), cars, 60);
+        rows.push_back(row);
+    }
+    for (const auto& [target, said] : {std::pair{12.0, "3 to reach the handling target"},
+                                       {20.0, "5 to reach the handling target"},
+                                       {30.0, "7 to reach the handling target"}}) {
+        CarCountStudy::Plan plan = PlanOf(rows);
+        plan.criteria.handlingPercent = target;
+        const std::string after = Joined(Write(rows, false, plan).after);
+        EXPECT_NE(after.find(said), std::string::npos) << target << ": " << after;
+    }
 }
 
 // After the table stand the study's answers: the fewest cars meeting the morning criteria on the
