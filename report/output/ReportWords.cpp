@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <tuple>
 
 #include "common/FrameSchedule.h"
@@ -367,32 +368,80 @@ std::string ReportWords::SensitivityNote(const Sensitivity& sensitivity,
            " for the base); the inputs ranked by how far their steps move the wait.";
 }
 
+namespace {
+
+// The cells of one group of a stopped run's: "the car counts 1-2", or, where the design has
+// several scenarios, which car counts of which ("the car counts 1-12 of scenario 1 and 3 of B").
+std::string CellsNamed(const CarCountStudy::Plan& plan, std::span<const Scenario> cells,
+                       std::span<const std::size_t> caseOf, std::span<const std::size_t> group) {
+    std::vector<std::string> parts;
+    for (std::size_t first = 0; first < group.size();) {
+        std::size_t last = first;
+        std::vector<std::int64_t> cars;
+        while (last < group.size() && caseOf[group[last]] == caseOf[group[first]]) {
+            cars.push_back(cells[group[last]].cars);
+            ++last;
+        }
+        std::string part = ReportFormat::NumberList(cars);
+        if (plan.design.cases.size() > 1) {
+            const std::size_t index = caseOf[group[first]];
+            const std::string& name = plan.design.cases[index].name;
+            part += " of " + (name.empty() ? "scenario " + std::to_string(index + 1) : name);
+        }
+        parts.push_back(std::move(part));
+        first = last;
+    }
+    std::string named = group.size() == 1 ? "the car count " : "the car counts ";
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        named += (part == 0 ? "" : part + 1 == parts.size() ? " and " : ", ") + parts[part];
+    }
+    return named + (group.size() == 1 ? " has " : " have ");
+}
+
+}  // namespace
+
 std::optional<std::string> ReportWords::StoppedNote(const CarCountStudy::Plan& plan,
                                                     std::span<const StudyRow> rows) {
     if (rows.empty()) {
         return "Stopped before any day finished.";
     }
-    const auto [fewest, most] =
-        std::minmax_element(rows.begin(), rows.end(),
-                            [](const StudyRow& a, const StudyRow& b) { return a.days < b.days; });
-    if (fewest->days == plan.days && rows.size() == plan.design.Cells().size()) {
+    // Every cell of the design with the days it finished: none where it has no row.
+    const std::vector<Scenario> cells = plan.design.Cells();
+    const std::vector<std::size_t> caseOf = plan.design.CaseOfCells();
+    std::vector<int> daysOf(cells.size(), 0);
+    for (const StudyRow& row : rows) {
+        for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+            if (caseOf[cell] == row.scenarioIndex && cells[cell].cars == row.scenario.cars) {
+                daysOf[cell] = row.days;
+            }
+        }
+    }
+    std::vector<int> counts(daysOf);
+    std::sort(counts.begin(), counts.end(), std::greater<>());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    if (counts.size() == 1 && counts.front() >= plan.days) {
         return std::nullopt;
     }
     const std::string asked =
         " of the " + ReportFormat::Count(plan.days, "day", "days") + " asked for";
-    if (fewest->days == most->days) {
-        return "Stopped early: every car count has " + std::to_string(most->days) + asked + ".";
+    if (counts.size() == 1) {
+        return "Stopped early: every car count has " + std::to_string(counts.front()) + asked + ".";
     }
-    std::vector<std::int64_t> ahead;
-    for (const StudyRow& row : rows) {
-        if (row.days == most->days) {
-            ahead.push_back(row.scenario.cars);
+    const auto daysText = [](int days) {
+        return days == 0 ? std::string("none") : std::to_string(days);
+    };
+    std::string note = "Stopped early: ";
+    for (std::size_t each = 0; each + 1 < counts.size(); ++each) {
+        std::vector<std::size_t> group;
+        for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+            if (daysOf[cell] == counts[each]) {
+                group.push_back(cell);
+            }
         }
+        note += (each == 0 ? "" : ", ") + CellsNamed(plan, cells, caseOf, group) +
+                daysText(counts[each]) + (each == 0 ? asked : std::string());
     }
-    return std::string("Stopped early: the car ") + (ahead.size() == 1 ? "count " : "counts ") +
-           ReportFormat::NumberList(ahead) + (ahead.size() == 1 ? " has " : " have ") +
-           std::to_string(most->days) + asked + ", the others " + std::to_string(fewest->days) +
-           ".";
+    return note + ", the others " + daysText(counts.back()) + ".";
 }
 
 }  // namespace elevator

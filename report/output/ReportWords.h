@@ -82,8 +82,9 @@ class ReportWords {
                                                       const TrafficPeriod& period,
                                                       std::span<const StudyRow> rows);
 
-    // What a stopped run has, when it was stopped: which car counts have how many of the days
-    // asked for. None when every car count has all its days.
+    // What a stopped run has, when it was stopped: which car counts (of which scenario, where
+    // there are several) have how many of the days asked for, and which none. None when every
+    // car count has all its days.
     static std::optional<std::string> StoppedNote(const CarCountStudy::Plan& plan,
                                                   std::span<const StudyRow> rows);
 };

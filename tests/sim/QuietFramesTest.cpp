@@ -14,14 +14,19 @@
 #include <vector>
 
 #include "building/Building.h"
+#include "common/Clock.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
 #include "population/Actor.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
+#include "sim/DayObserver.h"
+#include "sim/DayScope.h"
 #include "sim/ElevatorOutput.h"
+#include "sim/Environment.h"
 #include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
 #include "support/FreshDay.h"
 #include "support/Periods.h"
 #include "support/Scenarios.h"
@@ -263,6 +268,65 @@ TEST_P(QuietFramesTest, PassingForeseenFramesChangesNoFigure) {
     EXPECT_EQ(passingForeseenOnes.files, everyFrame.files);
     EXPECT_EQ(passingForeseenOnes.result, everyFrame.result);
     EXPECT_GT(everyFrame.files.size(), 5000U);
+}
+
+// Each frame's end as the day's observer sees it: a frame that ran, or frames passed at once.
+class FrameEnds final : public DayObserver {
+  public:
+    struct End {
+        SimTime first;
+        SimTime last;
+        bool passed;
+    };
+    std::vector<End> ends;
+
+    void FrameEnded(SimTime time) override { ends.push_back({time, time, false}); }
+    void QuietFramesPassed(SimTime first, SimTime last) override {
+        ends.push_back({first, last, true});
+    }
+};
+
+// The frames passed at once are told to the observer as the frames they stand for, from the
+// first to the last, each with the time it would have read; with the frames that ran they are
+// every frame of the day once.
+TEST_P(QuietFramesTest, FramesPassedAtOnceStandForEachFrameOnceWithItsTime) {
+    const Case& c = GetParam();
+    const auto seed = static_cast<std::uint32_t>(2000 + c.scenario.cars);
+    const auto ends = [&](bool skipQuietFrames) {
+        VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                           CountsPerFrame(VirtualClock::NanosecondsPerSecond, c.framesPerSecond));
+        FrameEnds observer;
+        Environment environment;
+        environment.clock = &clock;
+        environment.seed = seed;
+        environment.skipQuietFrames = skipQuietFrames;
+        environment.observer = &observer;
+        const DayScope observedDay(environment, c.scenario);
+        EXPECT_EQ(Simulation::GetInstance().RunScenario(), 0);
+        return observer.ends;
+    };
+    const std::vector<FrameEnds::End> everyFrame = ends(false);
+    const std::vector<FrameEnds::End> passing = ends(true);
+    std::size_t frame = 0;
+    std::size_t passed = 0;
+    for (const FrameEnds::End& end : passing) {
+        ASSERT_LT(frame, everyFrame.size());
+        ASSERT_EQ(Exact(end.first), Exact(everyFrame[frame].first)) << "frame " << frame;
+        if (end.passed) {
+            ++passed;
+            while (frame < everyFrame.size() && everyFrame[frame].first < end.last) {
+                ++frame;
+            }
+            ASSERT_LT(frame, everyFrame.size());
+            ASSERT_EQ(Exact(end.last), Exact(everyFrame[frame].first)) << "frame " << frame;
+        }
+        ++frame;
+    }
+    EXPECT_EQ(frame, everyFrame.size());
+    // At one frame a second (20 simulated seconds) a busy period may leave no frame quiet.
+    if (c.framesPerSecond > 1) {
+        EXPECT_GT(passed, 0U);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, QuietFramesTest, ::testing::ValuesIn(Days()),
