@@ -72,15 +72,28 @@ class Building {
     // What the dispatch reads, as a version that grows whenever it changes.
     std::uint64_t DispatchInputs() const;
     void CollectCalls();
-    // The dispatch rules, each calling give(car, floor) for every floor they hand a car.
+    // How often the two steps that serve two-way traffic gave a car a floor: the tie of one
+    // idle car's two lists, and a floor in no car's stops handed to an idle car. The program's
+    // own day, whose calls are all bound up from the ground floor, needs neither.
+    struct TwoWayGives {
+        std::uint64_t tie = 0;
+        std::uint64_t unserved = 0;
+    };
+
+    // The dispatch rules, each calling give(car, floor) for every floor they hand a car, and
+    // counting in `counted`, if given, what the steps of two-way traffic gave.
     template <typename Give>
-    void Assign(Give&& give);
+    void Assign(Give&& give, TwoWayGives* counted);
     template <typename Give>
-    void AssignOneIdleCar(Give&& give, ElevatorCar& car);
+    void AssignOneIdleCar(Give&& give, ElevatorCar& car, TwoWayGives* counted);
+    // The floor where people wait nearest to `from`, the lower of two as near.
+    FloorNumber NearestWaitingFloor(FloorNumber from) const;
     template <typename Give>
     void AssignTwoIdleCars(Give&& give, ElevatorCar& first, ElevatorCar& second);
     template <typename Give>
     void AssignMovingCars(Give&& give);
+    template <typename Give>
+    void AssignUnservedFloors(Give&& give, TwoWayGives* counted);
     bool DispatchWouldGiveANewStop();
 
     std::vector<std::unique_ptr<ElevatorCar>> elevators;
@@ -92,6 +105,9 @@ class Building {
     // up-bound queue there.
     std::vector<FloorNumber> upFloors;
     std::vector<FloorNumber> downFloors;
+    // The floors of both, floor n as bit n - 1; none in a building taller than the bits.
+    static constexpr FloorNumber FloorsWithABit = 64;
+    std::optional<std::uint64_t> waitingFloors;
 
     // Every floor and car counts here each change of what the dispatch reads of it, and each
     // car keeps itself in the lists of idle, moving and working cars there.
@@ -108,6 +124,8 @@ class Building {
 
     // The cars' timers' paths for the step of the frames being passed.
     std::optional<CountdownTables> timers;
+
+    TwoWayGives twoWayGives;
 };
 
 }  // namespace elevator

@@ -1,6 +1,7 @@
 // The per-frame dispatch of Building: which waiting floors go to which cars.
 
 #include <algorithm>
+#include <limits>
 
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
@@ -14,7 +15,8 @@ void Building::Update(float dt) {
     // stop, the dispatch would give just what it gave before.
     if (const std::uint64_t inputs = DispatchInputs(); inputs != dispatchedInputs) {
         CollectCalls();
-        Assign([](ElevatorCar& car, FloorNumber floor) { car.AddDestination(floor); });
+        Assign([](ElevatorCar& car, FloorNumber floor) { car.AddDestination(floor); },
+               &twoWayGives);
         dispatchedInputs = inputs;
     }
     // A car waiting without stops would change nothing. One that goes to wait so leaves the
@@ -102,9 +104,11 @@ bool Building::DispatchWouldGiveANewStop() {
     CollectCalls();
     bool givesANewStop = false;
     if (!upFloors.empty() || !downFloors.empty()) {
-        Assign([&givesANewStop](const ElevatorCar& car, FloorNumber floor) {
-            givesANewStop = givesANewStop || !car.HasStop(floor);
-        });
+        Assign(
+            [&givesANewStop](const ElevatorCar& car, FloorNumber floor) {
+                givesANewStop = givesANewStop || !car.HasStop(floor);
+            },
+            nullptr);
     }
     // A dispatch that would give nothing new would change nothing: it may as well have run.
     (givesANewStop ? probedInputs : dispatchedInputs) = inputs;
@@ -118,20 +122,29 @@ void Building::CollectCalls() {
     collectedCalls = dispatchChanges.calls;
     upFloors.clear();
     downFloors.clear();
+    waitingFloors = 0;
     for (auto floorItr = floors.begin(); floorItr != floors.end(); ++floorItr) {
         const Floor& floor = **floorItr;
-        if (floor.HasDownCalls()) {
+        const bool down = floor.HasDownCalls();
+        const bool up = floor.HasUpCalls();
+        if (down) {
             upFloors.push_back(floor.GetNumber());
         }
-        if (floor.HasUpCalls()) {
+        if (up) {
             downFloors.push_back(floor.GetNumber());
+        }
+        if ((down || up) && waitingFloors) {
+            const FloorNumber number = floor.GetNumber();
+            waitingFloors = number >= 1 && number <= FloorsWithABit
+                                ? std::optional(*waitingFloors | std::uint64_t{1} << (number - 1))
+                                : std::nullopt;
         }
     }
     // The floors are visited in ascending order, so both lists are sorted already.
 }
 
 template <typename Give>
-void Building::Assign(Give&& give) {
+void Building::Assign(Give&& give, TwoWayGives* counted) {
     // The rules tell the cars beyond the second idle one from none.
     ElevatorCar* idle[2] = {nullptr, nullptr};
     std::size_t idleCars = 0;
@@ -139,23 +152,57 @@ void Building::Assign(Give&& give) {
         idle[idleCars++] = elevators[position].get();
         return idleCars < 2;
     });
-    switch (idleCars) {
-        case 0:
-            AssignMovingCars(give);
-            break;
-        case 1:
-            AssignOneIdleCar(give, *idle[0]);
-            break;
-        default:
-            AssignTwoIdleCars(give, *idle[0], *idle[1]);
-            break;
+    if (idleCars == 0) {
+        AssignMovingCars(give);
+        return;
+    }
+    // The floors the rules give, as bits (floor n, bit n - 1): where they are every floor where
+    // people wait, as they are all day in the program's day, no floor is left unserved.
+    std::uint64_t given = 0;
+    const auto giveAndNote = [&give, &given](ElevatorCar& car, FloorNumber floor) {
+        given |= floor >= 1 && floor <= FloorsWithABit ? std::uint64_t{1} << (floor - 1) : 0;
+        give(car, floor);
+    };
+    if (idleCars == 1) {
+        AssignOneIdleCar(giveAndNote, *idle[0], counted);
+    } else {
+        AssignTwoIdleCars(giveAndNote, *idle[0], *idle[1]);
+    }
+    if (waitingFloors == std::nullopt || (*waitingFloors & ~given) != 0) {
+        AssignUnservedFloors(give, counted);
     }
 }
 
-// With one idle car only the longer of the two floor lists is served; lists of equal length
-// give it nothing.
+FloorNumber Building::NearestWaitingFloor(FloorNumber from) const {
+    // Both lists ascend, so the first floor of the nearest distance found is the lower one.
+    FloorNumber nearest = 0;
+    FloorNumber distance = std::numeric_limits<FloorNumber>::max();
+    for (const std::vector<FloorNumber>* waiting : {&upFloors, &downFloors}) {
+        for (const FloorNumber floor : *waiting) {
+            const FloorNumber away = floor > from ? floor - from : from - floor;
+            if (away < distance || (away == distance && floor < nearest)) {
+                nearest = floor;
+                distance = away;
+            }
+        }
+    }
+    return nearest;
+}
+
+// With one idle car only the longer of the two floor lists is served. Lists of equal length
+// give it the nearest floor where people wait, its own first: in two-way traffic as many floors
+// call each way as often as not, and a car given nothing then would never move again.
 template <typename Give>
-void Building::AssignOneIdleCar(Give&& give, ElevatorCar& car) {
+void Building::AssignOneIdleCar(Give&& give, ElevatorCar& car, TwoWayGives* counted) {
+    if (upFloors.size() == downFloors.size()) {
+        if (!upFloors.empty()) {
+            give(car, NearestWaitingFloor(car.GetCurrentFloor()));
+            if (counted != nullptr) {
+                ++counted->tie;
+            }
+        }
+        return;
+    }
     if (upFloors.size() > downFloors.size()) {
         for (const FloorNumber floor : upFloors) {
             if (floor >= car.GetCurrentFloor()) {
@@ -185,6 +232,81 @@ void Building::AssignTwoIdleCars(Give&& give, ElevatorCar& first, ElevatorCar& s
         if (floor >= second.GetCurrentFloor()) {
             give(second, floor);
         }
+    }
+}
+
+// The rules give an upper floor's call bound up only to an idle car at or above it, and one
+// bound down only to a car at or below it: a passenger between floors with the idle cars on the
+// wrong side would wait for ever. So each floor where people wait that no car has among its
+// stops goes to the nearest idle car that has no stops (the lower position on equal distance),
+// which takes no other floor so in the frame.
+template <typename Give>
+void Building::AssignUnservedFloors(Give&& give, TwoWayGives* counted) {
+    const auto free = [this](std::size_t position) {
+        return elevators[position]->GetStops().empty();
+    };
+    bool anyCarFree = false;
+    dispatchChanges.idleCars.VisitWhile([&](std::size_t position) {
+        anyCarFree = free(position);
+        return !anyCarFree;
+    });
+    if (!anyCarFree) {
+        return;
+    }
+    // The floors among some car's stops, floor n as bit n - 1; those of a taller building
+    // are searched.
+    std::uint64_t held = 0;
+    for (const auto& car : elevators) {
+        for (const FloorNumber stop : car->GetStops()) {
+            if (stop >= 1 && stop <= FloorsWithABit) {
+                held |= std::uint64_t{1} << (stop - 1);
+            }
+        }
+    }
+    const auto isHeld = [&](FloorNumber floor) {
+        if (floor >= 1 && floor <= FloorsWithABit) {
+            return (held >> (floor - 1) & 1U) != 0;
+        }
+        return std::any_of(elevators.begin(), elevators.end(),
+                           [floor](const auto& car) { return car->HasStop(floor); });
+    };
+    const auto serve = [&](FloorNumber floor) {
+        if (isHeld(floor)) {
+            return;
+        }
+        ElevatorCar* nearest = nullptr;
+        FloorNumber distance = std::numeric_limits<FloorNumber>::max();
+        dispatchChanges.idleCars.VisitWhile([&](std::size_t position) {
+            ElevatorCar& car = *elevators[position];
+            const FloorNumber at = car.GetCurrentFloor();
+            const FloorNumber away = at > floor ? at - floor : floor - at;
+            if (away < distance && free(position)) {
+                nearest = &car;
+                distance = away;
+            }
+            return true;
+        });
+        if (nearest != nullptr) {
+            give(*nearest, floor);
+            if (counted != nullptr) {
+                ++counted->unserved;
+            }
+        }
+    };
+    // The floors where people wait, ascending, each once: both lists ascend.
+    auto up = upFloors.begin();
+    auto down = downFloors.begin();
+    while (up != upFloors.end() || down != downFloors.end()) {
+        FloorNumber floor = 0;
+        if (down == downFloors.end() || (up != upFloors.end() && *up < *down)) {
+            floor = *up++;
+        } else {
+            if (up != upFloors.end() && *up == *down) {
+                ++up;
+            }
+            floor = *down++;
+        }
+        serve(floor);
     }
 }
 

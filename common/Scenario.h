@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/SimTypes.h"
+#include "common/TrafficPeriod.h"
 
 namespace elevator {
 
@@ -59,6 +61,13 @@ struct Scenario {
     double rushMinuteMean = 16.0;
     double steadyPercent = 12.0;
 
+    // A period of traffic simulated on its own instead of the program's day: the day starts at
+    // the period's start with the cars idle on the ground floor, brings only the period's
+    // passengers (no rush, no customers), drawn in proportion to where the `employees` work,
+    // and ends once every one of them has arrived, or an hour after the period's end
+    // (`dayStart` and `dayEnd` are set so). None: the program's day, its morning up-peak.
+    std::optional<TrafficPeriod> period;
+
     // The customers: one every `customerInterval` simulated seconds of the window, bound for a
     // floor drawn from all of them, each drawn a visit of `shortestVisit` to `longestVisit`
     // seconds.
@@ -70,6 +79,27 @@ struct Scenario {
 
     // The highest floor, where the employees work when no population is given.
     constexpr FloorNumber TopFloor() const { return floors; }
+
+    // The people who work on each floor above the ground floor, floor 2 first: the population,
+    // or without one every employee on the top floor.
+    std::vector<std::int64_t> UpperFloorPopulations() const {
+        if (!population.empty()) {
+            return population;
+        }
+        std::vector<std::int64_t> people(static_cast<std::size_t>(floors > 1 ? floors - 1 : 0), 0);
+        if (!people.empty()) {
+            people.back() = employees;
+        }
+        return people;
+    }
+
+    // Runs the day as `traffic`, in the period's hours, or as the program's day where none.
+    void SetPeriod(std::optional<TrafficPeriod> traffic) {
+        const Scenario program;
+        dayStart = traffic ? traffic->start : program.dayStart;
+        dayEnd = traffic ? traffic->End() + TrafficPeriod::Overrun : program.dayEnd;
+        period = std::move(traffic);
+    }
 
     // The minutes in which the rush's employees may come. A steady rush's are worked out, not
     // counted minute by minute, and one that would take more than MostRushMinutes takes that many.

@@ -1,6 +1,7 @@
 #include "locations/ElevatorCar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <ostream>
 
@@ -350,7 +351,8 @@ void ElevatorCar::UpdateLoading(float dt) {
     // Nobody here goes our way. Only this floor's stop is served; a stop elsewhere may be a
     // rider's destination and must stay.
     const auto here = std::find(stops.begin(), stops.end(), currentFloor);
-    if (here != stops.end()) {
+    const bool dropped = here != stops.end();
+    if (dropped) {
         stops.erase(here);
     }
     if (!passengers.empty()) {
@@ -359,8 +361,12 @@ void ElevatorCar::UpdateLoading(float dt) {
         }
     } else if (direction == Direction::Up ? waitingDown : waitingUp) {
         // Turn to serve the other queue rather than go idle and be sent back here facing
-        // the same way, for ever.
+        // the same way, for ever. The car stays in the lists it was in, but the floor is no
+        // longer among its stops, which the dispatch reads.
         direction = direction == Direction::Up ? Direction::Down : Direction::Up;
+        if (dropped && dispatchChanges != nullptr) {
+            ++dispatchChanges->droppedStops;
+        }
     } else {
         state = ElevatorState::Idle;
     }
@@ -417,8 +423,14 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor
                 frames = toZero;
                 floorTable = nullptr;
                 if (passingFloors && toZero != std::numeric_limits<std::int64_t>::max()) {
-                    floorTable = &timers.TableFor(floorTravelTime);
-                    floorSteps = floorTable->StepsFromTheStart();
+                    // A floor's time has the same path all day while the step stays.
+                    if (floorTables != timers.Serial() || wholeFloor == nullptr) {
+                        wholeFloor = &timers.TableFor(floorTravelTime);
+                        wholeFloorSteps = wholeFloor->StepsFromTheStart();
+                        floorTables = timers.Serial();
+                    }
+                    floorTable = wholeFloor;
+                    floorSteps = wholeFloorSteps;
                     if (floorSteps != std::numeric_limits<std::int64_t>::max()) {
                         frames += FloorsToPass() * (floorSteps + 1);
                     } else {
@@ -463,13 +475,17 @@ std::int64_t ElevatorCar::TransferTimerQuietFrames(const CountdownTables& timers
 }
 
 std::int64_t ElevatorCar::FloorsToPass() const {
-    const FloorNumber way = direction == Direction::Up ? 1 : -1;
-    std::int64_t floors = 0;
-    for (FloorNumber next = currentFloor + way;
-         next > BottomFloor && next < topFloor && !HasStop(next); next += way) {
-        ++floors;
+    // The floors strictly between this one and the first stop ahead, or the end of the shaft
+    // where there is none: the stops ascend.
+    if (direction == Direction::Up) {
+        const auto ahead = std::upper_bound(stops.begin(), stops.end(), currentFloor);
+        const FloorNumber end = ahead == stops.end() ? topFloor : std::min(*ahead, topFloor);
+        return std::max<std::int64_t>(0, end - currentFloor - 1);
     }
-    return floors;
+    const auto ahead = std::lower_bound(stops.begin(), stops.end(), currentFloor);
+    const FloorNumber end =
+        ahead == stops.begin() ? BottomFloor : std::max(*std::prev(ahead), BottomFloor);
+    return std::max<std::int64_t>(0, currentFloor - end - 1);
 }
 
 bool ElevatorCar::TransfersByTheFrame() const {

@@ -171,6 +171,11 @@ class ElevatorCar : public Location {
     std::int64_t quietToZero = 0;
     const CountdownTable* floorTable = nullptr;
     std::int64_t floorSteps = 0;
+    // A whole floor's time, its table and steps, as found with the tables of serial
+    // `floorTables`.
+    const CountdownTable* wholeFloor = nullptr;
+    std::int64_t wholeFloorSteps = 0;
+    std::uint64_t floorTables = 0;
     Countdown travelTimer{0.0F};
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.

@@ -3,6 +3,7 @@
 #include "building/Building.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
+#include "population/ActorRegistry.h"
 #include "sim/DayNow.h"
 #include "sim/DayObserver.h"
 #include "sim/ElevatorOutput.h"
@@ -27,6 +28,18 @@ Actor::Actor(ActorId actorId, FloorNumber destinationFloor, SimTime entered)
     location = groundFloor;
     trip.requestTime = entered;
     trip.originFloor = GroundFloorNumber;
+}
+
+Actor::Actor(ActorId actorId, FloorNumber originFloor, FloorNumber destinationFloor,
+             SimTime requestTime)
+    : leavesOnArrival(true), destination(destinationFloor), id(actorId) {
+    Floor* origin = Building::GetInstance().GetFloor(originFloor);
+    if (origin != nullptr) {
+        origin->AddActor(this);
+    }
+    location = origin;
+    trip.requestTime = requestTime;
+    trip.originFloor = originFloor;
 }
 
 ActorId Actor::GetId() const { return id; }
@@ -80,6 +93,10 @@ void Actor::Alight() {
     ElevatorOutput::GetInstance().AddTripRecord(trip);
     if (DayObserver* observer = DayNow::Observer()) {
         observer->TripEnded(id, trip);
+    }
+    if (leavesOnArrival) {
+        location = nullptr;
+        ActorRegistry::GetInstance().RemovePassenger(id);
     }
 }
 

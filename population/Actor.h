@@ -30,7 +30,8 @@ class Actor {
     // From a floor's queue into `car`, whose stops gain the destination.
     void BoardCar(ElevatorCar* car);
 
-    // From a car onto its current floor, handing in the finished trip record.
+    // From a car onto its current floor, handing in the finished trip record; one who leaves
+    // when it arrives is then nowhere, and out of the registry.
     void Alight();
 
     virtual void Update(float dt) = 0;
@@ -41,6 +42,11 @@ class Actor {
     Actor(ActorId actorId, FloorNumber destinationFloor);
     // The same for one who came in at `entered`, at or before now: its request is of then.
     Actor(ActorId actorId, FloorNumber destinationFloor, SimTime entered);
+
+    // Places the new actor on `originFloor`, queued unless it is bound for it, and records the
+    // request of its ride: at `requestTime`, from there. It leaves the building when it arrives.
+    Actor(ActorId actorId, FloorNumber originFloor, FloorNumber destinationFloor,
+          SimTime requestTime);
 
     void SetDestination(FloorNumber destinationFloor);
 
@@ -53,6 +59,7 @@ class Actor {
 
     Location* location = nullptr;
     std::uint64_t queuedOnFloors = 0;
+    bool leavesOnArrival = false;
     FloorNumber destination;
     TripRecord trip;
     ActorId id;

@@ -4,6 +4,7 @@
 
 #include "population/Customer.h"
 #include "population/Employee.h"
+#include "population/Passenger.h"
 
 namespace elevator {
 
@@ -38,26 +39,53 @@ void ActorRegistry::AddEmployee(Employee* employee) {
     }
 }
 
+void ActorRegistry::AddPassenger(Passenger* passenger) {
+    if (Slot* slot = SlotOf(passenger->GetId()); slot != nullptr && slot->passenger == nullptr) {
+        slot->passenger = passenger;
+        ++passengers;
+    }
+}
+
+void ActorRegistry::RemovePassenger(ActorId id) {
+    if (id >= 1 && static_cast<std::size_t>(id - 1) < slots.size()) {
+        if (Passenger*& passenger = slots[static_cast<std::size_t>(id - 1)].passenger) {
+            passenger = nullptr;
+            --passengers;
+        }
+    }
+}
+
 void ActorRegistry::DrawCount(std::ostream& out) const {
     out << "Actors In System: " << GetCount() << std::endl;
 }
 
-std::size_t ActorRegistry::GetCount() const { return customers + employees; }
+std::size_t ActorRegistry::GetCount() const { return customers + employees + passengers; }
 
 std::size_t ActorRegistry::GetCustomerCount() const { return customers; }
 
 std::size_t ActorRegistry::GetEmployeeCount() const { return employees; }
 
-const Customer* ActorRegistry::FindCustomer(ActorId id) const {
+std::size_t ActorRegistry::GetPassengerCount() const { return passengers; }
+
+const ActorRegistry::Slot* ActorRegistry::Find(ActorId id) const {
     return id >= 1 && static_cast<std::size_t>(id - 1) < slots.size()
-               ? slots[static_cast<std::size_t>(id - 1)].customer
+               ? &slots[static_cast<std::size_t>(id - 1)]
                : nullptr;
 }
 
+const Customer* ActorRegistry::FindCustomer(ActorId id) const {
+    const Slot* slot = Find(id);
+    return slot != nullptr ? slot->customer : nullptr;
+}
+
 const Employee* ActorRegistry::FindEmployee(ActorId id) const {
-    return id >= 1 && static_cast<std::size_t>(id - 1) < slots.size()
-               ? slots[static_cast<std::size_t>(id - 1)].employee
-               : nullptr;
+    const Slot* slot = Find(id);
+    return slot != nullptr ? slot->employee : nullptr;
+}
+
+const Passenger* ActorRegistry::FindPassenger(ActorId id) const {
+    const Slot* slot = Find(id);
+    return slot != nullptr ? slot->passenger : nullptr;
 }
 
 }  // namespace elevator

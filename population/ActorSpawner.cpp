@@ -10,6 +10,7 @@
 #include "population/ActorRegistry.h"
 #include "population/Customer.h"
 #include "population/Employee.h"
+#include "population/Passenger.h"
 #include "sim/DayNow.h"
 #include "sim/DayObserver.h"
 #include "sim/Environment.h"
@@ -22,22 +23,23 @@ void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
 ActorSpawner::ActorSpawner()
     : scenario(DayNow::GetScenario()),
-      people(PeopleExpected(scenario) * std::max(sizeof(Employee), sizeof(Customer))) {
+      employeeFloors(scenario.population),
+      people(PeopleExpected(scenario) *
+             std::max({sizeof(Employee), sizeof(Customer), sizeof(Passenger)})) {
     const Environment& environment = DayNow::GetEnvironment();
     ArrivalSchedule schedule =
         environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
     employeeArrivals = std::move(schedule.employeesPerMinute);
-    employeeTimes = std::move(schedule.employeeTimes);
+    appearances = std::move(schedule.appearances);
     rushEnd = scenario.rushStart +
               static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
                                    Scenario::SecondsPerMinute);
     engine = schedule.engine;
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
-    actors.reserve(PeopleExpected(scenario));
-    ActorRegistry::GetInstance().Reserve(PeopleExpected(scenario));
-    std::partial_sum(scenario.population.begin(), scenario.population.end(),
-                     std::back_inserter(peopleUpTo));
+    const std::size_t coming = scenario.period ? appearances.size() : PeopleExpected(scenario);
+    actors.reserve(coming);
+    ActorRegistry::GetInstance().Reserve(coming);
 }
 
 ActorSpawner::~ActorSpawner() {
@@ -56,6 +58,11 @@ ArrivalSchedule ActorSpawner::DrawSchedule(const std::optional<std::uint32_t>& s
 }
 
 std::size_t ActorSpawner::PeopleExpected(const Scenario& scenario) {
+    if (scenario.period) {
+        return static_cast<std::size_t>(scenario.period->ExpectedPassengers(
+                   std::max<std::int64_t>(scenario.employees, 0))) +
+               1;
+    }
     const auto customers = static_cast<std::size_t>(
         (scenario.customerWindowEnd - scenario.customerWindowStart) / scenario.customerInterval);
     return static_cast<std::size_t>(std::max<std::int64_t>(scenario.employees, 0)) + customers + 1;
@@ -77,6 +84,10 @@ void ActorSpawner::Update(float dt) {
 void ActorSpawner::UpdateFully(float dt) {
     quietFrames = Unknown;
     const SimTime t = DayNow::Time();
+    SpawnAppearancesDue(t);
+    if (scenario.period) {
+        return;
+    }
     if (t >= scenario.rushStart && nextRushMinute < employeeArrivals.size()) {
         // A minute in which no frame fell (a slow answer at the prompt, a stopped process)
         // still brings its employees, in the first frame after it.
@@ -88,12 +99,6 @@ void ActorSpawner::UpdateFully(float dt) {
         for (; nextRushMinute <= dueThrough; ++nextRushMinute) {
             SpawnEmployeesOf(nextRushMinute);
         }
-    }
-    // A steady rush's employees each come in the first frame at or after their time, in the
-    // order of their times, and call a car from that time.
-    for (; nextEmployee < employeeTimes.size() && employeeTimes[nextEmployee] <= t;
-         ++nextEmployee) {
-        SpawnEmployee(EmployeeDestination(), employeeTimes[nextEmployee]);
     }
     if (t >= scenario.customerWindowStart && t < scenario.customerWindowEnd) {
         customerCountdown.Subtract(dt);
@@ -110,8 +115,8 @@ void ActorSpawner::UpdateFully(float dt) {
 std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
     if (quietFrames == Unknown || quietStep != coming.Step()) {
         const SimTime first = coming.TimeOf(1);
-        quietAmongCustomers =
-            first >= scenario.customerWindowStart && first < scenario.customerWindowEnd;
+        quietAmongCustomers = !scenario.period && first >= scenario.customerWindowStart &&
+                              first < scenario.customerWindowEnd;
         quietFrames = FindQuietFrames(coming, quietAmongCustomers);
         quietStep = coming.Step();
     }
@@ -119,11 +124,17 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
 }
 
 std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
+    // A period brings nobody before its next passenger's time.
+    if (scenario.period) {
+        return NextArrivalTime() ? coming.FramesBefore(*NextArrivalTime(),
+                                                       std::numeric_limits<std::int64_t>::max())
+                                 : std::numeric_limits<std::int64_t>::max();
+    }
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
     // The first minute still to come that has employees ends the quiet when it begins (the next
     // employee of a steady rush, when that one comes), and so does the start or the end of the
     // customers' window.
-    std::optional<SimTime> until = NextEmployeesTime();
+    std::optional<SimTime> until = NextArrivalTime();
     if (beforeCustomers || amongCustomers) {
         const SimTime boundary =
             beforeCustomers ? scenario.customerWindowStart : scenario.customerWindowEnd;
@@ -147,9 +158,9 @@ const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
     return *countdownTable;
 }
 
-std::optional<SimTime> ActorSpawner::NextEmployeesTime() {
-    if (!employeeTimes.empty()) {
-        return nextEmployee < employeeTimes.size() ? std::optional(employeeTimes[nextEmployee])
+std::optional<SimTime> ActorSpawner::NextArrivalTime() {
+    if (!appearances.empty()) {
+        return nextAppearance < appearances.size() ? std::optional(appearances[nextAppearance].time)
                                                    : std::nullopt;
     }
     if (busyMinuteFrom != nextRushMinute) {
@@ -187,14 +198,39 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
     }
 }
 
-FloorNumber ActorSpawner::EmployeeDestination() {
-    if (peopleUpTo.empty()) {
-        return scenario.TopFloor();
+void ActorSpawner::SpawnAppearancesDue(SimTime time) {
+    // Each comes in the first frame at or after their time and calls a car from that time.
+    for (; nextAppearance < appearances.size() && appearances[nextAppearance].time <= time;
+         ++nextAppearance) {
+        const ArrivalSchedule::Appearance& appearance = appearances[nextAppearance];
+        if (scenario.period) {
+            SpawnPassenger(appearance);
+        } else {
+            SpawnEmployee(EmployeeDestination(), appearance.time);
+        }
     }
+}
+
+bool ActorSpawner::AllCome() const {
+    return scenario.period && nextAppearance == appearances.size();
+}
+
+void ActorSpawner::SpawnPassenger(const ArrivalSchedule::Appearance& appearance) {
+    quietFrames = Unknown;
+    auto* passenger = new (people.allocate(sizeof(Passenger), alignof(Passenger)))
+        Passenger(nextActorId, appearance.origin, appearance.destination, appearance.time);
+    actors.push_back(passenger);
+    ActorRegistry::GetInstance().AddPassenger(passenger);
+    if (DayObserver* observer = DayNow::Observer()) {
+        observer->PassengerAppeared(nextActorId, appearance.origin, appearance.destination,
+                                    appearance.time);
+    }
+    ++nextActorId;
+}
+
+FloorNumber ActorSpawner::EmployeeDestination() {
     // One of the building's people at random: floor i with the share of them who work there.
-    std::uniform_int_distribution<std::int64_t> person(1, peopleUpTo.back());
-    const auto floor = std::lower_bound(peopleUpTo.begin(), peopleUpTo.end(), person(engine));
-    return GroundFloorNumber + 1 + static_cast<FloorNumber>(floor - peopleUpTo.begin());
+    return scenario.population.empty() ? scenario.TopFloor() : employeeFloors.Draw(engine);
 }
 
 void ActorSpawner::SpawnCustomer(FloorNumber destination) {

@@ -13,6 +13,7 @@
 #include "common/Scenario.h"
 #include "common/SimTypes.h"
 #include "population/ArrivalSchedule.h"
+#include "population/UpperFloors.h"
 
 namespace elevator {
 
@@ -22,7 +23,8 @@ class Actor;
 // of employees, minute by minute (07:30 to 08:00 in the program's day) on a schedule drawn once
 // at construction (the employees of a minute that no frame fell in come with the next frame),
 // and a customer every so often through the customers' window (every 300 simulated seconds from
-// 08:00 to 17:00). Every actor is registered with ActorRegistry.
+// 08:00 to 17:00); or, in a period of traffic, only the period's passengers, each in the first
+// frame at or after its time. Every actor is registered with ActorRegistry.
 class ActorSpawner {
   public:
     static ActorSpawner& GetInstance();
@@ -48,6 +50,10 @@ class ActorSpawner {
     void SpawnEmployee(FloorNumber destination);
     // One who came at `entered`, at or before now, and calls a car from then.
     void SpawnEmployee(FloorNumber destination, SimTime entered);
+    void SpawnPassenger(const ArrivalSchedule::Appearance& appearance);
+
+    // Whether a period's every passenger has come (never in the program's day).
+    bool AllCome() const;
 
     // Employees still to come in each minute of the rush.
     const std::vector<std::int32_t>& GetEmployeeArrivals() const;
@@ -68,12 +74,15 @@ class ActorSpawner {
     std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
-    // When the first minute still to come that brings employees begins, or the next employee
-    // of a steady rush comes; none if none does.
-    std::optional<SimTime> NextEmployeesTime();
+    // When the first minute still to come that brings employees begins, or the next one who
+    // comes at a time of their own comes; none if none does.
+    std::optional<SimTime> NextArrivalTime();
     // About everyone the scenario brings in a day.
     static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
+    // Those who come at times of their own and are due by `time`, in the order of their times:
+    // a steady rush's employees, or a period's passengers.
+    void SpawnAppearancesDue(SimTime time);
     // Where the next employee works: the top floor, or a floor drawn in proportion to the
     // population's people on it.
     FloorNumber EmployeeDestination();
@@ -84,16 +93,17 @@ class ActorSpawner {
 
     // The day's arrivals, as its scenario has them.
     const Scenario scenario;
+    // Where the population's employees work.
+    const UpperFloors employeeFloors;
     ActorId nextActorId = 1;
     std::vector<std::int32_t> employeeArrivals;
-    // When each employee of a steady rush comes, and the next to come.
-    std::vector<SimTime> employeeTimes;
-    std::size_t nextEmployee = 0;
+    // A steady rush's employees or a period's passengers, and the first of them still to come.
+    std::vector<ArrivalSchedule::Appearance> appearances;
+    std::size_t nextAppearance = 0;
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
-    // The people of the population on floors 2 to 2 + i, for each i.
-    std::vector<std::int64_t> peopleUpTo;
+
     // When the minutes of the rush are over.
     SimTime rushEnd = 0.0F;
     // The first minute of the rush whose employees have not been created yet.

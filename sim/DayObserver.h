@@ -22,6 +22,10 @@ class DayObserver {
     virtual void PersonEntered(ActorId /*id*/, bool /*employee*/, FloorNumber /*destination*/,
                                SimTime /*time*/) {}
 
+    // A period's passenger appeared on `origin` at `time`, bound for `destination`.
+    virtual void PassengerAppeared(ActorId /*id*/, FloorNumber /*origin*/,
+                                   FloorNumber /*destination*/, SimTime /*time*/) {}
+
     // `rider` stepped out of a car: the ride `trip` is over.
     virtual void TripEnded(ActorId /*rider*/, const TripRecord& /*trip*/) {}
 

@@ -14,7 +14,10 @@ DayRecorder::DayRecorder(const Scenario& scenario) : windows(scenario.dayStart, 
     // Room for everyone the scenario brings, so that nobody's arrival or ride allocates.
     const auto customers = static_cast<std::size_t>(
         (scenario.customerWindowEnd - scenario.customerWindowStart) / scenario.customerInterval);
-    const std::size_t people = static_cast<std::size_t>(scenario.employees) + customers + 1;
+    const std::size_t people =
+        scenario.period ? static_cast<std::size_t>(
+                              scenario.period->ExpectedPassengers(scenario.employees) * 1.2)
+                        : static_cast<std::size_t>(scenario.employees) + customers + 1;
     result.people.reserve(people);
     result.trips.reserve(people);
     result.riders.reserve(people);
@@ -54,6 +57,11 @@ void DayRecorder::Trace(SimTime time, std::uint32_t waiting) {
 void DayRecorder::PersonEntered(ActorId /*id*/, bool employee, FloorNumber destination,
                                 SimTime time) {
     result.people.push_back({time, destination, employee});
+}
+
+void DayRecorder::PassengerAppeared(ActorId /*id*/, FloorNumber origin, FloorNumber destination,
+                                    SimTime time) {
+    result.people.push_back({time, destination, false, true, origin});
 }
 
 void DayRecorder::TripEnded(ActorId rider, const TripRecord& trip) {

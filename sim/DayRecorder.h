@@ -18,6 +18,8 @@ class DayRecorder final : public DayObserver {
     void TraceUntil(SimTime until);
 
     void PersonEntered(ActorId id, bool employee, FloorNumber destination, SimTime time) override;
+    void PassengerAppeared(ActorId id, FloorNumber origin, FloorNumber destination,
+                           SimTime time) override;
     void TripEnded(ActorId rider, const TripRecord& trip) override;
     void CarLeftGroundFloor(std::int64_t car, std::size_t riders, SimTime time) override;
     void FrameEnded(SimTime time) override;

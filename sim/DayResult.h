@@ -13,13 +13,17 @@ namespace elevator {
 // What one headless day gave: everyone who came in, every ride, the ground floor's queue over
 // the day, and who was still in the building at its end.
 struct DayResult {
+    // An employee, a customer or a period's passenger, who called a car first on `origin`.
     struct Person {
         SimTime entered = 0.0F;
         FloorNumber destination = 0;
         bool employee = false;
+        bool passenger = false;
+        FloorNumber origin = GroundFloorNumber;
     };
 
-    // Everyone who came into the building, in the order they came: person k has id k + 1.
+    // Everyone who came into the building (or, a period's passenger, appeared on its floor), in
+    // the order they came: person k has id k + 1.
     std::vector<Person> people;
     // Every finished ride in the order the riders stepped out, and who rode it.
     std::vector<TripRecord> trips;

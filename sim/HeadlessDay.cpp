@@ -89,8 +89,10 @@ DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const O
     environment.stopRequested = options.stopRequested;
     const DayScope day(environment, scenario);
     const int status = Simulation::GetInstance().RunScenario();
-    // A day ends at its first frame past closing time, unless something ended it before.
-    const bool cutShort = Simulation::GetInstance().GetSimTime() <= scenario.dayEnd;
+    // A day ends at its first frame past closing time, or a period's once its every passenger
+    // has arrived, unless something ended it before.
+    const Simulation& simulation = Simulation::GetInstance();
+    const bool cutShort = simulation.GetSimTime() <= scenario.dayEnd && !simulation.PeriodIsOver();
     if (options.inspect) {
         options.inspect();
     }

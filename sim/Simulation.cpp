@@ -294,6 +294,11 @@ void Simulation::SkipQuietFrames() {
             if (environment.observer != nullptr) {
                 environment.observer->FrameEnded(simTime);
             }
+            // The last of a period's passengers may step out in any of them.
+            if (PeriodIsOver()) {
+                frames = frame;
+                Stop();
+            }
         }
     }
     building.PassQuietFrames(frames);
@@ -310,9 +315,15 @@ void Simulation::SkipQuietFrames() {
 void Simulation::Tick(float dt) {
     ActorSpawner::GetInstance().Update(dt);
     Building::GetInstance().Update(dt);
-    if (GetSimTime() > scenario.dayEnd) {
+    if (GetSimTime() > scenario.dayEnd || PeriodIsOver()) {
         Stop();
     }
+}
+
+bool Simulation::PeriodIsOver() const {
+    // Nearly every frame of a period has somebody in the building.
+    return scenario.period && ActorRegistry::GetInstance().GetPassengerCount() == 0 &&
+           ActorSpawner::GetInstance().AllCome();
 }
 
 void Simulation::Render() {

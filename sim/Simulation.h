@@ -62,6 +62,8 @@ class Simulation {
 
     void Stop();
     SimTime GetSimTime() const;
+    // Whether the day is a period's and every one of its passengers has come and arrived.
+    bool PeriodIsOver() const;
     void Tick(float dt);
     void Render();
     void DrawClock(std::ostream& out) const;
@@ -80,6 +82,7 @@ class Simulation {
     bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();
+
     void FollowSignals(SignalGuard& signals, TerminalMode& terminal);
     // Each writes one line per failure on the error stream and says whether there was one.
     bool ReportConsoleFailure(bool signalEndedTheDay) const;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/BoundedFile.h"
@@ -44,6 +45,13 @@ BuildingFile::Value ValueOf(const toml::node& node) {
         value.kind = BuildingFile::Value::Text;
         value.text = text->get();
     } else if (const auto* array = node.as_array()) {
+        if (!array->empty() && array->is_homogeneous(toml::node_type::string)) {
+            value.kind = BuildingFile::Value::Texts;
+            for (const toml::node& element : *array) {
+                value.texts.push_back(element.as_string()->get());
+            }
+            return value;
+        }
         value.kind = BuildingFile::Value::Numbers;
         for (const toml::node& element : *array) {
             const auto each = NumberOf(element);
@@ -103,6 +111,13 @@ std::string Shown(const toml::node& node, const BuildingFile::Value& value,
     if (value.kind == BuildingFile::Value::Text) {
         return value.text;
     }
+    if (value.kind == BuildingFile::Value::Texts) {
+        std::string shown;
+        for (const std::string& text : value.texts) {
+            shown += (shown.empty() ? "" : ",") + text;
+        }
+        return shown;
+    }
     const auto written = [&source](const toml::node& number, const Axis::FileValue::Number& read) {
         return source.Written(number).value_or(NumberText(read));
     };
@@ -145,11 +160,11 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
     const BoundedFile::Contents file = BoundedFile::Read(path, MaxFileBytes);
     switch (file.outcome) {
         case BoundedFile::Outcome::Failed:
-            return {{}, {}, FailureText(path, "read", file.error)};
+            return {{}, {}, {}, FailureText(path, "read", file.error)};
         case BoundedFile::Outcome::NotRegular:
-            return {{}, {}, path + " is " + file.kind + ", not a building file"};
+            return {{}, {}, {}, path + " is " + file.kind + ", not a building file"};
         case BoundedFile::Outcome::TooLarge:
-            return {{}, {}, path + " is larger than 1 MB, too large for a building file"};
+            return {{}, {}, {}, path + " is larger than 1 MB, too large for a building file"};
         case BoundedFile::Outcome::Read:
             break;
     }
@@ -159,21 +174,25 @@ BuildingFile::Read BuildingFile::From(const std::string& path) {
     } catch (const toml::parse_error& error) {
         return {{},
                 {},
+                {},
                 path + ":" + std::to_string(error.source().begin.line) +
                     ": not a TOML file: " + std::string(error.description())};
     }
     const SourceLines source(file.text);
     Read read;
-    // The scenario tables, where the key holds an array of them; any other value of the key is
-    // a setting, which the options refuse.
-    if (const toml::array* scenarios = table[ScenarioKey].as_array();
-        scenarios != nullptr && scenarios->is_array_of_tables() && !scenarios->empty()) {
-        for (const toml::node& each : *scenarios) {
-            const toml::table& scenario = *each.as_table();
-            read.scenarios.push_back({SettingsOf(scenario, source),
-                                      static_cast<std::int64_t>(scenario.source().begin.line)});
+    // The scenario and period tables, where their key holds an array of them; any other value
+    // of the key is a setting, which the options refuse.
+    for (const auto& [key, tables] :
+         {std::pair{ScenarioKey, &read.scenarios}, std::pair{PeriodKey, &read.periods}}) {
+        if (const toml::array* each = table[key].as_array();
+            each != nullptr && each->is_array_of_tables() && !each->empty()) {
+            for (const toml::node& node : *each) {
+                const toml::table& one = *node.as_table();
+                tables->push_back(
+                    {SettingsOf(one, source), static_cast<std::int64_t>(one.source().begin.line)});
+            }
+            table.erase(key);
         }
-        table.erase(ScenarioKey);
     }
     read.settings = SettingsOf(table, source);
     return read;

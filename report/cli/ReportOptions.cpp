@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "report/cli/BuildingFile.h"
+#include "report/cli/PeriodTables.h"
 #include "report/study/DayReplay.h"
 #include "report/study/PlanSize.h"
 #include "report/study/ReportFormat.h"
@@ -179,10 +180,12 @@ const std::vector<ValueOption>& ValueOptions() {
             {.name = "--building",
              .valueName = "FILE",
              .help = "a TOML file of the building and its crowd, with the keys " + inputKeys +
-                     ", the three targets and design-load, and [[scenario]] tables of scenarios to "
-                     "set side "
-                     "by side, each a name and any of those keys but the targets; the command "
-                     "line overrides it",
+                     ", the three targets and design-load, [[scenario]] tables of scenarios to set "
+                     "side "
+                     "by side, each a name and any of those keys but the targets, and [[period]] "
+                     "tables of periods of traffic, each a name, start (\"12:00\"), minutes, "
+                     "demand (% every five minutes), incoming, outgoing and interfloor (shares "
+                     "summing to 1) and the targets that judge it; the command line overrides it",
              .read =
                  [](std::string_view value, ReportOptions& into) {
                      into.buildingFile = std::string(value);
@@ -376,6 +379,11 @@ struct Inputs {
     GivenInputs commandLine = GivenInputs(Axis::Axes().size());
     GivenInputs file = GivenInputs(Axis::Axes().size());
     std::vector<NamedScenario> named;
+    // The periods of traffic the inputs may name, and those the file's [[period]] tables define
+    // or redefine, in its order.
+    PeriodCatalogue periods;
+    std::vector<std::string> filePeriods;
+    std::string path;
 
     // Where `scenario` (or none) takes its inputs from, the first first: the command line, the
     // scenario's own table, the file's keys.
@@ -431,6 +439,10 @@ std::optional<std::string> ReadSetting(const std::string& path,
     const std::string where = path + ":" + std::to_string(setting.line) + ": ";
     if (setting.key == BuildingFile::ScenarioKey && !inScenario) {
         return where + setting.key + " takes [[scenario]] tables, each a name and its keys";
+    }
+    if (setting.key == BuildingFile::PeriodKey) {
+        return where + setting.key + " takes [[period]] tables, each a name and its keys" +
+               (inScenario ? ", outside the [[scenario]] tables" : "");
     }
     const auto& valueOptions = ValueOptions();
     const auto option =
@@ -505,6 +517,60 @@ std::optional<std::string> ReadBuildingFile(const std::string& path, ReportOptio
             }
         }
         inputs.named.push_back(std::move(scenario));
+    }
+    inputs.path = path;
+    return PeriodTables::Read(path, file.periods, inputs.periods, inputs.filePeriods);
+}
+
+// Every period named where the traffic is given takes its definition from the catalogue; the
+// file's periods run beside the up-peak where no traffic is given at all. What was wrong, if
+// anything: a name of no period.
+std::optional<std::string> DefinePeriods(Inputs& inputs) {
+    const std::size_t traffic = Axis::IndexOf(Axis::Traffic());
+    std::vector<GivenInputs*> levels = {&inputs.commandLine, &inputs.file};
+    for (NamedScenario& named : inputs.named) {
+        levels.push_back(&named.inputs);
+    }
+    const bool given =
+        std::any_of(levels.begin(), levels.end(),
+                    [traffic](const GivenInputs* level) { return (*level)[traffic].has_value(); });
+    if (!given && !inputs.filePeriods.empty()) {
+        std::string names(PeriodCatalogue::UpPeak);
+        for (const std::string& name : inputs.filePeriods) {
+            names += "," + name;
+        }
+        inputs.file[traffic] =
+            Given{*Axis::Traffic().readText(names), inputs.path + ": [[period]]", names};
+    }
+    for (GivenInputs* level : levels) {
+        if (!(*level)[traffic]) {
+            continue;
+        }
+        Given& periods = *(*level)[traffic];
+        for (Scenario& value : periods.values) {
+            if (!value.period) {
+                continue;
+            }
+            const TrafficPeriod* defined = inputs.periods.Find(value.period->name);
+            if (defined == nullptr) {
+                return periods.from + " names no period '" + value.period->name +
+                       "' (the periods: " + inputs.periods.Names() + ")";
+            }
+            value.SetPeriod(*defined);
+        }
+    }
+    return std::nullopt;
+}
+
+// A period that sends people between floors needs two floors above the ground floor.
+std::optional<std::string> PeriodsFitTheBuilding(const Design& design) {
+    for (const Design::Case& each : design.cases) {
+        const Scenario& scenario = each.scenario;
+        if (scenario.period && scenario.period->interfloor > 0.0 && scenario.floors < 3) {
+            return "period " + scenario.period->name +
+                   " sends people between floors, which a building of " +
+                   std::to_string(scenario.floors) + " floors does not have";
+        }
     }
     return std::nullopt;
 }
@@ -688,11 +754,15 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
                 "tables cannot go with it");
         }
         std::vector<Design::Case> cases;
+        const std::size_t traffic = Axis::IndexOf(Axis::Traffic());
         for (const NamedScenario& named : inputs.named) {
             Design::Case each{DefaultScenario(), {}, named.name};
             if (auto error = ValuesOfAll(inputs, &named, values)) {
                 return error;
             }
+            // Like the cars, the periods are a list in each scenario: each runs every one.
+            Axis::Values periods = std::move(values[traffic]);
+            values[traffic].clear();
             if (auto error = OneScenario(inputs, &named, values, "with [[scenario]] tables",
                                          each.scenario)) {
                 return error;
@@ -700,7 +770,13 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
             for (const Scenario& value : values[cars]) {
                 each.cars.push_back(value.cars);
             }
-            cases.push_back(std::move(each));
+            if (periods.empty()) {
+                periods.push_back(DefaultScenario());
+            }
+            for (const Scenario& period : periods) {
+                Axis::Traffic().set(each.scenario, period);
+                cases.push_back(each);
+            }
         }
         const std::string narrower =
             "fewer [[scenario]] tables (" + std::to_string(cases.size()) + ") or car counts";
@@ -733,7 +809,7 @@ CarCountStudy::Plan ReportOptions::StudyPlan() const {
     plan.designLoadPercent = designLoadPercent;
     plan.autoDays = autoDays;
     plan.maxDays = maxDays;
-    if (design.form == Design::Form::Named) {
+    if (design.form == Design::Form::Named || periodsFromFile) {
         plan.buildingFile = buildingFile;
     }
     return plan;
@@ -811,7 +887,14 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
     if (options.replay && !options.htmlFile) {
         return Failure("--replay draws a chart on the page: give --html too");
     }
+    if (auto error = DefinePeriods(inputs)) {
+        return Failure(std::move(*error));
+    }
+    options.periodsFromFile = !inputs.filePeriods.empty();
     if (auto error = MakeDesign(inputs, options)) {
+        return Failure(std::move(*error));
+    }
+    if (auto error = PeriodsFitTheBuilding(options.design)) {
         return Failure(std::move(*error));
     }
     return {options, {}};

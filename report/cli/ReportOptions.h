@@ -42,6 +42,8 @@ struct ReportOptions {
     Design design;
     // The building file the options were read from first, if any.
     std::optional<std::string> buildingFile;
+    // Whether the building file defines periods of traffic, which only it can give again.
+    bool periodsFromFile = false;
     // What the morning up-peak must meet: the guide's criteria, or targets of one's own.
     Criteria criteria = Criteria::Guide();
     // Where the day per five minutes (CSV), the web page and the comparisons (CSV) go; none:

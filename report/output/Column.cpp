@@ -23,15 +23,20 @@ Take Value(std::function<std::optional<double>(const StudyRow&)> value) {
     };
 }
 
-// A figure in % of the employees.
-Take OfEmployees(std::function<std::optional<double>(const StudyRow&)> people) {
-    return Value([people = std::move(people)](const StudyRow& row) -> std::optional<double> {
-        const auto count = people(row);
-        if (!count || row.scenario.employees <= 0) {
-            return std::nullopt;
+// A figure in % of the employees, its interval too.
+Take OfEmployees(Take people) {
+    return [people = std::move(people)](const StudyRow& row) {
+        const StudyRow::Averaged count = people(row);
+        if (!count.mean || row.scenario.employees <= 0) {
+            return StudyRow::Averaged{};
         }
-        return 100.0 * *count / static_cast<double>(row.scenario.employees);
-    });
+        const auto percent = [&row](double value) {
+            return 100.0 * value / static_cast<double>(row.scenario.employees);
+        };
+        return StudyRow::Averaged{
+            percent(*count.mean),
+            count.halfWidth95 ? std::optional(percent(*count.halfWidth95)) : std::nullopt};
+    };
 }
 
 std::optional<double> Flag(bool set) { return set ? 1.0 : 0.0; }
@@ -67,6 +72,126 @@ Column AxisColumn(const Axis& axis, Column column) {
         return std::optional<double>(axis.get(row.scenario, row.framesPerSecond));
     });
     return column;
+}
+
+std::string MeetsWords(const std::optional<bool>& meets) {
+    return meets ? (*meets ? "yes" : "no") : "-";
+}
+
+// Whether the row's verdict on its criteria is decided at 95 %; none where it is not judged.
+std::optional<bool> Decided(const StudyRow& row) {
+    return row.meets ? std::optional<bool>(row.meets->allDecided) : std::nullopt;
+}
+
+std::optional<double> DecidedFlag(const StudyRow& row) {
+    const auto decided = Decided(row);
+    return decided ? Flag(*decided) : std::nullopt;
+}
+
+// A period's own figures, on the up-peak's rows its rush's, after every other column so that
+// each of those stands where it stood in a study without periods; and whether each car count
+// meets the criteria of every period judged of its building.
+template <typename Add>
+void AddPeriodColumns(const Add& add) {
+    const Axis* traffic = &Axis::Traffic();
+    const auto meets = [](const StudyRow& row) -> std::optional<bool> {
+        return row.meets ? std::optional<bool>(row.meets->All()) : std::nullopt;
+    };
+    add({.csvName = "period_average_wait",
+         .spreadCsvName = "period_average_wait_ci95",
+         .heading = "Peak wait",
+         .pageHeading = "Average wait",
+         .part = Part::Period,
+         .unit = Unit::Seconds,
+         .statedWith = traffic,
+         .figure = DayFigure::RushAverageWait,
+         .wideWidth = 11});
+    add({.csvName = "period_average_time_to_destination",
+         .spreadCsvName = "period_average_time_to_destination_ci95",
+         .heading = "Peak dest",
+         .pageHeading = "Time to destination",
+         .part = Part::Period,
+         .unit = Unit::Seconds,
+         .statedWith = traffic,
+         .figure = DayFigure::RushAverageTimeToDestination,
+         .narrowWidth = 9,
+         .wideWidth = 11});
+    add({.csvName = "period_waits_over_60s_percent",
+         .spreadCsvName = "period_waits_over_60s_percent_ci95",
+         .heading = "Over 60s",
+         .pageHeading = "Waits over 60 s",
+         .part = Part::Period,
+         .unit = Unit::Percent,
+         .statedWith = traffic,
+         .figure = DayFigure::RushWaitsOverAMinutePercent,
+         .wideWidth = 10});
+    add({.csvName = "period_handling_5min",
+         .spreadCsvName = "period_handling_5min_ci95",
+         .heading = "Handled",
+         .pageHeading = "Busiest 5 min delivered",
+         .part = Part::Period,
+         .unit = Unit::People,
+         .statedWith = traffic,
+         .take = [](const StudyRow& row) { return row.HandlingFigure(); },
+         .wideWidth = 9});
+    add({.csvName = "period_handling_5min_percent",
+         .spreadCsvName = "period_handling_5min_percent_ci95",
+         .heading = "Handled %",
+         .pageHeading = "Busiest 5 min delivered",
+         .part = Part::Period,
+         .unit = Unit::Percent,
+         .statedWith = traffic,
+         .take = OfEmployees([](const StudyRow& row) { return row.HandlingFigure(); }),
+         .narrowWidth = 10,
+         .wideWidth = 10});
+    add({.csvName = "period_demand_5min",
+         .spreadCsvName = "period_demand_5min_ci95",
+         .heading = "Demand",
+         .pageHeading = "Busiest 5 min arrivals",
+         .part = Part::Period,
+         .unit = Unit::People,
+         .statedWith = traffic,
+         .figure = DayFigure::BusiestFiveMinutesArrivals,
+         .wideWidth = 8});
+    add({.csvName = "period_demand_5min_percent",
+         .spreadCsvName = "period_demand_5min_percent_ci95",
+         .heading = "Demand %",
+         .pageHeading = "Busiest 5 min arrivals",
+         .part = Part::Period,
+         .unit = Unit::Percent,
+         .statedWith = traffic,
+         .take = OfEmployees(Figure(DayFigure::BusiestFiveMinutesArrivals)),
+         .wideWidth = 9});
+    add({.csvName = "period_meets_criteria",
+         .heading = "Meets",
+         .pageHeading = "Meets its criteria",
+         .part = Part::Period,
+         .decimals = 0,
+         .statedWith = traffic,
+         .take = Value([meets](const StudyRow& row) -> std::optional<double> {
+             const auto met = meets(row);
+             return met ? Flag(*met) : std::nullopt;
+         }),
+         .words = [meets](const StudyRow& row) { return MeetsWords(meets(row)); },
+         .narrowWidth = 6,
+         .wideWidth = 6});
+    add({.csvName = "period_decided",
+         .heading = "Decided",
+         .pageHeading = "Decided at 95 %",
+         .part = Part::Period,
+         .decimals = 0,
+         .statedWith = traffic,
+         .take = Value(DecidedFlag),
+         .words = [](const StudyRow& row) { return MeetsWords(Decided(row)); },
+         .wideWidth = 8});
+    add({.csvName = "meets_every_period",
+         .part = Part::Period,
+         .decimals = 0,
+         .statedWith = traffic,
+         .take = Value([](const StudyRow& row) -> std::optional<double> {
+             return row.meetsEveryPeriod ? Flag(*row.meetsEveryPeriod) : std::nullopt;
+         }),
+         .onPage = false});
 }
 
 std::vector<Column> MakeSummary() {
@@ -304,8 +429,7 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Busiest 5 min",
          .part = Part::Calculation,
          .unit = Unit::Percent,
-         .take = OfEmployees(
-             [](const StudyRow& row) { return row.Mean(DayFigure::BusiestFiveMinutesArrivals); }),
+         .take = OfEmployees(Figure(DayFigure::BusiestFiveMinutesArrivals)),
          .wideWidth = 9});
     add({.csvName = "expected_demand_5min",
          .heading = "Expected",
@@ -319,7 +443,7 @@ std::vector<Column> MakeSummary() {
          .pageHeading = "Expected busiest 5 min",
          .part = Part::Calculation,
          .unit = Unit::Percent,
-         .take = OfEmployees([](const StudyRow& row) { return row.expectedDemand; }),
+         .take = OfEmployees(Value([](const StudyRow& row) { return row.expectedDemand; })),
          .wideWidth = 10});
     add({.csvName = "meets_criteria",
          .heading = "Meets",
@@ -328,21 +452,19 @@ std::vector<Column> MakeSummary() {
          .decimals = 0,
          .take = Value(
              [](const StudyRow& row) { return row.meets ? Flag(row.meets->All()) : std::nullopt; }),
-         .words = [](const StudyRow& row) -> std::string {
-             return row.meets ? (row.meets->All() ? "yes" : "no") : "-";
-         },
+         .words =
+             [](const StudyRow& row) {
+                 return MeetsWords(row.meets ? std::optional<bool>(row.meets->All())
+                                             : std::nullopt);
+             },
          .wideWidth = 6});
     add({.csvName = "decided",
          .heading = "Decided",
          .pageHeading = "Decided at 95 %",
          .part = Part::Rush,
          .decimals = 0,
-         .take = Value([](const StudyRow& row) {
-             return row.meets ? Flag(row.meets->allDecided) : std::nullopt;
-         }),
-         .words = [](const StudyRow& row) -> std::string {
-             return row.meets ? (row.meets->allDecided ? "yes" : "no") : "-";
-         },
+         .take = Value(DecidedFlag),
+         .words = [](const StudyRow& row) { return MeetsWords(Decided(row)); },
          .wideWidth = 8});
     add({.csvName = "wait_saved_by_next_car",
          .spreadCsvName = "wait_saved_by_next_car_ci95",
@@ -356,12 +478,16 @@ std::vector<Column> MakeSummary() {
                  return next ? (*next)[DayFigure::RushAverageWait] : StudyRow::Averaged{};
              },
          .wideWidth = 10});
+    AddPeriodColumns(add);
     return columns;
 }
 
 }  // namespace
 
 std::string Column::Csv(const StudyRow& row) const {
+    if (!Applies(row)) {
+        return "";
+    }
     if (!take) {
         return ReportFormat::CsvField(words(row));
     }
@@ -369,7 +495,7 @@ std::string Column::Csv(const StudyRow& row) const {
 }
 
 std::string Column::CsvSpread(const StudyRow& row) const {
-    if (!take) {
+    if (!take || !Applies(row)) {
         return "";
     }
     return ReportFormat::Fixed(take(row).halfWidth95, "", decimals);
@@ -377,7 +503,7 @@ std::string Column::CsvSpread(const StudyRow& row) const {
 
 std::string Column::Text(const StudyRow& row, bool wide) const {
     // Without employees there is no rush, and no rush figure.
-    if (part == Part::Rush && row.scenario.employees <= 0) {
+    if ((part == Part::Rush && row.scenario.employees <= 0) || !Applies(row)) {
         return "";
     }
     if (words) {
@@ -396,7 +522,7 @@ std::string Column::Text(const StudyRow& row, bool wide) const {
 }
 
 std::string Column::PageText(const StudyRow& row) const {
-    if (part == Part::Rush && row.scenario.employees <= 0) {
+    if ((part == Part::Rush && row.scenario.employees <= 0) || !Applies(row)) {
         return "";
     }
     if (words) {
@@ -430,11 +556,20 @@ std::string Column::PageHeading() const {
 }
 
 bool Column::StatedFor(std::span<const Scenario> design) const {
-    return axis == nullptr || axis->StatedFor(design);
+    return (axis == nullptr || axis->StatedFor(design)) &&
+           (statedWith == nullptr || statedWith->StatedFor(design));
 }
 
 bool Column::InCsv(bool withScenario, std::span<const Scenario> design) const {
-    return part != Part::Scenario || (withScenario && StatedFor(design));
+    return (part != Part::Scenario || withScenario) && StatedFor(design);
+}
+
+bool Column::Applies(const StudyRow& row) const {
+    return !row.scenario.period || (part != Part::Rush && part != Part::Calculation);
+}
+
+bool Column::InTableOf(const StudyRow& row) const {
+    return row.scenario.period ? Applies(row) : part != Part::Period;
 }
 
 std::vector<const Column*> Column::ScenarioInputs(std::span<const Scenario> design) {

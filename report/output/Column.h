@@ -31,6 +31,9 @@ struct Column {
         Rush,
         // The round-trip calculation beside what the cars kept up.
         Calculation,
+        // A period of traffic judged on its own (the morning up-peak's rows give their rush
+        // figures): given only where the design has one (see statedWith).
+        Period,
     };
 
     // The CSV's header, and the header of the half-width of the figure's 95 % confidence
@@ -45,6 +48,8 @@ struct Column {
     int decimals = 1;
     // The input it states, if it states one.
     const Axis* axis = nullptr;
+    // The input without which it is not given, if any: only where the design states it.
+    const Axis* statedWith = nullptr;
     // The day figure it gives the average of, if it is one (then `take` need not be given).
     std::optional<DayFigure> figure{};
     // How the figure is taken from a row; none for a column of words.
@@ -71,11 +76,18 @@ struct Column {
     std::string PageText(const StudyRow& row) const;
     std::string PageHeading() const;
     // Whether the outputs of a design of these scenarios give it: all but the inputs stated
-    // only where given, in the designs that do not give them (see Axis::StatedFor).
+    // only where given, in the designs that do not give them (see Axis::StatedFor), and the
+    // figures stated with them.
     bool StatedFor(std::span<const Scenario> design) const;
     // Whether the CSV files of rows of `design` give it: the scenario's columns only
     // `withScenario`, those the design states.
     bool InCsv(bool withScenario, std::span<const Scenario> design) const;
+    // Whether a row has the figure: a period of traffic has no morning rush and no round-trip
+    // calculation, whose figures are left empty on its rows.
+    bool Applies(const StudyRow& row) const;
+    // Whether the tables of one scenario's rows, of which `row` is one, show it: those of a
+    // period of traffic its own figures instead of the rush's and the calculation's.
+    bool InTableOf(const StudyRow& row) const;
 
     // The summary's columns, in the order every output gives them.
     static std::span<const Column> Summary();

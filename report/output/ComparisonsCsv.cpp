@@ -25,11 +25,11 @@ const char* KindName(Comparison::Kind kind) {
     return "";
 }
 
-// The columns of the day figures compared.
-std::vector<const Column*> FigureColumns() {
+// The columns of the day figures compared, of those a design of these scenarios states.
+std::vector<const Column*> FigureColumns(std::span<const Scenario> design) {
     std::vector<const Column*> columns;
     for (const Column& column : Column::Summary()) {
-        if (column.figure) {
+        if (column.figure && column.StatedFor(design)) {
             columns.push_back(&column);
         }
     }
@@ -48,7 +48,7 @@ std::string ComparisonsCsv::Header(std::span<const Scenario> design) {
         header += "," + column->csvName;
     }
     header += ",cars,against_scenario,against_cars,days,fewest_cars,against_fewest_cars,rank";
-    for (const Column* column : FigureColumns()) {
+    for (const Column* column : FigureColumns(design)) {
         header += "," + column->csvName + "_difference," + column->csvName + "_difference_ci95";
     }
     return header;
@@ -84,7 +84,7 @@ void ComparisonsCsv::Write(std::ostream& out, const CarCountStudy::Plan& plan,
     }
     const std::vector<Scenario> design = plan.design.Scenarios();
     const std::vector<const Column*> scenarioColumns = Column::ScenarioInputs(design);
-    const std::vector<const Column*> figureColumns = FigureColumns();
+    const std::vector<const Column*> figureColumns = FigureColumns(design);
     out << Header(design) << '\n';
     for (const StudyRow& row : rows) {
         for (const Comparison& comparison : row.comparisons) {
@@ -102,7 +102,8 @@ void ComparisonsCsv::Write(std::ostream& out, const CarCountStudy::Plan& plan,
                         ? std::to_string(rankOf[row.scenarioIndex])
                         : std::string());
             for (const Column* column : figureColumns) {
-                const MeanInterval difference = comparison[*column->figure];
+                const MeanInterval difference =
+                    column->Applies(row) ? comparison[*column->figure] : MeanInterval{};
                 out << ',' << ReportFormat::Fixed(difference.mean, "", column->decimals) << ','
                     << ReportFormat::Fixed(difference.halfWidth95, "", column->decimals);
             }

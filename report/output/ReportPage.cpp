@@ -10,6 +10,7 @@
 #include "report/output/Column.h"
 #include "report/output/DesignSections.h"
 #include "report/output/PageMarkup.h"
+#include "report/output/PeriodSections.h"
 #include "report/output/ReplayChart.h"
 #include "report/output/ReportWords.h"
 #include "report/output/ScenarioWords.h"
@@ -187,6 +188,10 @@ std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
         case Design::Form::Grid:
             inputs = ScenarioWords::Options(design.Scenarios(), plan.VariesTheDay());
             break;
+    }
+    // Periods of the building file's own are given by it alone.
+    if (design.form != Design::Form::Named && plan.buildingFile) {
+        line += " --building " + *plan.buildingFile;
     }
     if (sameCars) {
         line += " --cars " + ReportFormat::NumberList(design.Cars());
@@ -871,6 +876,17 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
             continue;
         }
         const Answers answers = Answers::Of(plan, block);
+        // A period of traffic has its own criteria, and no calculation.
+        if (block.front().scenario.period) {
+            const StudyRow* meeting = RowOf(block, answers.all);
+            html += (block.front().meets ? Cell(ReportWords::Fewest(answers.all, block))
+                                         : Cell("not judged")) +
+                    Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
+                    Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination])
+                                 : "-") +
+                    Cell("-") + Cell("-") + "</tr>";
+            continue;
+        }
         const StudyRow* meeting = RowOf(block, answers.all);
         html +=
             Cell(ReportWords::Fewest(answers.all, block) + (answers.decided.all ? "" : " \u2020")) +
@@ -930,7 +946,10 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
             }
             return true;
         };
-        const auto onTheLine = [&](const StudyRow& row) { return holdsTheRest(row.scenario); };
+        // The morning up-peak's rows: a period of traffic is judged on criteria of its own.
+        const auto onTheLine = [&](const StudyRow& row) {
+            return holdsTheRest(row.scenario) && !row.scenario.period;
+        };
         std::vector<double> values;
         for (const Scenario& scenario : scenarios) {
             if (scenario.employees > 0) {
@@ -1102,6 +1121,38 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
            Assumptions(plan, ReportWords::ScenarioOf(plan, rows)) + Figures(rows, answers);
 }
 
+std::string ReportPage::WithPeriods(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                                    const std::optional<DayReplay>& replay) {
+    const std::vector<Answers::Periods> buildings = Answers::Buildings(plan, rows);
+    const Answers::Periods& first = buildings.front();
+    std::string html = PeriodSections::AtAGlance(plan, first) + PeriodSections::Demand(first) +
+                       PeriodSections::Panels(plan, first) + PeriodSections::Assumptions(first);
+    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+    switch (plan.design.form) {
+        case Design::Form::Grid:
+            if (buildings.size() > 1) {
+                html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
+            }
+            break;
+        case Design::Form::Named:
+            html += DesignGrid(plan, blocks) + DesignSections::SideBySide(plan, rows);
+            break;
+        case Design::Form::OneAtATime:
+            html += DesignSections::Sensitivity(plan, rows);
+            break;
+    }
+    html += Replay(plan, replay);
+    // The morning up-peak in detail as the page gives it without periods.
+    const auto upPeak = std::find_if(first.begin(), first.end(), [](const auto& block) {
+        return !block.front().scenario.period;
+    });
+    if (upPeak != first.end()) {
+        html += "<h2>The morning up-peak in detail</h2>\n<p class=\"plan\">" +
+                Escape(ReportWords::Title(plan, *upPeak)) + ".</p>\n" + Details(plan, *upPeak);
+    }
+    return html;
+}
+
 std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
                              const std::optional<DayReplay>& replay) {
     std::string html = Introduction(plan, rows, replay);
@@ -1110,6 +1161,9 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
     }
     if (!plan.VariesTheDay()) {
         return html + Details(plan, rows) + Replay(plan, replay) + "</body>\n</html>\n";
+    }
+    if (plan.HasPeriods()) {
+        return html + WithPeriods(plan, rows, replay) + "</body>\n</html>\n";
     }
     const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
     const bool several = plan.design.cases.size() > 1;

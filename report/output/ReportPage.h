@@ -42,10 +42,25 @@ class ReportPage {
     static std::vector<std::int64_t> ShownCarCounts(std::span<const std::int64_t> cars,
                                                     std::span<const std::int64_t> named);
 
+    // One table of the summary's columns of `part`, after the car counts and their days.
+    static std::string SummaryTable(std::span<const StudyRow> rows, int part);
+
+    // One figure of each five-minute window from the start of the rows' day to `morningEnd`,
+    // one line per row; none leaves a gap. On a logarithmic axis from `floor`.
+    using WindowValue = std::function<std::optional<double>(const StudyRow::Window&)>;
+    static SvgChart ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
+                                      const std::string& description, const std::string& yLabel,
+                                      double floor, const WindowValue& figure);
+
   private:
     // The page's head, title and what was run.
     static std::string Introduction(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
                                     const std::optional<DayReplay>& replay);
+    // A design with periods of traffic: its first building's periods at a glance, the day's
+    // demand and a panel per period, then the design's sections and the morning up-peak in
+    // detail.
+    static std::string WithPeriods(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                                   const std::optional<DayReplay>& replay);
     // Everything of one scenario's rows: the answers, the calculation, the tables, the
     // assumptions and the charts.
     static std::string Details(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
@@ -68,17 +83,9 @@ class ReportPage {
     // against the calculation's, and what makes it so.
     static std::string WhyTheAnswersDiffer(const CarCountStudy::Plan& plan,
                                            std::span<const StudyRow> rows, const Answers& answers);
-    // One table of the summary's columns of `part`, after the car counts and their days.
-    static std::string SummaryTable(std::span<const StudyRow> rows, int part);
     static std::string Assumptions(const CarCountStudy::Plan& plan, const Scenario& scenario);
     static std::string Figures(std::span<const StudyRow> rows, const Answers& answers);
     static std::optional<SvgChart> WaitByCars(std::span<const StudyRow> rows);
-    // One figure of each five-minute window through the morning; none leaves a gap. On a
-    // logarithmic axis from `floor` when `logarithmic`.
-    using WindowValue = std::function<std::optional<double>(const StudyRow::Window&)>;
-    static SvgChart ThroughTheMorning(std::span<const StudyRow> shown, double morningEnd,
-                                      const std::string& description, const std::string& yLabel,
-                                      double floor, const WindowValue& figure);
     // How far the waits that matter reach: a little past the 95th-percentile wait of the
     // answer and of the car count studied before it, on a round figure.
     static double WaitsThatMatter(std::span<const StudyRow> rows, const Answers& answers);

@@ -8,6 +8,7 @@
 
 #include "report/output/Column.h"
 #include "report/output/ReportWords.h"
+#include "report/study/Answers.h"
 #include "report/study/ReportFormat.h"
 #include "report/study/Sensitivity.h"
 
@@ -35,8 +36,9 @@ std::size_t BarLength(const StudyRow& row, std::span<const StudyRow> rows, std::
     return share > 0.0 ? std::max<std::size_t>(length, 1) : 0;
 }
 
-std::size_t WidthIn(const Column& column, bool wide) {
-    return wide ? column.wideWidth : column.narrowWidth;
+// Its width in the table of the rows of which `row` is one; 0: not shown there.
+std::size_t WidthIn(const Column& column, bool wide, const StudyRow& row) {
+    return column.InTableOf(row) ? (wide ? column.wideWidth : column.narrowWidth) : 0;
 }
 
 // A cell right-aligned in its width, and never run into the one before it.
@@ -54,12 +56,12 @@ std::string Spread(const Column& column, const StudyRow& row) {
            ReportFormat::Left(ReportFormat::Fixed(*spread, column.decimals), SpreadWidth - 3);
 }
 
-// The 80-column table's bar takes what its columns leave.
-std::size_t NarrowBarWidth() {
+// The 80-column table's bar takes what its columns leave in the table of `row`'s rows.
+std::size_t NarrowBarWidth(const StudyRow& row) {
     std::size_t used = 2;
     for (const Column& column : Column::Summary()) {
-        used +=
-            column.narrowWidth + (column.narrowWidth > 0 && column.narrowSpread ? SpreadWidth : 0);
+        const std::size_t width = WidthIn(column, false, row);
+        used += width + (width > 0 && column.narrowSpread ? SpreadWidth : 0);
     }
     return ReportTable::NarrowWidth - std::min(used, ReportTable::NarrowWidth);
 }
@@ -141,9 +143,12 @@ void ReportTable::WriteCsv(std::ostream& out, std::span<const StudyRow> rows, bo
 }
 
 void ReportTable::WriteRows(std::ostream& out, std::span<const StudyRow> rows, bool wide) {
+    if (rows.empty()) {
+        return;
+    }
     std::string header;
     for (const Column& column : Column::Summary()) {
-        if (const std::size_t width = WidthIn(column, wide); width > 0) {
+        if (const std::size_t width = WidthIn(column, wide, rows.front()); width > 0) {
             header += Cell(column.heading, width);
             if (!wide && column.narrowSpread) {
                 header += std::string(SpreadWidth, ' ');
@@ -151,11 +156,11 @@ void ReportTable::WriteRows(std::ostream& out, std::span<const StudyRow> rows, b
         }
     }
     out << header << (wide ? "  Average wait\n" : "  Wait\n");
-    const std::size_t barWidth = wide ? WideBarWidth : NarrowBarWidth();
+    const std::size_t barWidth = wide ? WideBarWidth : NarrowBarWidth(rows.front());
     for (const StudyRow& row : rows) {
         std::string line;
         for (const Column& column : Column::Summary()) {
-            if (const std::size_t width = WidthIn(column, wide); width > 0) {
+            if (const std::size_t width = WidthIn(column, wide, rows.front()); width > 0) {
                 line += Cell(column.Text(row, wide), width);
                 if (!wide && column.narrowSpread) {
                     line += Spread(column, row);
@@ -178,9 +183,9 @@ void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& p
     }
     general.push_back(ReportWords::SpreadNote(rows));
     general.push_back(ReportWords::FrameRateNote(plan));
-    const bool anyRush =
-        std::any_of(scenarios.begin(), scenarios.end(),
-                    [](const Scenario& scenario) { return scenario.employees > 0; });
+    const bool anyRush = std::any_of(
+        scenarios.begin(), scenarios.end(),
+        [](const Scenario& scenario) { return scenario.employees > 0 && !scenario.period; });
     if (anyRush) {
         general.push_back(ReportWords::CriteriaLine(plan));
     }
@@ -188,15 +193,24 @@ void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& p
         out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
     }
     const bool stepped = plan.design.form == Design::Form::OneAtATime;
-    for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
-        // The steps' own rows are in the CSV: the table ranks them.
-        if (stepped && block.front().scenarioIndex != 0) {
-            continue;
+    for (const Answers::Periods& building : Answers::Buildings(plan, rows)) {
+        for (const std::span<const StudyRow> block : building) {
+            // The steps' own rows are in the CSV: the table ranks them.
+            if (stepped && block.front().scenarioIndex != 0) {
+                continue;
+            }
+            out << '\n'
+                << ReportFormat::Wrapped(ReportWords::Title(plan, block), NarrowWidth) << '\n';
+            WriteRows(out, block, wide);
+            for (const std::string& line : ReportWords::AnswerLines(plan, block)) {
+                out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
+            }
         }
-        out << '\n' << ReportFormat::Wrapped(ReportWords::Title(plan, block), NarrowWidth) << '\n';
-        WriteRows(out, block, wide);
-        for (const std::string& line : ReportWords::AnswerLines(plan, block)) {
-            out << ReportFormat::Wrapped(line, NarrowWidth) << '\n';
+        // A building judged on several periods has an answer for them all.
+        if (plan.HasPeriods() && !stepped) {
+            out << '\n'
+                << ReportFormat::Wrapped(ReportWords::EveryPeriodLine(building), NarrowWidth)
+                << '\n';
         }
     }
     if (plan.design.form == Design::Form::Named) {
@@ -205,7 +219,8 @@ void ReportTable::WriteScenarios(std::ostream& out, const CarCountStudy::Plan& p
     if (stepped) {
         WriteSensitivity(out, plan, rows);
     }
-    out << '\n' << ReportFormat::Wrapped(ReportWords::AveragesNote(), NarrowWidth) << '\n';
+    out << '\n'
+        << ReportFormat::Wrapped(ReportWords::AveragesNote(plan.HasPeriods()), NarrowWidth) << '\n';
 }
 
 namespace {

@@ -47,6 +47,9 @@ std::string ScenarioWords::Heading(const Scenario& scenario, int framesPerSecond
                                    std::span<const Scenario> design) {
     std::string heading;
     for (const Axis* axis : Named(false, design)) {
+        if (axis->ofTheRushOnly && scenario.period) {
+            continue;
+        }
         if (const std::string value = axis->spoken(scenario, framesPerSecond); !value.empty()) {
             heading += heading.empty() ? "" : ", ";
             heading += axis->Phrase(value);

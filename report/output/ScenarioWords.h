@@ -14,7 +14,8 @@ class ScenarioWords {
   public:
     // Every input but those stated in every output (the cars, the population), for a heading:
     // "Capacity 8, 15 s a floor, doors 0 s, transfer one frame (0.33 s), peaked rush"; those
-    // stated only where given (see Axis::StatedFor) where the `design` it is one of gives them.
+    // stated only where given (see Axis::StatedFor) where the `design` it is one of gives them;
+    // the rush's not of a period of traffic, which runs none.
     static std::string Heading(const Scenario& scenario, int framesPerSecond,
                                std::span<const Scenario> design);
 

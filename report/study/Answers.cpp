@@ -1,5 +1,6 @@
 #include "report/study/Answers.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace elevator {
@@ -70,6 +71,55 @@ Answers Answers::Of(const CarCountStudy::Plan& plan, std::span<const StudyRow> r
         return wait && *wait <= 60.0;
     });
     return answers;
+}
+
+std::vector<Answers::Periods> Answers::Buildings(const CarCountStudy::Plan& plan,
+                                                 std::span<const StudyRow> rows) {
+    const std::vector<std::size_t> groups = plan.design.Groups();
+    std::vector<Periods> buildings;
+    for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
+        const std::size_t group = groups[block.front().scenarioIndex];
+        if (group >= buildings.size()) {
+            buildings.resize(group + 1);
+        }
+        buildings[group].push_back(block);
+    }
+    std::erase_if(buildings, [](const Periods& periods) { return periods.empty(); });
+    return buildings;
+}
+
+std::optional<bool> Answers::MeetEveryPeriod(std::span<const std::span<const StudyRow>> periods,
+                                             std::int64_t cars) {
+    bool judged = false;
+    bool allMeet = true;
+    for (const std::span<const StudyRow> block : periods) {
+        if (!block.front().meets) {
+            continue;
+        }
+        judged = true;
+        allMeet = allMeet && std::any_of(block.begin(), block.end(), [cars](const StudyRow& row) {
+                      return row.scenario.cars == cars && row.meets && row.meets->All();
+                  });
+    }
+    return judged ? std::optional<bool>(allMeet) : std::nullopt;
+}
+
+std::optional<std::int64_t> Answers::EveryPeriod(
+    std::span<const std::span<const StudyRow>> periods) {
+    // The car counts of all the periods, from the fewest.
+    std::vector<std::int64_t> cars;
+    for (const std::span<const StudyRow> block : periods) {
+        for (const StudyRow& row : block) {
+            cars.push_back(row.scenario.cars);
+        }
+    }
+    std::sort(cars.begin(), cars.end());
+    for (const std::int64_t count : cars) {
+        if (MeetEveryPeriod(periods, count).value_or(false)) {
+            return count;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace elevator

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "report/study/CarCountStudy.h"
 #include "report/study/StudyRow.h"
@@ -13,6 +14,21 @@ namespace elevator {
 // planner asks of the building, by the simulation and by the round-trip calculation.
 struct Answers {
     static Answers Of(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
+
+    // The blocks of `rows` (see StudyRow::Blocks), building by building: those of the cases
+    // that differ only in their period of traffic together (see Design::Groups), in order.
+    using Periods = std::vector<std::span<const StudyRow>>;
+    static std::vector<Periods> Buildings(const CarCountStudy::Plan& plan,
+                                          std::span<const StudyRow> rows);
+
+    // The fewest cars with which one building meets the criteria of every period judged (those
+    // of the morning up-peak, where it has employees, and each other period's own targets):
+    // none where no car count studied does, or where no period is judged.
+    static std::optional<std::int64_t> EveryPeriod(
+        std::span<const std::span<const StudyRow>> periods);
+    // Whether `cars` cars do so; none where no period is judged.
+    static std::optional<bool> MeetEveryPeriod(std::span<const std::span<const StudyRow>> periods,
+                                               std::int64_t cars);
 
     // The morning up-peak against the criteria, on the simulation: each criterion, and all.
     std::optional<std::int64_t> wait;

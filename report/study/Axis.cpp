@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/FrameSchedule.h"
+#include "report/study/PeriodCatalogue.h"
 #include "report/study/ReportFormat.h"
 #include "report/study/ValueText.h"
 #include "sim/CarCountPrompt.h"
@@ -474,6 +475,79 @@ Axis Populations(Axis axis, std::int64_t most) {
     return axis;
 }
 
+// The periods of traffic the days run, by name ("up-peak,lunch"), each once, in the order
+// given. The up-peak is the program's day; the other periods are only named here, and take
+// their definitions from the built-in ones or the building file's (see PeriodCatalogue) once
+// every input has been read.
+Axis Traffic(Axis axis) {
+    const auto holding = [](const std::vector<std::string>& names) {
+        Values holders;
+        for (const std::string& name : names) {
+            Scenario holder = DefaultScenario();
+            if (name != PeriodCatalogue::UpPeak) {
+                TrafficPeriod named;
+                named.name = name;
+                holder.SetPeriod(named);
+            }
+            holders.push_back(holder);
+        }
+        return holders;
+    };
+    axis.fileKinds = FileValue::Text | FileValue::Texts;
+    axis.fileWanted = "a text such as \"up-peak,lunch\" or a list of names";
+    axis.readText = [holding](std::string_view text) -> std::optional<Values> {
+        const auto names = ValueText::Names(text);
+        if (!names) {
+            return std::nullopt;
+        }
+        return holding(*names);
+    };
+    axis.readFile = [holding,
+                     readText = axis.readText](const FileValue& value) -> std::optional<Values> {
+        if (value.kind == FileValue::Text) {
+            return readText(value.text);
+        }
+        std::vector<std::string> names;
+        for (const std::string& name : value.texts) {
+            if (!ValueText::IsName(name)) {
+                return std::nullopt;
+            }
+            if (std::find(names.begin(), names.end(), name) == names.end()) {
+                names.push_back(name);
+            }
+        }
+        if (names.empty()) {
+            return std::nullopt;
+        }
+        return holding(names);
+    };
+    axis.set = [](Scenario& into, const Scenario& from) { into.SetPeriod(from.period); };
+    axis.get = [](const Scenario& scenario, int) {
+        return scenario.period ? static_cast<double>(scenario.period->start) : 0.0;
+    };
+    axis.optionText = [](const Scenario& scenario) {
+        return scenario.period ? scenario.period->name : std::string(PeriodCatalogue::UpPeak);
+    };
+    axis.cellText = [text = axis.optionText](const Scenario& scenario, int) {
+        return text(scenario);
+    };
+    // The titles name the period in words of their own (see ReportWords::PeriodTitle).
+    axis.spoken = [](const Scenario&, int) { return std::string(); };
+    axis.step = [](const Scenario&, int, int) { return std::optional<Scenario>(); };
+    return axis;
+}
+
+// The built-in periods for the help: "lunch (12:00 for 60 minutes, ...; judged on ...)".
+std::string BuiltInPeriods() {
+    std::string words;
+    for (const TrafficPeriod& period : PeriodCatalogue::BuiltIn()) {
+        const std::string targets = PeriodCatalogue::Targets(period);
+        words += ", " + period.name + " (" + PeriodCatalogue::Described(period) + "; " +
+                 (targets.empty() ? "shown, not judged" : "judged on " + targets) + ")";
+    }
+    return words;
+}
+
 std::string Default(const std::string& value) { return " (default " + value + ")"; }
 
 std::string Whole(double value) { return std::to_string(std::llround(value)); }
@@ -644,6 +718,7 @@ std::vector<Axis> MakeAxes() {
          .name = "rush",
          .heading = "Rush",
          .changesArrivals = true,
+         .ofTheRushOnly = true,
          .valueName = "PROFILE",
          .help = "how the employees come from " + ReportFormat::HoursAndMinutes(program.rushStart) +
                  ": peaked (default, a Poisson-shaped " + ReportFormat::Spell(program.rushMinutes) +
@@ -684,6 +759,20 @@ std::vector<Axis> MakeAxes() {
                    std::to_string(MostEmployees) + " in all at most",
          .phrase = "{} people a floor from floor 2"},
         MostEmployees));
+    axes.push_back(Traffic(
+        {.key = "traffic",
+         .csvColumn = "period",
+         .name = "period",
+         .heading = "Period",
+         .statedWhereGiven = true,
+         .changesArrivals = true,
+         .valueName = "LIST",
+         .help = "the periods of the day each judged on its own, by name, such as up-peak,lunch: "
+                 "up-peak (default, the morning rush)" +
+                 BuiltInPeriods() +
+                 "; a building file's [[period]] tables redefine them or add others",
+         .wanted = "names of periods such as up-peak,lunch",
+         .phrase = "traffic {}"}));
     return axes;
 }
 
@@ -715,6 +804,9 @@ const Axis* Axis::Alternative() const {
 }
 
 std::string Axis::CsvName() const {
+    if (!csvColumn.empty()) {
+        return csvColumn;
+    }
     std::string column = key;
     std::replace(column.begin(), column.end(), '-', '_');
     return column;
@@ -742,6 +834,11 @@ std::span<const Axis> Axis::Axes() {
 }
 
 const Axis& Axis::Cars() { return Axes().front(); }
+
+const Axis& Axis::Traffic() {
+    static const Axis& traffic = *Find("traffic");
+    return traffic;
+}
 
 const Axis* Axis::Find(std::string_view key) {
     for (const Axis& axis : Axes()) {

@@ -30,6 +30,8 @@ struct Axis {
             // An array whose elements are all numbers.
             Numbers = 8,
             Other = 16,
+            // An array whose elements are all texts.
+            Texts = 32,
         };
         using Number = std::variant<std::int64_t, double>;
 
@@ -37,6 +39,7 @@ struct Axis {
         // The number, or the array's numbers in order.
         std::vector<Number> numbers{};
         std::string text{};
+        std::vector<std::string> texts{};
 
         // Whether a key that takes values of `kinds` takes this one, to read and check it: it is
         // of one of them, a decimal where whole numbers are (8.0 is then refused as a number
@@ -62,6 +65,8 @@ struct Axis {
     // Its name without dashes: the option --key, the building file's key and, dashes as
     // underscores, the CSV's column.
     std::string key{};
+    // The CSV's column where it is not the key's.
+    std::string csvColumn{};
     // In sentences ("floor time"), and as the head of a column of the page ("A floor").
     std::string name{};
     std::string heading{};
@@ -76,6 +81,8 @@ struct Axis {
     // Whether it changes who comes when, so that scenarios that differ in it draw the rush
     // apart; the rest share the schedule of their seed.
     bool changesArrivals = false;
+    // Whether only the morning rush reads it, which a period of traffic does not run.
+    bool ofTheRushOnly = false;
     // Whether a larger value asks more of the cars (more people, a slower car), or less.
     bool largerAsksMore = true;
 
@@ -138,6 +145,8 @@ struct Axis {
     static std::span<const Axis> Axes();
     // The axis of the number of cars, and the one of `key` (none for another key).
     static const Axis& Cars();
+    // The axis of the periods of traffic the days run (see PeriodCatalogue).
+    static const Axis& Traffic();
     static const Axis* Find(std::string_view key);
     // Where an axis stands in Axes().
     static std::size_t IndexOf(const Axis& axis);

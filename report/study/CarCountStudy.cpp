@@ -168,11 +168,15 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
             std::vector<StudyRow> caseRows;
             for (std::size_t cell = 0; cell < cells; ++cell) {
                 if (caseOf[cell] == each && counts[cell].Days() > 0) {
-                    caseRows.push_back(counts[cell].Row());
+                    caseRows.push_back(counts[cell].Row(scenarios[cell]));
                 }
             }
             Judge(plan, caseRows);
-            running[each] = !Answers::Of(plan, caseRows).decided.all;
+            // A case judged on nothing (a period without targets, a day without employees) has
+            // no answer to decide.
+            const bool judged = std::any_of(caseRows.begin(), caseRows.end(),
+                                            [](const StudyRow& row) { return row.meets; });
+            running[each] = judged && !Answers::Of(plan, caseRows).decided.all;
         }
         if (std::none_of(running.begin(), running.end(), [](bool runs) { return runs; })) {
             break;
@@ -191,7 +195,7 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     std::vector<StudyRow> rows;
     for (std::size_t cell = 0; cell < cells; ++cell) {
         if (counts[cell].Days() > 0) {
-            rows.push_back(counts[cell].Row());
+            rows.push_back(counts[cell].Row(scenarios[cell]));
             rows.back().daysAsked = asked[caseOf[cell]];
             rows.back().daysRun = daysRun[caseOf[cell]];
             rows.back().comparisons = std::move(comparisonsOf[cell]);
@@ -212,16 +216,12 @@ std::optional<double> AtEnd(const StudyRow::Averaged& figure, int asking, bool l
     return *figure.mean + (largerAsksMore ? asking : -asking) * *figure.halfWidth95;
 }
 
-// The five-minute capacity kept up in the rush, in % of the employees, with its interval: the
-// capacity sustained while a queue stood, or, where none stood long enough to measure it, at
-// least the busiest five minutes' arrivals, which the cars then kept up with.
+// The row's handling (see StudyRow::Handling) in % of the population, with its interval.
 StudyRow::Averaged HandlingPercent(const StudyRow& row) {
     if (row.scenario.employees <= 0) {
         return {};
     }
-    const StudyRow::Averaged& kept = row.Mean(DayFigure::SustainedFiveMinutes)
-                                         ? row[DayFigure::SustainedFiveMinutes]
-                                         : row[DayFigure::BusiestFiveMinutesArrivals];
+    const StudyRow::Averaged kept = row.HandlingFigure();
     const double percent = 100.0 / static_cast<double>(row.scenario.employees);
     StudyRow::Averaged handling;
     if (kept.mean) {
@@ -233,10 +233,12 @@ StudyRow::Averaged HandlingPercent(const StudyRow& row) {
     return handling;
 }
 
-StudyRow::Judgement JudgeRush(const StudyRow& row, const Criteria& criteria) {
+// The row against `criteria`, each verdict with whether it is decided at 95 %. Where somebody
+// never arrived on some day (not `everyoneArrived`), nothing is met, whatever the intervals.
+StudyRow::Judgement JudgeAgainst(const StudyRow& row, const Criteria& criteria,
+                                 bool everyoneArrived) {
     StudyRow::Judgement judged;
-    // A day on which some employee never arrived meets nothing, whatever the intervals.
-    if (!row.Mean(DayFigure::RushCleared)) {
+    if (!everyoneArrived) {
         judged.waitDecided = judged.timeToDestinationDecided = judged.handlingDecided = true;
         judged.allDecided = true;
         return judged;
@@ -312,22 +314,56 @@ bool CarCountStudy::Plan::StatesTheBuilding() const {
     const std::vector<Scenario> scenarios = design.Scenarios();
     const std::span<const Axis> axes = Axis::Axes();
     return std::any_of(axes.begin(), axes.end(), [&scenarios](const Axis& axis) {
-        return axis.statedWhereGiven && axis.StatedFor(scenarios);
+        return axis.statedWhereGiven && &axis != &Axis::Traffic() && axis.StatedFor(scenarios);
     });
+}
+
+bool CarCountStudy::Plan::HasPeriods() const {
+    return Axis::Traffic().StatedFor(design.Scenarios());
 }
 
 void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
     for (StudyRow& row : rows) {
         row.framesPerSecond = plan.framesPerSecond;
+        if (row.scenario.period) {
+            JudgePeriod(row);
+            continue;
+        }
         row.upPeak = UpPeak::For(row.scenario, row.scenario.cars, plan.framesPerSecond);
         row.designUpPeak = UpPeak::For(
             row.scenario, row.scenario.cars, plan.framesPerSecond,
             plan.designLoadPercent / 100.0 * static_cast<double>(row.scenario.carCapacity));
         if (row.scenario.employees > 0) {
             row.expectedDemand = ExpectedDemand::BusiestFiveMinutes(row.scenario);
-            row.meets = JudgeRush(row, plan.criteria);
+            // A day on which some employee never arrived has no time the rush cleared.
+            row.meets =
+                JudgeAgainst(row, plan.criteria, row.Mean(DayFigure::RushCleared).has_value());
         }
     }
+    std::vector<std::optional<bool>> everyPeriod(rows.size());
+    for (const Answers::Periods& building : Answers::Buildings(plan, rows)) {
+        for (const std::span<const StudyRow> block : building) {
+            for (const StudyRow& row : block) {
+                everyPeriod[static_cast<std::size_t>(&row - rows.data())] =
+                    Answers::MeetEveryPeriod(building, row.scenario.cars);
+            }
+        }
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].meetsEveryPeriod = everyPeriod[row];
+    }
+}
+
+void CarCountStudy::JudgePeriod(StudyRow& row) {
+    // A period has no closed-form calculation of its two-way traffic; it is judged on the
+    // simulation alone, on the targets it has, and not at all without one.
+    const TrafficPeriod& period = *row.scenario.period;
+    if (!period.Judged()) {
+        return;
+    }
+    // Nothing is met on a day on which some passenger never arrived.
+    row.meets = JudgeAgainst(row, Criteria::Of(period),
+                             row.days > 0 && row.Mean(DayFigure::LeftInSystem) == 0.0);
 }
 
 }  // namespace elevator

@@ -37,7 +37,8 @@ class CarCountStudy {
         double designLoadPercent = 80.0;
         bool autoDays = false;
         int maxDays = 1000;
-        // The building file whose named scenarios the design holds, if any.
+        // The building file whose named scenarios or periods of traffic the design holds, if
+        // any.
         std::optional<std::string> buildingFile{};
 
         // Whether the outputs state every scenario value: the design has several scenarios,
@@ -47,6 +48,9 @@ class CarCountStudy {
         // Whether the outputs state the building and the car's rated load: a scenario of the
         // design gives one of the inputs stated only where given (see Axis::statedWhereGiven).
         bool StatesTheBuilding() const;
+        // Whether a scenario of the design runs a period of traffic other than the morning
+        // up-peak, so that the outputs judge each period on its own.
+        bool HasPeriods() const;
     };
 
     // Days done and days in all, after each day, and the share of the study's work done: the
@@ -94,6 +98,10 @@ class CarCountStudy {
     // What each row says of itself: its round-trip calculation, and whether it meets the plan's
     // criteria.
     static void Judge(const Plan& plan, std::vector<StudyRow>& rows);
+
+  private:
+    // A row of a period of traffic, on the period's own targets.
+    static void JudgePeriod(StudyRow& row);
 };
 
 }  // namespace elevator

@@ -1,5 +1,7 @@
 #include "report/study/Criteria.h"
 
+#include <limits>
+
 #include "report/study/ReportFormat.h"
 
 namespace elevator {
@@ -13,6 +15,13 @@ Criteria Criteria::Fixed(double averageWait, double timeToDestination, double ha
     fixed.handlingPercent = handlingPercent;
     fixed.relief = false;
     return fixed;
+}
+
+Criteria Criteria::Of(const TrafficPeriod& period) {
+    constexpr double Unbounded = std::numeric_limits<double>::infinity();
+    return Fixed(period.targetWait.value_or(Unbounded),
+                 period.targetTimeToDestination.value_or(Unbounded),
+                 period.targetHandlingPercent.value_or(-Unbounded));
 }
 
 bool Criteria::WaitMet(double wait, double toDestination) const {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/TrafficPeriod.h"
+
 namespace elevator {
 
 // What an office's lifts must do in the morning up-peak, as the British Council for Offices'
@@ -14,6 +16,8 @@ struct Criteria {
     static Criteria Guide();
     // Targets of one's own, the guide's where none is given, without relief.
     static Criteria Fixed(double averageWait, double timeToDestination, double handlingPercent);
+    // A period's targets, fixed; one it does not give is always met.
+    static Criteria Of(const TrafficPeriod& period);
 
     double averageWait = 25.0;
     double timeToDestination = 90.0;

@@ -6,9 +6,8 @@
 namespace elevator {
 
 DayAverages::DayAverages(const Scenario& dayScenario, std::size_t index)
-    : scenario(dayScenario),
-      scenarioIndex(index),
-      windows(scenario.dayStart, scenario.dayEnd),
+    : scenarioIndex(index),
+      windows(dayScenario.dayStart, dayScenario.dayEnd),
       series(windows.Count()) {
     everyDayHad.fill(true);
 }
@@ -56,7 +55,7 @@ std::vector<StudyRow::Window> DayAverages::Windows() const {
     return rowWindows;
 }
 
-StudyRow DayAverages::Row() const {
+StudyRow DayAverages::Row(const Scenario& scenario) const {
     StudyRow row;
     row.days = days;
     row.scenario = scenario;

@@ -18,13 +18,14 @@ namespace elevator {
 // in the same order for the same row: floating-point sums depend on it.
 class DayAverages {
   public:
-    // The days of `scenario`, number `scenarioIndex` of its study.
+    // The days of `scenario`, number `scenarioIndex` of its study. The scenario is not kept: a
+    // study holds one of these for each of its cells, which have their scenarios already.
     DayAverages(const Scenario& scenario, std::size_t scenarioIndex);
 
     void Add(const DayFigures& day);
 
-    // The averages of the days added so far.
-    StudyRow Row() const;
+    // The averages of the days added so far, which ran `scenario`.
+    StudyRow Row(const Scenario& scenario) const;
 
     int Days() const { return days; }
 
@@ -33,7 +34,6 @@ class DayAverages {
     // The 95th-percentile wait of all the days' trips together, and the waits themselves.
     void TakeWaits(StudyRow& row) const;
 
-    Scenario scenario;
     std::size_t scenarioIndex;
     DayWindows windows;
     int days = 0;

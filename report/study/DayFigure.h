@@ -14,7 +14,8 @@ enum class DayFigure : std::size_t {
     WorstWindowWait,
     AverageRide,
     AverageTimeToDestination,
-    // Of the employees' rides, the morning up-peak.
+    // Of the rides the day is judged on: the employees', the morning up-peak, or in a period of
+    // traffic its passengers'.
     RushAverageWait,
     RushAverageTimeToDestination,
     RushWaitsOverAMinutePercent,
@@ -38,6 +39,9 @@ enum class DayFigure : std::size_t {
     // The people a car took from the ground floor, on average over the cars that left it from
     // the start of the rush to the end of its minutes of arrivals; none if none left.
     RushCarLoad,
+    // In a period of traffic, the most of its passengers delivered in five minutes running from
+    // a whole minute: the handling it achieved.
+    BusiestFiveMinutesDeliveries,
     // Not a figure: how many there are.
     Count,
 };

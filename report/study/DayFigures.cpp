@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 #include "statistics/DayWindows.h"
 #include "statistics/TripStatistics.h"
@@ -36,20 +37,28 @@ std::optional<SimTime> RushClearedAt(const DayResult& day, std::size_t employees
     return lastArrival;
 }
 
-// The most people who came in five minutes running from the start of a whole minute.
-double BusiestFiveMinutes(const DayResult& day) {
-    std::map<std::int64_t, std::size_t> perMinute;
-    for (const DayResult::Person& person : day.people) {
-        ++perMinute[static_cast<std::int64_t>(std::floor(person.entered / 60.0))];
+// The most of `times` in five minutes running from the start of a whole minute.
+template <typename Times>
+double BusiestFiveMinutes(const Times& times) {
+    // A window that begins in a minute nobody came in holds no more than the one that begins
+    // with the next minute somebody did, so every minute of the day may begin one.
+    const auto minuteOf = [](SimTime time) {
+        return static_cast<std::int64_t>(std::floor(time / 60.0));
+    };
+    if (std::ranges::empty(times)) {
+        return 0.0;
+    }
+    const auto [first, last] = std::ranges::minmax(times | std::views::transform(minuteOf));
+    std::vector<std::size_t> perMinute(static_cast<std::size_t>(last - first) + 1, 0);
+    for (const SimTime time : times) {
+        ++perMinute[static_cast<std::size_t>(minuteOf(time) - first)];
     }
     std::size_t busiest = 0;
-    for (auto first = perMinute.begin(); first != perMinute.end(); ++first) {
-        std::size_t within = 0;
-        for (auto minute = first;
-             minute != perMinute.end() &&
-             minute->first < first->first + static_cast<std::int64_t>(MinutesInFive);
-             ++minute) {
-            within += minute->second;
+    std::size_t within = 0;
+    for (std::size_t minute = 0; minute < perMinute.size(); ++minute) {
+        within += perMinute[minute];
+        if (minute >= MinutesInFive) {
+            within -= perMinute[minute - MinutesInFive];
         }
         busiest = std::max(busiest, within);
     }
@@ -124,13 +133,17 @@ void TakeTripFigures(const DayResult& day, DayFigures& figures) {
         figures[DayFigure::AverageTimeToDestination] = trips.averageTimeToDestination;
     }
     std::vector<TripRecord> rush;
+    rush.reserve(day.trips.size());
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
-        if (RiderOf(day, trip).employee) {
+        if (RiderOf(day, trip).employee || RiderOf(day, trip).passenger) {
             rush.push_back(day.trips[trip]);
         }
     }
     if (!rush.empty()) {
-        const TripStatistics employees = TripStatistics::Compute(rush);
+        // In a period of traffic every trip is a passenger's: the same trips give the same
+        // figures.
+        const TripStatistics employees =
+            rush.size() == day.trips.size() ? trips : TripStatistics::Compute(rush);
         figures[DayFigure::RushAverageWait] = employees.averageWait;
         figures[DayFigure::RushAverageTimeToDestination] = employees.averageTimeToDestination;
         figures[DayFigure::RushWaitsOverAMinutePercent] = employees.percentWaitsOverLongWait;
@@ -166,14 +179,21 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
     const auto needingARide = static_cast<std::size_t>(std::count_if(
         day.people.begin(), day.people.end(),
-        [](const DayResult::Person& person) { return person.destination != GroundFloorNumber; }));
+        [](const DayResult::Person& person) { return person.destination != person.origin; }));
     if (needingARide > 0) {
         figures[DayFigure::ServedPercent] =
             100.0 * static_cast<double>(day.trips.size()) / static_cast<double>(needingARide);
     }
-    figures[DayFigure::BusiestFiveMinutesArrivals] = BusiestFiveMinutes(day);
-    figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
-    figures[DayFigure::RushCarLoad] = RushCarLoad(day, scenario);
+    figures[DayFigure::BusiestFiveMinutesArrivals] =
+        BusiestFiveMinutes(day.people | std::views::transform(&DayResult::Person::entered));
+    if (scenario.period) {
+        figures[DayFigure::BusiestFiveMinutesDeliveries] =
+            BusiestFiveMinutes(day.trips | std::views::transform(&TripRecord::arrivalTime));
+    } else {
+        // A period of traffic has no up-peak whose round trips and car loads these measure.
+        figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
+        figures[DayFigure::RushCarLoad] = RushCarLoad(day, scenario);
+    }
     figures.people = day.people.size();
     figures.series = DaySeries(windows.Count());
     // Everyone counts in the window of the moment they came in.

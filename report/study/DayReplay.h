@@ -15,9 +15,10 @@ namespace elevator {
 // scenario's first day, from the start of the day to Until.
 struct DayReplay {
     // Half an hour after the last minute of the rush's arrivals (08:30 in the program's day),
-    // when the morning rush is over for all but few cars.
+    // when the morning rush is over for all but few cars; or after the end of the period.
     static constexpr SimTime Until(const Scenario& scenario) {
-        return scenario.RushEnd() + static_cast<SimTime>(30 * Scenario::SecondsPerMinute);
+        return (scenario.period ? scenario.period->End() : scenario.RushEnd()) +
+               static_cast<SimTime>(30 * Scenario::SecondsPerMinute);
     }
 
     // Of `cars` cars, or of the fewest of the first scenario's rows that meet the criteria

@@ -105,6 +105,7 @@ std::vector<Design::Pair> Design::Pairs() const {
         firstCell.push_back(cell);
         cell += each.cars.size();
     }
+    const std::vector<std::size_t> groups = Groups();
     std::vector<Pair> pairs;
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const std::vector<std::int64_t>& cars = cases[index].cars;
@@ -114,21 +115,52 @@ std::vector<Design::Pair> Design::Pairs() const {
                                  Comparison::Kind::NextCar});
             }
         }
-        if (index == 0 || form == Form::Grid) {
+        if (form == Form::Grid) {
             continue;
         }
-        const std::vector<std::int64_t>& firstCars = cases.front().cars;
+        // Against the first scenario's case of the same period.
+        std::size_t against = 0;
+        while (against < index &&
+               (groups[against] != 0 ||
+                !Axis::Traffic().Same(cases[against].scenario, cases[index].scenario))) {
+            ++against;
+        }
+        if (against == index || groups[index] == 0) {
+            continue;
+        }
+        const std::vector<std::int64_t>& firstCars = cases[against].cars;
         for (std::size_t count = 0; count < cars.size(); ++count) {
             const auto same = std::find(firstCars.begin(), firstCars.end(), cars[count]);
             if (same != firstCars.end()) {
-                pairs.push_back({firstCell[index] + count,
-                                 static_cast<std::size_t>(same - firstCars.begin()),
-                                 form == Form::Named ? Comparison::Kind::AgainstFirst
-                                                     : Comparison::Kind::AgainstBase});
+                pairs.push_back(
+                    {firstCell[index] + count,
+                     firstCell[against] + static_cast<std::size_t>(same - firstCars.begin()),
+                     form == Form::Named ? Comparison::Kind::AgainstFirst
+                                         : Comparison::Kind::AgainstBase});
             }
         }
     }
     return pairs;
+}
+
+std::vector<std::size_t> Design::Groups() const {
+    // A case's scenario and name but for its period.
+    const auto building = [](const Case& each) {
+        Scenario scenario = each.scenario;
+        scenario.SetPeriod(std::nullopt);
+        return std::pair{scenario, each.name};
+    };
+    std::vector<std::pair<Scenario, std::string>> seen;
+    std::vector<std::size_t> groups;
+    for (const Case& each : cases) {
+        const auto key = building(each);
+        const auto found = std::find(seen.begin(), seen.end(), key);
+        groups.push_back(static_cast<std::size_t>(found - seen.begin()));
+        if (found == seen.end()) {
+            seen.push_back(key);
+        }
+    }
+    return groups;
 }
 
 std::vector<Scenario> Design::Scenarios() const {

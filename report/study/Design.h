@@ -59,6 +59,9 @@ struct Design {
     // each named scenario against the first, and each step against the base, at every car count
     // both have.
     std::vector<Pair> Pairs() const;
+    // Which building each case is: the cases that differ only in their period of traffic make
+    // one, judged on all its periods together; numbered from 0 in the order they first come.
+    std::vector<std::size_t> Groups() const;
     // Each case's scenario, and every car count of the design once, ascending.
     std::vector<Scenario> Scenarios() const;
     std::vector<std::int64_t> Cars() const;

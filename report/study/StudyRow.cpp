@@ -11,6 +11,24 @@ const Comparison* StudyRow::Compared(Comparison::Kind kind) const {
     return nullptr;
 }
 
+StudyRow::Averaged StudyRow::HandlingFigure() const {
+    if (scenario.period) {
+        return (*this)[DayFigure::BusiestFiveMinutesDeliveries];
+    }
+    return Mean(DayFigure::SustainedFiveMinutes) ? (*this)[DayFigure::SustainedFiveMinutes]
+                                                 : (*this)[DayFigure::BusiestFiveMinutesArrivals];
+}
+
+std::optional<double> StudyRow::Handling() const { return HandlingFigure().mean; }
+
+std::optional<double> StudyRow::HandlingPercent() const {
+    const auto handling = Handling();
+    if (!handling || scenario.employees <= 0) {
+        return std::nullopt;
+    }
+    return 100.0 * *handling / static_cast<double>(scenario.employees);
+}
+
 std::vector<std::span<const StudyRow>> StudyRow::Blocks(std::span<const StudyRow> rows) {
     std::vector<std::span<const StudyRow>> blocks;
     std::size_t first = 0;

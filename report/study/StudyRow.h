@@ -98,8 +98,12 @@ struct StudyRow {
     // The rush's expected busiest five minutes, from its profile (see ExpectedDemand); none
     // without employees.
     std::optional<double> expectedDemand;
-    // None when there is no rush to judge.
+    // None when there is no rush to judge; in a period of traffic, on the period's own targets,
+    // none without any.
     std::optional<Judgement> meets;
+    // Whether this many cars meet the criteria of every period judged of the building (see
+    // Answers::EveryPeriod); none where none is judged.
+    std::optional<bool> meetsEveryPeriod;
     // This row set side by side with others on the same days: with one car more (none without
     // that car count), and against the design's first or base scenario (see Design::Pairs).
     std::vector<Comparison> comparisons;
@@ -110,6 +114,15 @@ struct StudyRow {
 
     // The mean of a figure, or none.
     std::optional<double> Mean(DayFigure figure) const { return (*this)[figure].mean; }
+
+    // The most people the cars carried in five minutes, in the morning up-peak the capacity
+    // sustained while a queue stood, or, where none stood long enough to measure it, the busiest
+    // five minutes' arrivals, which the cars then kept up with; in a period of traffic the most
+    // of its passengers delivered in five minutes. Or the same in % of the population.
+    std::optional<double> Handling() const;
+    std::optional<double> HandlingPercent() const;
+    // The same with its interval over the days.
+    Averaged HandlingFigure() const;
 
     // The row's comparison of that kind, if it has one.
     const Comparison* Compared(Comparison::Kind kind) const;

@@ -98,6 +98,56 @@ std::optional<std::vector<double>> ValueText::DecimalList(std::string_view text,
     return Ascending(std::move(numbers));
 }
 
+std::optional<double> ValueText::ClockTime(std::string_view text) {
+    constexpr int SixtyOf = 60;
+    std::vector<std::string_view> parts;
+    for (std::size_t colon = 0; colon != std::string_view::npos;) {
+        colon = text.find(':');
+        parts.push_back(text.substr(0, colon));
+        text.remove_prefix(colon == std::string_view::npos ? text.size() : colon + 1);
+    }
+    if (parts.size() < 2 || parts.size() > 3) {
+        return std::nullopt;
+    }
+    double seconds = 0.0;
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        // The hour in one or two digits, the minutes and seconds in two.
+        const bool hour = part == 0;
+        if (parts[part].empty() || parts[part].size() > 2 || (!hour && parts[part].size() != 2)) {
+            return std::nullopt;
+        }
+        const auto number = Read<int>(parts[part], 0, hour ? 23 : SixtyOf - 1);
+        if (!number) {
+            return std::nullopt;
+        }
+        seconds = seconds * SixtyOf + *number;
+    }
+    return parts.size() == 2 ? seconds * SixtyOf : seconds;
+}
+
+bool ValueText::IsName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+std::optional<std::vector<std::string>> ValueText::Names(std::string_view text) {
+    const auto items = Items(text);
+    if (!items) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const std::string_view item : *items) {
+        if (!IsName(item)) {
+            return std::nullopt;
+        }
+        if (std::find(names.begin(), names.end(), item) == names.end()) {
+            names.emplace_back(item);
+        }
+    }
+    return names;
+}
+
 std::string ValueText::Shown(std::string_view text) {
     std::string shown;
     std::size_t characters = 0;

@@ -48,6 +48,16 @@ class ValueText {
                                                                   std::int64_t highest,
                                                                   std::size_t most);
 
+    // "12:00" or "12:00:30": a time of day, in seconds since midnight.
+    static std::optional<double> ClockTime(std::string_view text);
+
+    // "up-peak,lunch": names of lower-case letters, digits and dashes, each once, in the order
+    // given.
+    static std::optional<std::vector<std::string>> Names(std::string_view text);
+
+    // Whether `name` is such a name.
+    static bool IsName(std::string_view name);
+
     // "10,15" or "7.5": decimals allowed, each once, ascending.
     static std::optional<std::vector<double>> DecimalList(std::string_view text, double lowest,
                                                           double highest);

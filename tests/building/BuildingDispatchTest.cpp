@@ -80,7 +80,6 @@ TEST_F(DispatchTest, HandsWaitingFloorsToCarsByTheNumberOfIdleCars) {
          {{2, 1}, {5, 1}},
          {{5}}},
         {"one idle car takes a down call at its own floor", {{Idle, Up, 3}}, {{3, 1}}, {{3}}},
-        {"one idle car and one call each way: nothing", {{Idle, Up, 2}}, {{4, 1}, {1, 5}}, {{}}},
         {"one idle car: a moving car gets nothing",
          {{Idle, Up, 1}, {Moving, Down, 4}},
          {{1, 5}},
@@ -145,6 +144,77 @@ TEST_F(DispatchTest, HandsWaitingFloorsToCarsByTheNumberOfIdleCars) {
     }
 }
 
+// Two-way traffic meets two faults of the rules above: one idle car with as many floors calling
+// each way is given nothing, and so never moves again; and a call bound up from an upper floor
+// goes only to an idle car at or above it, so that a lone passenger above the idle cars waits
+// for ever. The tie gives the idle car its own floor, or else the nearest floor where people
+// wait (the lower on equal distance); after the rules, each floor where people wait that is in
+// no car's stops goes to the nearest idle car without stops (the lower position on equal
+// distance), which takes no other floor so in that frame.
+TEST_F(DispatchTest, EveryCallOfTwoWayTrafficGoesToACar) {
+    const struct {
+        const char* situation;
+        std::vector<CarSetup> cars;
+        std::vector<Waiting> waiting;
+        std::vector<Stops> stops;
+    } cases[] = {
+        {"one idle car, one call each way: the nearer floor",
+         {{Idle, Up, 2}},
+         {{4, 1}, {1, 5}},
+         {{1}}},
+        {"one idle car, one call each way, one of them at its floor",
+         {{Idle, Up, 3}},
+         {{5, 1}, {3, 4}},
+         {{3}}},
+        {"one idle car, one call each way as far off: the lower floor",
+         {{Idle, Down, 3}},
+         {{5, 2}, {1, 2}},
+         {{1}}},
+        {"one idle car, two calls each way: the nearest of all",
+         {{Idle, Up, 4}, {Moving, Down, 2}},
+         {{1, 5}, {2, 5}, {3, 1}, {5, 1}},
+         {{3}, {}}},
+        {"an interfloor call above the one idle car", {{Idle, Up, 1}}, {{3, 4}}, {{3}}},
+        {"an interfloor call above two idle cars: the lower position",
+         {{Idle, Up, 1}, {Idle, Up, 1}},
+         {{3, 4}},
+         {{3}, {}}},
+        {"interfloor calls above and below: each to the nearest idle car, one each",
+         {{Idle, Up, 1}, {Idle, Down, 5}},
+         {{2, 3}, {4, 5}},
+         {{2}, {4}}},
+        {"a floor in a car's stops goes to nobody else; the next idle car takes the rest",
+         {{Idle, Up, 1}, {Idle, Up, 1}, {Idle, Up, 1}},
+         {{1, 5}, {3, 4}},
+         {{1}, {3}, {}}},
+        {"an idle car given a floor by the rules takes no more",
+         {{Idle, Up, 3}},
+         {{2, 1}, {5, 1}},
+         {{5}}},
+        {"no idle car: the cars moving are served as before",
+         {{Moving, Up, 3}, {Loading, Up, 1}},
+         {{2, 1}, {2, 4}},
+         {{}, {}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StopsAfterOneFrame(c.cars, c.waiting), c.stops) << c.situation;
+    }
+}
+
+// The program's own day calls every car from the ground floor, bound up: the steps that serve
+// two-way traffic must never give a car a floor in it, whatever its cars, so that its every
+// ride stays as it was.
+TEST(TwoWayDispatchTest, TheProgramsOwnDayNeverNeedsIt) {
+    for (const std::int64_t cars : {1, 2, 3, 4, 5, 8, 12, 20}) {
+        std::pair<std::uint64_t, std::uint64_t> gives{1, 1};
+        HeadlessDay::Run(WithCars(cars), 41, HeadlessDay::Options().Inspecting([&gives] {
+            gives = BuildingTestPeer::TwoWayGives(Building::GetInstance());
+        }));
+        EXPECT_EQ(gives.first, 0U) << cars << " cars: the tie of one idle car's lists";
+        EXPECT_EQ(gives.second, 0U) << cars << " cars: a floor in no car's stops";
+    }
+}
+
 // Each car's state, direction, floor and stops.
 std::string CarsNow() {
     std::string cars;
@@ -191,6 +261,33 @@ TEST_F(DispatchTest, TrafficBothWaysNeedsTheDispatchOnlyWhenWhatItReadsChanges) 
     for (std::size_t frame = 0; frame < frames[0].size(); ++frame) {
         ASSERT_EQ(frames[0][frame], frames[1][frame]) << "frame " << frame;
     }
+}
+
+// A loading car that finds nobody going its way but people going the other drops its floor's
+// stop and turns, staying in the lists it was in: the floor is then in no car's stops, and the
+// idle car without stops must be given it just as a building that dispatches afresh gives it.
+TEST_F(DispatchTest, ACarThatTurnsWhileLoadingLeavesItsFloorToTheIdleCar) {
+    std::vector<std::string> frames[2];
+    for (const bool forgetful : {false, true}) {
+        Building::ResetInstance();
+        actors.clear();
+        BuildBuilding(2);
+        ElevatorCarTestPeer::Place(Car(0), Loading, Up, 3);
+        Car(0).AddDestination(3);
+        ElevatorCarTestPeer::Place(Car(1), Idle, Down, 5);
+        AddWaiting(3, 1);
+        Building& building = Building::GetInstance();
+        for (int frame = 0; frame < 4; ++frame) {
+            building.Update(1.0F);
+            frames[forgetful ? 1 : 0].push_back(CarsNow());
+            if (forgetful) {
+                BuildingTestPeer::ForgetDispatch(building);
+                BuildingTestPeer::WorkEveryCar(building);
+            }
+        }
+    }
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_EQ(Car(1).GetStops(), Stops{3});
 }
 
 TEST_F(DispatchTest, TheSecondIdleCarIsServedInTheNextFrame) {

@@ -64,7 +64,10 @@ TEST(ScenarioTest, ARushTooSlowForTheDayIsWorkedOutAndDrawnForTheDayOnly) {
         }
         const ArrivalSchedule schedule = ArrivalSchedule::Draw(steady, 1);
         EXPECT_TRUE(schedule.employeesPerMinute.empty()) << c.percent;
-        const std::vector<SimTime>& times = schedule.employeeTimes;
+        std::vector<SimTime> times;
+        for (const ArrivalSchedule::Appearance& employee : schedule.appearances) {
+            times.push_back(employee.time);
+        }
         if (c.allCome) {
             EXPECT_EQ(times.size(), static_cast<std::size_t>(c.employees)) << c.percent;
         } else {

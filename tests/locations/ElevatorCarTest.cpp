@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "building/Building.h"
@@ -587,6 +589,58 @@ TEST_F(ElevatorCarTest, ACarWithRoomHoldsAtTheGroundFloorForMore) {
     EXPECT_EQ(UpdateUntil(ElevatorState::Moving, 1.0F, 50), 4);
 }
 
+// A transfer time shorter than a frame moves several people in one frame, and one that is no
+// whole number of frames carries what the frame overshot to the next person: the k-th gets in
+// (and out) k transfer times after the stop began, in the first frame that ends at or after it.
+TEST_F(ElevatorCarTest, TransfersShorterThanAFrameOrNotAWholeNumberOfFramesKeepTheirTime) {
+    const struct {
+        float dt;
+        float transfer;
+    } cases[] = {{1.0F, 0.3F}, {0.5F, 0.7F}, {0.25F, 0.1F}, {1.0F / 3.0F, 0.2F}};
+    for (const auto& each : cases) {
+        Building::ResetInstance();
+        actors.clear();
+        scenario.transferTime = each.transfer;
+        StartDay(Seed);
+        BuildBuilding(1);
+        for (int waiting = 0; waiting < 4; ++waiting) {
+            AddActor(3);
+        }
+        // Frame by frame from the one that began the stop: when each got in or out.
+        const auto moved = [&](ElevatorState during) {
+            float elapsed = 0.0F;
+            std::vector<float> times;
+            while (car().GetState() == during && elapsed < 30.0F) {
+                const std::size_t before = car().GetPassengers().size();
+                car().Update(each.dt);
+                elapsed += each.dt;
+                const std::size_t after = car().GetPassengers().size();
+                for (std::size_t k = std::min(before, after); k < std::max(before, after); ++k) {
+                    times.push_back(elapsed);
+                }
+            }
+            return times;
+        };
+        car().AddDestination(1);
+        car().Update(each.dt);
+        ASSERT_EQ(car().GetState(), ElevatorState::Loading) << each.dt;
+        const std::vector<float> boarded = moved(ElevatorState::Loading);
+        ASSERT_EQ(car().GetState(), ElevatorState::Moving) << each.dt;
+        UpdateUntil(ElevatorState::Unloading, each.dt, 100000);
+        ASSERT_EQ(car().GetCurrentFloor(), 3);
+        const std::vector<float> alighted = moved(ElevatorState::Unloading);
+        for (const auto& [what, times] : {std::pair{"boards", boarded}, {"alights", alighted}}) {
+            ASSERT_EQ(times.size(), 4U) << each.dt << " " << each.transfer << " " << what;
+            for (std::size_t k = 0; k < times.size(); ++k) {
+                const float due = each.transfer * static_cast<float>(k + 1);
+                EXPECT_GE(times[k], due) << each.dt << " " << each.transfer << " " << what << k;
+                EXPECT_LT(times[k], due + each.dt)
+                    << each.dt << " " << each.transfer << " " << what << k;
+            }
+        }
+    }
+}
+
 // Arriving at a stop, the doors open before anyone steps out; a car that stays with its doors
 // open and is given its own floor again does not open them twice.
 TEST_F(ElevatorCarTest, TheDoorsOpenOnArrivalAndOnlyWhenShut) {
@@ -614,6 +668,32 @@ TEST_F(ElevatorCarTest, TheDoorsOpenOnArrivalAndOnlyWhenShut) {
     ASSERT_EQ(car().GetState(), ElevatorState::Loading);
     car().Update(1.0F);
     EXPECT_EQ(car().GetPassengers().size(), 1U) << "the doors were open already";
+}
+
+// The doors shut as the car leaves a stop, so they open again, and take their time, at every
+// stop after it.
+TEST_F(ElevatorCarTest, TheDoorsOpenAgainAtEveryStop) {
+    Building::ResetInstance();
+    scenario.doorTime = 4.0F;
+    StartDay(Seed);
+    BuildBuilding(1);
+    AddActor(3);
+    AddActor(4);
+    AddActor(5);
+    BoardAtGroundFloor();
+    ASSERT_EQ(car().GetPassengers().size(), 3U);
+    for (const FloorNumber stop : {3, 4, 5}) {
+        UpdateUntil(ElevatorState::Moving, 1.0F);
+        UpdateUntil(ElevatorState::Unloading, 1.0F);
+        ASSERT_EQ(car().GetCurrentFloor(), stop);
+        const std::size_t aboard = car().GetPassengers().size();
+        // 2 s of doors at a second a frame: two frames, then the rider steps out.
+        car().Update(1.0F);
+        car().Update(1.0F);
+        EXPECT_EQ(car().GetPassengers().size(), aboard) << "at floor " << stop;
+        car().Update(1.0F);
+        EXPECT_EQ(car().GetPassengers().size(), aboard - 1) << "at floor " << stop;
+    }
 }
 
 TEST_F(ElevatorCarTest, DrawsEveryStateAndDirectionWord) {

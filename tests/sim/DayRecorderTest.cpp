@@ -11,6 +11,7 @@
 #include "population/Customer.h"
 #include "population/Employee.h"
 #include "sim/DayObserver.h"
+#include "sim/DayRecorder.h"
 #include "sim/DayScope.h"
 #include "sim/ElevatorOutput.h"
 #include "sim/HeadlessDay.h"
@@ -63,6 +64,35 @@ TEST_F(DayRecorderTest, TheLongestQueueOfAWindowIsTheOneEveryFrameSees) {
                                everyFrame.longest.begin(), everyFrame.longest.end()))
             << framesPerSecond << " fps";
         EXPECT_GT(*std::max_element(everyFrame.longest.begin(), everyFrame.longest.end()), 100U);
+    }
+}
+
+// Frames passed at once stand for every frame from the first to the last: the queue they held
+// is the longest of every window they span, the last one included where no frame ran after them
+// in it, and a queue empty through them was last empty at the last of them.
+TEST_F(DayRecorderTest, FramesPassedAtOnceCountInEveryWindowUpToTheLast) {
+    Building::GetInstance().Init(5, 1);
+    DayRecorder recorder(DefaultScenario());
+    DayWindows windows(DefaultScenario().dayStart, DefaultScenario().dayEnd);
+    const auto at = [](int hours, int minutes, int seconds) {
+        return static_cast<SimTime>(3600 * hours + 60 * minutes + seconds);
+    };
+    recorder.FrameEnded(at(7, 34, 40));
+    recorder.QuietFramesPassed(at(7, 35, 0), at(7, 44, 40));
+    recorder.CarLeftGroundFloor(0, 8, at(7, 45, 0));
+    const Employee first(1, 5);
+    const Employee second(2, 5);
+    recorder.FrameEnded(at(7, 45, 0));
+    recorder.QuietFramesPassed(at(7, 45, 20), at(7, 59, 40));
+    recorder.FrameEnded(at(8, 0, 0));
+    const DayResult result = recorder.Finish(0);
+    ASSERT_EQ(result.groundDepartures.size(), 1U);
+    EXPECT_EQ(result.groundDepartures.front().groundFloorLastEmpty, at(7, 44, 40));
+    for (const int minutes : {35, 40}) {
+        EXPECT_EQ(result.longestGroundQueue[windows.Of(at(7, minutes, 0))], 0U) << minutes;
+    }
+    for (const int minutes : {45, 50, 55}) {
+        EXPECT_EQ(result.longestGroundQueue[windows.Of(at(7, minutes, 0))], 2U) << minutes;
     }
 }
 

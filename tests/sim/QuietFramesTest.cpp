@@ -14,15 +14,21 @@
 #include <vector>
 
 #include "building/Building.h"
+#include "common/Clock.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
 #include "population/Actor.h"
 #include "population/ActorRegistry.h"
 #include "population/ActorSpawner.h"
+#include "sim/DayObserver.h"
+#include "sim/DayScope.h"
 #include "sim/ElevatorOutput.h"
+#include "sim/Environment.h"
 #include "sim/HeadlessDay.h"
 #include "sim/Simulation.h"
+#include "sim/VirtualClock.h"
 #include "support/FreshDay.h"
+#include "support/Periods.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
 
@@ -81,8 +87,8 @@ std::string DescribeTheWorld() {
 std::string DescribeTheResult(const DayResult& day) {
     std::ostringstream out;
     for (const DayResult::Person& person : day.people) {
-        out << "person " << Exact(person.entered) << ' ' << person.destination << ' '
-            << person.employee << '\n';
+        out << "person " << Exact(person.entered) << ' ' << person.origin << ' '
+            << person.destination << ' ' << person.employee << person.passenger << '\n';
     }
     for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
         out << "trip of " << day.riders[trip] << ' ' << Exact(day.trips[trip].requestTime) << ' '
@@ -110,6 +116,19 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+// People on each floor above the ground floor drawn at random, some floors empty, at least one
+// person on floor 2.
+void PeopleAtRandom(Scenario& building, std::mt19937& draw) {
+    std::uniform_int_distribution<std::int64_t> people(0, 150);
+    building.population.clear();
+    for (std::int64_t floor = 2; floor <= building.floors; ++floor) {
+        building.population.push_back(draw() % 4 == 0 ? 0 : people(draw));
+    }
+    building.population.front() += 1;
+    building.employees =
+        std::accumulate(building.population.begin(), building.population.end(), std::int64_t{0});
+}
 
 std::vector<Case> Days() {
     std::vector<Case> days;
@@ -198,13 +217,7 @@ std::vector<Case> Days() {
                                                                   {30, 3, 60}}) {
         Scenario building = WithCars(cars);
         building.floors = floors;
-        std::uniform_int_distribution<std::int64_t> people(0, 150);
-        for (std::int64_t floor = 2; floor <= floors; ++floor) {
-            building.population.push_back(draw() % 4 == 0 ? 0 : people(draw));
-        }
-        building.population.front() += 1;
-        building.employees = std::accumulate(building.population.begin(), building.population.end(),
-                                             std::int64_t{0});
+        PeopleAtRandom(building, draw);
         days.push_back({std::to_string(floors) + "FloorsOfPeople" + std::to_string(cars) + "Cars" +
                             std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
@@ -215,6 +228,37 @@ std::vector<Case> Days() {
             building.steadyPercent = 12.0 + static_cast<double>(floors);
             building.dwellTime = static_cast<float>(cars % 4) + 1.5F;
             days.push_back({std::to_string(floors) + "FloorsOfPeopleSteadyDwell" +
+                                std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
+                                "Fps",
+                            building, framesPerSecond});
+        }
+    }
+    // Periods of traffic, whose passengers start on any floor and leave when they arrive, and
+    // whose day ends in the frame the last of them steps out: lunch both ways, the evening down,
+    // and between floors, in buildings of 2 to 30 floors of people drawn at random (two have no
+    // floors to go between).
+    for (const auto& [floors, cars, framesPerSecond, period] :
+         std::vector<std::tuple<std::int64_t, std::int64_t, int, TrafficPeriod>>{
+             {2, 1, 60, LunchPeriod()},
+             {3, 2, 24, PeriodOf("interfloor", 36000.0F, 60, 15.0, 0.0, 0.0, 1.0)},
+             {5, 1, 60, LunchPeriod()},
+             {5, 3, 7, LunchPeriod()},
+             {5, 8, 60, PeriodOf("downPeak", 61200.0F, 30, 25.0, 0.05, 0.9, 0.05)},
+             {10, 4, 24, LunchPeriod()},
+             {16, 6, 1, PeriodOf("downPeak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05)},
+             {20, 6, 60, PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0)},
+             {30, 3, 24, LunchPeriod()}}) {
+        Scenario building = PeriodDay(period, cars);
+        building.floors = floors;
+        PeopleAtRandom(building, draw);
+        days.push_back({period.name + std::to_string(floors) + "Floors" + std::to_string(cars) +
+                            "Cars" + std::to_string(framesPerSecond) + "Fps",
+                        building, framesPerSecond});
+        // The same period with cars that hold at the ground floor for more after the last
+        // passenger boards there.
+        if (period.incoming > 0.0 && floors >= 5) {
+            building.dwellTime = static_cast<float>(cars % 4) + 1.5F;
+            days.push_back({period.name + std::to_string(floors) + "FloorsDwell" +
                                 std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
                                 "Fps",
                             building, framesPerSecond});
@@ -254,6 +298,65 @@ TEST_P(QuietFramesTest, PassingForeseenFramesChangesNoFigure) {
     EXPECT_EQ(passingForeseenOnes.files, everyFrame.files);
     EXPECT_EQ(passingForeseenOnes.result, everyFrame.result);
     EXPECT_GT(everyFrame.files.size(), 5000U);
+}
+
+// Each frame's end as the day's observer sees it: a frame that ran, or frames passed at once.
+class FrameEnds final : public DayObserver {
+  public:
+    struct End {
+        SimTime first;
+        SimTime last;
+        bool passed;
+    };
+    std::vector<End> ends;
+
+    void FrameEnded(SimTime time) override { ends.push_back({time, time, false}); }
+    void QuietFramesPassed(SimTime first, SimTime last) override {
+        ends.push_back({first, last, true});
+    }
+};
+
+// The frames passed at once are told to the observer as the frames they stand for, from the
+// first to the last, each with the time it would have read; with the frames that ran they are
+// every frame of the day once.
+TEST_P(QuietFramesTest, FramesPassedAtOnceStandForEachFrameOnceWithItsTime) {
+    const Case& c = GetParam();
+    const auto seed = static_cast<std::uint32_t>(2000 + c.scenario.cars);
+    const auto ends = [&](bool skipQuietFrames) {
+        VirtualClock clock(VirtualClock::NanosecondsPerSecond,
+                           CountsPerFrame(VirtualClock::NanosecondsPerSecond, c.framesPerSecond));
+        FrameEnds observer;
+        Environment environment;
+        environment.clock = &clock;
+        environment.seed = seed;
+        environment.skipQuietFrames = skipQuietFrames;
+        environment.observer = &observer;
+        const DayScope observedDay(environment, c.scenario);
+        EXPECT_EQ(Simulation::GetInstance().RunScenario(), 0);
+        return observer.ends;
+    };
+    const std::vector<FrameEnds::End> everyFrame = ends(false);
+    const std::vector<FrameEnds::End> passing = ends(true);
+    std::size_t frame = 0;
+    std::size_t passed = 0;
+    for (const FrameEnds::End& end : passing) {
+        ASSERT_LT(frame, everyFrame.size());
+        ASSERT_EQ(Exact(end.first), Exact(everyFrame[frame].first)) << "frame " << frame;
+        if (end.passed) {
+            ++passed;
+            while (frame < everyFrame.size() && everyFrame[frame].first < end.last) {
+                ++frame;
+            }
+            ASSERT_LT(frame, everyFrame.size());
+            ASSERT_EQ(Exact(end.last), Exact(everyFrame[frame].first)) << "frame " << frame;
+        }
+        ++frame;
+    }
+    EXPECT_EQ(frame, everyFrame.size());
+    // At one frame a second (20 simulated seconds) a busy period may leave no frame quiet.
+    if (c.framesPerSecond > 1) {
+        EXPECT_GT(passed, 0U);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, QuietFramesTest, ::testing::ValuesIn(Days()),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "building/Building.h"
 
@@ -17,6 +19,12 @@ class BuildingTestPeer {
             building.dispatchChanges.workingCars.Put(position, building.elevators[position].get(),
                                                      true);
         }
+    }
+
+    // How often the steps that serve two-way traffic gave a car a floor: the tie of one idle
+    // car's lists, and a floor in no car's stops.
+    static std::pair<std::uint64_t, std::uint64_t> TwoWayGives(const Building& building) {
+        return {building.twoWayGives.tie, building.twoWayGives.unserved};
     }
 
     static void ForgetDispatch(Building& building) {

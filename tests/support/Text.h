@@ -29,4 +29,12 @@ inline std::vector<std::string> Fields(const std::string& line, char separator) 
     return fields;
 }
 
+// The text with each line end a blank, as the sentences wrapped in a table read.
+inline std::string Unwrapped(std::string text) {
+    for (char& c : text) {
+        c = c == '\n' ? ' ' : c;
+    }
+    return text;
+}
+
 }  // namespace elevator

@@ -146,6 +146,43 @@ done
 }
 check "231.2"
 
+# The periods of the day each judged on its own, on the program's building and on 400 people
+# spread over floors 2 to 5: the page draws the day's demand, gives every period's answer and
+# the one of them all as the table does, and a panel per period with its figures as the CSV
+# gives them.
+for building in "" "--population 100x4"; do
+    name=periods${building:+-spread}
+    # shellcheck disable=SC2086
+    "$report" --traffic up-peak,lunch --cars 1-5 --days 3 --seed 5 $building --csv \
+        --html "$dir/$name.html" >"$dir/$name.csv" || exit 1
+    # shellcheck disable=SC2086
+    "$report" --traffic up-peak,lunch --cars 1-5 --days 3 --seed 5 $building >"$dir/$name-table.txt" ||
+        exit 1
+    print_page "$name"
+    for text in "The day's demand" "People per five minutes (in above, out below)" "incoming" \
+        "interfloor" "outgoing" "up-peak" "lunch" "Every period judged (up-peak, lunch)" \
+        "Lunch" "no closed-form calculation" "wait target 40.0 s" "What the periods assume" \
+        "The morning up-peak in detail" "--traffic up-peak,lunch"; do
+        check "$text"
+    done
+    # Each lunch row's wait with its spread, as the CSV gives it.
+    grep ',lunch,' "$dir/$name.csv" >"$dir/$name-lunch.csv"
+    (head -1 "$dir/$name.csv"; cat "$dir/$name-lunch.csv") >"$dir/$name-lunch-rows.csv"
+    paste -d, <(column "$dir/$name-lunch-rows.csv" period_average_wait) \
+        <(column "$dir/$name-lunch-rows.csv" period_average_wait_ci95) >"$dir/$name-waits"
+    while IFS=, read -r mean spread; do
+        check "$mean $(printf '\302\261') $spread"
+    done <"$dir/$name-waits"
+    [ "$(wc -l <"$dir/$name-waits")" -eq 5 ] || {
+        echo "the CSV of $name lacks a car count of lunch"
+        failures=$((failures + 1))
+    }
+    tr '\n' ' ' <"$dir/$name-table.txt" | grep -q "Fewest cars meeting the criteria of every period judged" || {
+        echo "the table of $name gives no answer for every period"
+        failures=$((failures + 1))
+    }
+done
+
 # Which input moves the answer most: the page ranks every step as the comparisons' CSV does,
 # with its change at the car count it ranks them at, in the tornado chart and its table.
 "$report" --sensitivity --cars 9-12 --days 3 --seed 5 --comparisons "$dir/steps.csv" \

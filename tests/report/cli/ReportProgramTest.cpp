@@ -191,6 +191,43 @@ Ran Report(std::vector<std::string_view> arguments) {
     return {status, out.str(), errors.str()};
 }
 
+// The CSV of a what-if gives each row's scenario in its own columns, an input given alone (the
+// doors) too; the program's day keeps the columns it always had.
+TEST(ReportProgramTest, TheCsvOfAWhatIfGivesEachRowsScenario) {
+    const struct {
+        std::vector<std::string_view> options;
+        std::string column;
+        std::vector<std::string> values;
+    } cases[] = {
+        {{"--capacity", "8,13"}, "capacity", {"8", "13"}},
+        {{"--door-time", "2"}, "door_time", {"2"}},
+        {{"--floor-time", "10,15"}, "floor_time", {"10", "15"}},
+        {{}, "capacity", {}},
+    };
+    for (const auto& each : cases) {
+        std::vector<std::string_view> arguments = {"--cars", "3", "--days", "1",
+                                                   "--jobs", "1", "--csv"};
+        arguments.insert(arguments.end(), each.options.begin(), each.options.end());
+        const Ran ran = Report(arguments);
+        ASSERT_EQ(ran.status, 0) << ran.errors;
+        const auto lines = Lines(ran.out);
+        ASSERT_EQ(lines.size(), 1 + std::max<std::size_t>(each.values.size(), 1)) << ran.out;
+        const auto names = Fields(lines[0], ',');
+        const auto at = std::find(names.begin(), names.end(), each.column);
+        if (each.values.empty()) {
+            EXPECT_EQ(at, names.end()) << "the program's day: " << lines[0];
+            continue;
+        }
+        ASSERT_NE(at, names.end()) << lines[0];
+        for (std::size_t row = 0; row < each.values.size(); ++row) {
+            const auto fields = Fields(lines[1 + row], ',');
+            ASSERT_EQ(fields.size(), names.size()) << lines[1 + row];
+            EXPECT_EQ(fields[static_cast<std::size_t>(at - names.begin())], each.values[row])
+                << lines[1 + row];
+        }
+    }
+}
+
 // One file named twice, whatever the names, would lose one of the two outputs: refused before
 // anything runs.
 TEST(ReportProgramTest, OneFileForTheSeriesAndThePageIsRefused) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -343,6 +344,44 @@ TEST_F(ReportPageTest, ChartsAndCommandLineStayReadableAtTheirEdges) {
                                               std::vector<StudyRow>{two[0], two[1], unsure});
     EXPECT_TRUE(std::regex_search(open, std::regex("class=\"error\" d=\"[^\"]*L[^\"]*\"")))
         << "an open arrowhead where the bar runs below the axis";
+}
+
+// The page's command line runs the study again: every car count and every value of each list
+// as the study ran them, and an input given alone (the doors) as well as the lists; the title
+// states that input too.
+TEST(ReportPageCommandTest, TheCommandLineGivesEveryValueTheStudyRan) {
+    const auto with = [](const std::function<void(Scenario&)>& change) {
+        Scenario scenario = DefaultScenario();
+        change(scenario);
+        return scenario;
+    };
+    const struct {
+        CarCountStudy::Plan plan;
+        std::vector<std::string> options;
+        std::string title;
+    } cases[] = {
+        {StudyPlan({1, 2, 4}, 3, 1, 60), {" --cars 1-2,4 "}, "400 employees, 3 days"},
+        {StudyPlan({2, 3, 5, 6, 7}, 3, 1, 60), {" --cars 2-3,5-7 "}, "400 employees, 3 days"},
+        {StudyPlan({3}, 2, 1, 60,
+                   {with([](Scenario& s) { s.floorTravelTime = 10.0F; }),
+                    with([](Scenario& s) { s.floorTravelTime = 15.0F; })}),
+         {" --floor-time 10,15 "},
+         "10,15 s a floor"},
+        {StudyPlan({1, 2}, 3, 1, 60, {with([](Scenario& s) { s.doorTime = 2.0F; })}),
+         {" --cars 1-2 ", " --door-time 2 "},
+         "doors 2 s"},
+        {StudyPlan({1, 2}, 3, 1, 60, {with([](Scenario& s) { s.transferTime = 0.5F; })}),
+         {" --transfer-time 0.5 "},
+         "transfer 0.5 s"},
+    };
+    for (const auto& each : cases) {
+        const std::string command = ReportPage::CommandLine(each.plan) + " ";
+        for (const std::string& option : each.options) {
+            EXPECT_TRUE(Has(command, option)) << command << " lacks" << option;
+        }
+        EXPECT_TRUE(Has(ReportWords::PlanTitle(each.plan, {}), each.title))
+            << ReportWords::PlanTitle(each.plan, {});
+    }
 }
 
 // A building of the planner's own gets a section of its own: its floors and the people on each

@@ -12,8 +12,10 @@
 #include "report/output/SeriesCsv.h"
 #include "report/study/ReportFormat.h"
 #include "report/study/Sensitivity.h"
+#include "report/study/UpPeak.h"
 #include "support/DesignGrid.h"
 #include "support/Designs.h"
+#include "support/Periods.h"
 #include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/StudyRows.h"
@@ -180,37 +182,106 @@ TEST(ReportTableTest, TheTitleCountsOneDayAsOneAndSaysHowManyCame) {
               "frames/s");
 }
 
+// A stopped run says what it finished: which car counts, of which scenario, have how many of
+// the days asked for, and which have none (they have no row).
+TEST(ReportTableTest, AStoppedRunSaysWhichCarCountsHaveTheirDaysAndWhichNone) {
+    const auto rowOf = [](std::size_t scenario, std::int64_t cars, int days) {
+        StudyRow row = MadeRow(cars, days);
+        row.scenarioIndex = scenario;
+        return row;
+    };
+    Scenario quick = DefaultScenario();
+    quick.floorTravelTime = 10.0F;
+    struct Case {
+        CarCountStudy::Plan plan;
+        std::vector<StudyRow> rows;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {StudyPlan({1, 2, 3, 4, 5, 6}, 1, 1, 60),
+         {rowOf(0, 1, 1), rowOf(0, 2, 1)},
+         "Stopped early: the car counts 1-2 have 1 of the 1 day asked for, the others none."},
+        {StudyPlan({1, 2, 3}, 3, 1, 60),
+         {rowOf(0, 1, 2), rowOf(0, 2, 1)},
+         "Stopped early: the car count 1 has 2 of the 3 days asked for, the car count 2 has 1, "
+         "the others none."},
+        {StudyPlan({1, 2, 3}, 3, 1, 60),
+         {rowOf(0, 1, 2), rowOf(0, 2, 2), rowOf(0, 3, 2)},
+         "Stopped early: every car count has 2 of the 3 days asked for."},
+        {TwoNamedScenarios(),
+         {rowOf(0, 6, 3), rowOf(0, 7, 3), rowOf(0, 8, 3), rowOf(0, 9, 3), rowOf(1, 6, 3),
+          rowOf(1, 7, 2)},
+         "Stopped early: the car counts 6-9 of as built and 6 of quick have 3 of the 3 days asked "
+         "for, the car count 7 of quick has 2, the others none."},
+        {StudyPlan({1, 2}, 1, 1, 60, {DefaultScenario(), quick}),
+         {rowOf(0, 1, 1), rowOf(0, 2, 1), rowOf(1, 1, 1)},
+         "Stopped early: the car counts 1-2 of scenario 1 and 1 of scenario 2 have 1 of the 1 day "
+         "asked for, the others none."},
+    };
+    for (const Case& each : cases) {
+        std::ostringstream out;
+        ReportTable::WriteTable(out, each.plan, each.rows);
+        EXPECT_NE(Joined(Lines(out.str())).find(each.said), std::string::npos) << out.str();
+    }
+    const std::vector<StudyRow> whole = {rowOf(0, 1, 1), rowOf(0, 2, 1)};
+    EXPECT_FALSE(ReportWords::StoppedNote(StudyPlan({1, 2}, 1, 1, 60), whole))
+        << "every car count has all its days";
+}
+
+// The title counts the employees as a reader says them: none as "0 employees", one alone.
+TEST(ReportTableTest, TheTitleSaysEmployeeOnlyOfOne) {
+    for (const auto& [employees, said] :
+         {std::pair{0, "0 employees, "}, {1, "1 employee, "}, {2, "2 employees, "}}) {
+        CarCountStudy::Plan plan = StudyPlan({1, 2}, 1, 1, 60);
+        plan.design.cases.front().scenario.employees = employees;
+        EXPECT_TRUE(ReportWords::Title(plan, {}).starts_with(said)) << ReportWords::Title(plan, {});
+    }
+}
+
 // Every line of the 80-column table fits a standard terminal, and in both tables every cell
 // keeps a blank before it however wide its figure, so no two run together.
+// The morning up-peak's table and a period's, which shows the period's own figures instead of
+// the rush's and the calculation's.
 TEST(ReportTableTest, TheTableFitsEightyColumnsAndNoCellsRunTogether) {
-    std::vector<StudyRow> rows;
-    for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
-        rows.push_back(WidestRow(cars));
-    }
-    CarCountStudy::Plan plan = PlanOf(rows);
-    plan.days = 10000;
-    plan.firstSeed = 4294967295U;
-    plan.design.cases.front().scenario.employees = 10000;
-    std::ostringstream out;
-    ReportTable::WriteTable(out, plan, rows);
-    for (const std::string& line : Lines(out.str())) {
-        EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
-    }
-    for (const bool wide : {false, true}) {
-        const Table table = Write(rows, wide, plan);
-        std::size_t shown = 0;
-        for (const Column& column : Column::Summary()) {
-            shown += (wide ? column.wideWidth : column.narrowWidth) > 0 ? 1 : 0;
-        }
-        for (const std::string& line : table.rows) {
-            // The figures, the spread's sign and number in the narrow table, and the bar; the
-            // wide table's seconds are followed by their unit.
-            std::istringstream words(line);
-            std::size_t count = 0;
-            for (std::string word; words >> word;) {
-                count += word == "s" ? 0 : 1;
+    for (const bool period : {false, true}) {
+        std::vector<StudyRow> rows;
+        for (const std::int64_t cars : {0, 1, 9, 10, 99, 100, 999, 1000}) {
+            rows.push_back(WidestRow(cars));
+            if (period) {
+                rows.back().scenario.SetPeriod(LunchPeriod());
             }
-            EXPECT_EQ(count, shown + (wide ? 0 : 2) + 1) << line;
+        }
+        CarCountStudy::Plan plan = PlanOf(rows);
+        plan.days = 10000;
+        plan.firstSeed = 4294967295U;
+        plan.design.cases.front().scenario.employees = 10000;
+        if (period) {
+            plan.design.cases.front().scenario.SetPeriod(LunchPeriod());
+        }
+        std::ostringstream out;
+        ReportTable::WriteTable(out, plan, rows);
+        for (const std::string& line : Lines(out.str())) {
+            EXPECT_LE(Columns(line), ReportTable::NarrowWidth) << line;
+        }
+        for (const bool wide : {false, true}) {
+            const Table table = Write(rows, wide, plan);
+            std::size_t shown = 0;
+            for (const Column& column : Column::Summary()) {
+                shown += (wide ? column.wideWidth : column.narrowWidth) > 0 &&
+                                 column.InTableOf(rows.front())
+                             ? 1
+                             : 0;
+            }
+            for (const std::string& line : table.rows) {
+                // The figures, the spread's sign and number in the narrow table, and the bar; the
+                // wide table's seconds are followed by their unit.
+                std::istringstream words(line);
+                std::size_t count = 0;
+                for (std::string word; words >> word;) {
+                    count += word == "s" ? 0 : 1;
+                }
+                EXPECT_EQ(count, shown + (wide ? 0 : 2) + 1) << line;
+            }
         }
     }
 }
@@ -292,6 +363,28 @@ TEST(ReportTableTest, ARowThatLeftPeopleIsMarked) {
                                              names.begin());
     EXPECT_EQ(Fields(lines[1], ',')[at], "1");
     EXPECT_EQ(Fields(lines[2], ',')[at], "0");
+}
+
+// The calculation's fewest cars for the handling follow the target asked for: a car of the
+// program's day loaded to the design load of 80 % carries 3.9 % of the employees in five
+// minutes by the calculation (4.8 % full).
+TEST(ReportTableTest, TheCalculatedHandlingFollowsItsTarget) {
+    std::vector<StudyRow> rows;
+    for (std::int64_t cars = 1; cars <= 12; ++cars) {
+        StudyRow row = MadeRow(cars);
+        Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
+        row.upPeak = UpPeak::For(WithCars(cars), cars, 60);
+        row.designUpPeak = UpPeak::For(WithCars(cars), cars, 60, 0.8 * 8.0);
+        rows.push_back(row);
+    }
+    for (const auto& [target, said] : {std::pair{12.0, "4 to reach the handling target"},
+                                       {20.0, "6 to reach the handling target"},
+                                       {30.0, "8 to reach the handling target"}}) {
+        CarCountStudy::Plan plan = PlanOf(rows);
+        plan.criteria.handlingPercent = target;
+        const std::string after = Joined(Write(rows, false, plan).after);
+        EXPECT_NE(after.find(said), std::string::npos) << target << ": " << after;
+    }
 }
 
 // After the table stand the study's answers: the fewest cars meeting the morning criteria on the

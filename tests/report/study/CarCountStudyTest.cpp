@@ -17,6 +17,7 @@
 #include "support/ChildProcess.h"
 #include "support/DiscardingBuffer.h"
 #include "support/FreshDay.h"
+#include "support/Periods.h"
 #include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
@@ -294,6 +295,31 @@ TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWa
     EXPECT_GT(byTheFrame, 0.3);
     EXPECT_GT(ownTime, 0.0) << "a floor still takes longer in longer frames";
     EXPECT_LT(ownTime, byTheFrame / 3.0);
+}
+
+// With the days chosen by the study a period of traffic is decided on its own targets like the
+// up-peak, and one without targets, which has no answer to decide, stops after the first round
+// instead of running to the most allowed.
+TEST_F(CarCountStudyTest, DaysChosenByTheStudyDecideEachJudgedPeriodAndStopThoseNotJudged) {
+    TrafficPeriod lunch = LunchPeriod();
+    lunch.targetWait = 40.0;
+    lunch.targetHandlingPercent = 13.0;
+    const TrafficPeriod evening = PeriodOf("down-peak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05);
+    CarCountStudy::Plan plan{Design::Named({{PeriodDay(lunch, 1), {1, 2}, "lunch"},
+                                            {PeriodDay(evening, 1), {1, 2}, "evening"}}),
+                             1, 1, 60};
+    plan.autoDays = true;
+    plan.maxDays = 40;
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 4);
+    ASSERT_EQ(rows.size(), 4U);
+    ASSERT_TRUE(rows[0].meets);
+    EXPECT_TRUE(Answers::Of(plan, std::span(rows).first(2)).decided.all)
+        << "one and two cars keep lunch's waits far past 40 s";
+    EXPECT_FALSE(rows[2].meets) << "the evening is shown, not judged";
+    for (const StudyRow& row : rows) {
+        EXPECT_EQ(row.days, CarCountStudy::FirstRoundDays) << row.scenario.cars;
+        EXPECT_EQ(row.daysRun, CarCountStudy::FirstRoundDays) << row.scenario.cars;
+    }
 }
 
 // With the days chosen by the study, each scenario runs rounds of 20, 40, 80 ... days on the same

@@ -31,11 +31,12 @@ TEST(DayAveragesTest, TheSpreadOfKnownDays) {
          2.262 * std::sqrt(110.0 / 12.0) / std::sqrt(10.0)},
     };
     for (const auto& c : cases) {
-        DayAverages days(WithCars(3), 0);
+        const Scenario ran = WithCars(3);
+        DayAverages days(ran, 0);
         for (const double wait : c.waits) {
             days.Add(DayWithWait(wait));
         }
-        const StudyRow row = days.Row();
+        const StudyRow row = days.Row(ran);
         const auto& spread = row[DayFigure::AverageWait].halfWidth95;
         ASSERT_EQ(spread.has_value(), c.halfWidth.has_value()) << c.waits.size();
         if (c.halfWidth) {
@@ -45,12 +46,13 @@ TEST(DayAveragesTest, TheSpreadOfKnownDays) {
 }
 
 TEST(DayAveragesTest, DaysWithoutTripsHaveNoWaitAndNoSpreadToGive) {
-    DayAverages days(WithCars(0), 0);
+    const Scenario ran = WithCars(0);
+    DayAverages days(ran, 0);
     DayFigures empty;
     empty[DayFigure::Trips] = 0.0;
     days.Add(empty);
     days.Add(empty);
-    const StudyRow row = days.Row();
+    const StudyRow row = days.Row(ran);
     EXPECT_FALSE(row[DayFigure::AverageWait].mean);
     EXPECT_FALSE(row[DayFigure::AverageWait].halfWidth95);
     EXPECT_EQ(row[DayFigure::Trips].mean, 0.0);
@@ -59,7 +61,8 @@ TEST(DayAveragesTest, DaysWithoutTripsHaveNoWaitAndNoSpreadToGive) {
 
 // A wait is averaged over the days that had one; the rush's clearing only if every day had it.
 TEST(DayAveragesTest, EachFigureIsAveragedOverTheDaysItsRuleCounts) {
-    DayAverages days(WithCars(2), 0);
+    const Scenario ran = WithCars(2);
+    DayAverages days(ran, 0);
     DayFigures cleared = DayWithWait(100.0);
     cleared[DayFigure::RushCleared] = 29000.0;
     DayFigures notCleared = DayWithWait(300.0);
@@ -68,12 +71,12 @@ TEST(DayAveragesTest, EachFigureIsAveragedOverTheDaysItsRuleCounts) {
     noTrips[DayFigure::RushCleared] = 28000.0;
     days.Add(cleared);
     days.Add(noTrips);
-    const StudyRow bothCleared = days.Row();
+    const StudyRow bothCleared = days.Row(ran);
     EXPECT_EQ(bothCleared[DayFigure::AverageWait].mean, 100.0) << "the day without trips";
     EXPECT_EQ(bothCleared[DayFigure::Trips].mean, 0.5);
     EXPECT_EQ(bothCleared[DayFigure::RushCleared].mean, 28500.0);
     days.Add(notCleared);
-    const StudyRow row = days.Row();
+    const StudyRow row = days.Row(ran);
     EXPECT_EQ(row[DayFigure::AverageWait].mean, 200.0);
     EXPECT_FALSE(row[DayFigure::RushCleared].mean) << "one day did not clear";
 }
@@ -82,7 +85,8 @@ TEST(DayAveragesTest, EachFigureIsAveragedOverTheDaysItsRuleCounts) {
 // requested in it together, so a day with many trips weighs more than one with few.
 TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
     const Scenario scenario = DefaultScenario();
-    DayAverages days(WithCars(2, scenario), 0);
+    const Scenario ran = WithCars(2, scenario);
+    DayAverages days(ran, 0);
     const std::size_t windows = DefaultDayWindows;
     DayFigures first;
     first.series = DaySeries(windows);
@@ -100,7 +104,7 @@ TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
     second.series[WindowFigure::AverageTimeToDestination][3] = 70.0;
     days.Add(first);
     days.Add(second);
-    const StudyRow row = days.Row();
+    const StudyRow row = days.Row(ran);
     ASSERT_EQ(row.windows.size(), windows);
     const StudyRow::Window& window = row.windows[3];
     EXPECT_EQ(window.start, 27600.0);
@@ -115,7 +119,8 @@ TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
 // of each day's, and so is its interval: Woodruff's, from the share of each day's trips at or
 // below it.
 TEST(DayAveragesTest, TheNinetyFifthPercentileIsThatOfAllTheTripsTogether) {
-    DayAverages days(WithCars(2), 0);
+    const Scenario ran = WithCars(2);
+    DayAverages days(ran, 0);
     for (const std::vector<double>& waits :
          {std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
           std::vector<double>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}}) {
@@ -126,7 +131,7 @@ TEST(DayAveragesTest, TheNinetyFifthPercentileIsThatOfAllTheTripsTogether) {
         day[DayFigure::Percentile95Wait] = waits.back();
         days.Add(day);
     }
-    const StudyRow row = days.Row();
+    const StudyRow row = days.Row(ran);
     // Rank ceil(0.95 * 20) = 19 of the 20 waits: 900; the mean of the days' would be 505.
     EXPECT_EQ(row[DayFigure::Percentile95Wait].mean, 900.0);
     // At or below 900: 10 and 9 of each day's 10, 19 of 20 together. Their deviations from

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,50 @@ TEST(DayFiguresOfTest, TheBusiestFiveMinutesRunFromWholeMinutes) {
             DayFigures::Of(day.result, DefaultScenario())[DayFigure::BusiestFiveMinutesArrivals],
             c.busiest)
             << c.arrivals.size();
+    }
+}
+
+// The five-minute capacity the cars keep up comes from the round trips of a car that left the
+// ground floor full and came back to leave full again while a queue stood there the whole time
+// (empty at no frame since it left), as what one car carries in five minutes times the cars.
+TEST(DayFiguresOfTest, TheSustainedCapacityIsOfWholeRoundTripsWithAQueueTimesTheCars) {
+    using Departure = DayResult::Departure;
+    const struct {
+        const char* what;
+        std::vector<Departure> departures;
+        std::optional<double> sustained;
+    } cases[] = {
+        {"a round trip of 300 s with a queue",
+         {{100.0F, 0, 8, 50.0F}, {400.0F, 0, 8, 50.0F}},
+         24.0},
+        {"two cars' round trips of 300 and 600 s",
+         {{100.0F, 0, 8, 50.0F},
+          {150.0F, 1, 8, 50.0F},
+          {400.0F, 0, 8, 50.0F},
+          {750.0F, 1, 8, 50.0F}},
+         3.0 * 300.0 * 16.0 / 900.0},
+        {"the queue emptied during the round trip",
+         {{100.0F, 0, 8, 50.0F}, {400.0F, 0, 8, 200.0F}},
+         std::nullopt},
+        {"the queue empty as the car left",
+         {{100.0F, 0, 8, 50.0F}, {400.0F, 0, 8, 100.0F}},
+         std::nullopt},
+        {"back, but not full", {{100.0F, 0, 8, 50.0F}, {400.0F, 0, 7, 50.0F}}, std::nullopt},
+        {"left not full first", {{100.0F, 0, 7, 50.0F}, {400.0F, 0, 8, 50.0F}}, std::nullopt},
+        {"not full in between",
+         {{100.0F, 0, 8, 50.0F}, {250.0F, 0, 7, 50.0F}, {400.0F, 0, 8, 50.0F}},
+         std::nullopt},
+    };
+    Scenario scenario = DefaultScenario();
+    scenario.cars = 3;
+    for (const auto& each : cases) {
+        DayResult day;
+        day.groundDepartures = each.departures;
+        const auto sustained = DayFigures::Of(day, scenario)[DayFigure::SustainedFiveMinutes];
+        ASSERT_EQ(sustained.has_value(), each.sustained.has_value()) << each.what;
+        if (sustained) {
+            EXPECT_NEAR(*sustained, *each.sustained, 1e-9) << each.what;
+        }
     }
 }
 

@@ -104,6 +104,44 @@ TEST(DayPoolTest, AStopBeginsNoFurtherDayAndHandsOverAnUnbrokenRun) {
     EXPECT_LE(count, 10U + 2 * 4);
 }
 
+// The days under way when the stop is seen finish after it, and are still handed over: the run
+// ends with every day begun.
+TEST(DayPoolTest, AStopHandsOverTheDaysUnderWayWhenTheyFinish) {
+    std::mutex mutex;
+    std::condition_variable gate;
+    bool stopSeen = false;
+    std::atomic<std::size_t> begun{0};
+    std::vector<std::size_t> handed;
+    const auto runDay = [&](std::size_t day) {
+        ++begun;
+        if (day >= 2) {
+            // Under way until the stop has been seen.
+            std::unique_lock lock(mutex);
+            gate.wait_for(lock, std::chrono::seconds(10), [&] { return stopSeen; });
+        }
+        return Day(day);
+    };
+    const auto onDay = [&handed](std::size_t day, const DayFigures&) { handed.push_back(day); };
+    const auto stopRequested = [&] {
+        if (handed.size() < 2) {
+            return false;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            stopSeen = true;
+        }
+        gate.notify_all();
+        return true;
+    };
+    const std::size_t count = RunWithin10Seconds(100, 3, runDay, onDay, stopRequested);
+    EXPECT_EQ(count, begun.load());
+    EXPECT_GE(count, 3U) << "a day was under way at the stop";
+    EXPECT_EQ(handed.size(), count);
+    for (std::size_t day = 0; day < handed.size(); ++day) {
+        EXPECT_EQ(handed[day], day);
+    }
+}
+
 // A day that a stop cut short gives no figures: the hand-over ends before it, in order, and no
 // further day begins.
 TEST(DayPoolTest, ADayCutShortEndsTheHandOverBeforeIt) {

@@ -48,9 +48,11 @@ TEST(ExpectedDemandTest, TheDaysBringItOnAverage) {
             const ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, seed);
             if (scenario.rush == Scenario::Rush::Steady) {
                 // The first five minutes from the start of the rush.
-                brought += static_cast<double>(std::count_if(
-                    schedule.employeeTimes.begin(), schedule.employeeTimes.end(),
-                    [&](SimTime time) { return time < scenario.rushStart + 300.0F; }));
+                brought += static_cast<double>(
+                    std::count_if(schedule.appearances.begin(), schedule.appearances.end(),
+                                  [&](const ArrivalSchedule::Appearance& employee) {
+                                      return employee.time < scenario.rushStart + 300.0F;
+                                  }));
             } else {
                 // Minutes 14 to 18, the profile's busiest.
                 for (std::size_t minute = 14; minute <= 18; ++minute) {

@@ -5,6 +5,7 @@
 
 #include "report/study/Answers.h"
 #include "report/study/CarCountStudy.h"
+#include "support/Periods.h"
 #include "support/Plans.h"
 #include "support/StudyRows.h"
 
@@ -154,6 +155,97 @@ TEST(JudgeTest, TheAnswersAreTheFewestThatDoEachThing) {
     EXPECT_EQ(Answers::Of(morePlan, more).calculated, 13);
     ASSERT_TRUE(more[0].expectedDemand);
     EXPECT_NEAR(*more[0].expectedDemand, 187.31, 0.01);
+}
+
+// A row of a period of traffic whose passengers waited `wait` and took `toDestination`, the
+// cars delivering at most `delivered` of them in five minutes, and `left` never arriving.
+StudyRow Period(const TrafficPeriod& period, std::int64_t cars, double wait, double toDestination,
+                double delivered, double left = 0.0) {
+    StudyRow row = MadeRow(cars, 4);
+    row.scenario.SetPeriod(period);
+    Set(row, DayFigure::RushAverageWait, wait);
+    Set(row, DayFigure::RushAverageTimeToDestination, toDestination);
+    Set(row, DayFigure::BusiestFiveMinutesDeliveries, delivered);
+    Set(row, DayFigure::BusiestFiveMinutesArrivals, 70.0);
+    Set(row, DayFigure::SustainedFiveMinutes, 500.0);
+    Set(row, DayFigure::LeftInSystem, left);
+    return row;
+}
+
+// A period is judged on its own targets, those it has: the wait, the time to destination and
+// the most of its passengers delivered in five minutes, in % of the building's people; nothing
+// is met on days some passenger never arrived, and a period without targets is not judged. It
+// has no round-trip calculation.
+TEST(JudgeTest, APeriodIsJudgedOnItsOwnTargets) {
+    TrafficPeriod lunch = LunchPeriod();
+    lunch.targetWait = 40.0;
+    lunch.targetHandlingPercent = 13.0;
+    TrafficPeriod timed = lunch;
+    timed.targetTimeToDestination = 100.0;
+    const struct {
+        const char* situation;
+        StudyRow row;
+        bool wait;
+        bool timeToDestination;
+        bool handling;
+    } cases[] = {
+        // 13 % of 400 people: 52 delivered in five minutes.
+        {"at its targets", Period(lunch, 4, 40.0, 500.0, 52.0), true, true, true},
+        {"just past them", Period(lunch, 4, 40.05, 500.0, 51.9), false, true, false},
+        {"a time to destination of its own", Period(timed, 4, 30.0, 100.05, 60.0), true, false,
+         true},
+        {"a passenger never arrived", Period(lunch, 4, 30.0, 90.0, 60.0, 0.25), false, false,
+         false},
+    };
+    for (const auto& c : cases) {
+        std::vector<StudyRow> rows = {c.row};
+        CarCountStudy::Judge(StudyPlan({4}, 4, 1, 60, {c.row.scenario}), rows);
+        ASSERT_TRUE(rows[0].meets) << c.situation;
+        EXPECT_EQ(rows[0].meets->wait, c.wait) << c.situation;
+        EXPECT_EQ(rows[0].meets->timeToDestination, c.timeToDestination) << c.situation;
+        EXPECT_EQ(rows[0].meets->handling, c.handling) << c.situation;
+        EXPECT_FALSE(rows[0].upPeak) << "no calculation of two-way traffic";
+    }
+    std::vector<StudyRow> shown = {Period(LunchPeriod(), 4, 30.0, 90.0, 60.0)};
+    CarCountStudy::Judge(StudyPlan({4}, 4, 1, 60, {shown[0].scenario}), shown);
+    EXPECT_FALSE(shown[0].meets) << "no targets: shown, not judged";
+}
+
+// A building judged on several periods needs the fewest cars that meet every judged period's
+// criteria at once, which may be more than any one of them needs; a period without targets
+// does not count.
+TEST(JudgeTest, TheAnswerOfEveryPeriodIsTheFewestThatMeetAllAtOnce) {
+    TrafficPeriod lunch = LunchPeriod();
+    lunch.targetWait = 40.0;
+    Scenario lunchDay = DefaultScenario();
+    lunchDay.SetPeriod(lunch);
+    Scenario shownDay = DefaultScenario();
+    shownDay.SetPeriod(PeriodOf("evening", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05));
+    std::vector<StudyRow> rows = {
+        Rush(3, 20.0, 80.0, 50.0),          Rush(4, 20.0, 80.0, 60.0),
+        Rush(5, 31.0, 80.0, 60.0),          Period(lunch, 3, 45.0, 90.0, 60.0),
+        Period(lunch, 4, 39.0, 90.0, 60.0), Period(lunch, 5, 30.0, 90.0, 60.0)};
+    rows.push_back(Period(shownDay.period.value(), 3, 999.0, 999.0, 1.0));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].scenarioIndex = row / 3;
+    }
+    const CarCountStudy::Plan plan =
+        StudyPlan({3, 4, 5}, 4, 1, 60, {DefaultScenario(), lunchDay, shownDay});
+    ASSERT_EQ(plan.design.Groups(), (std::vector<std::size_t>{0, 0, 0}));
+    CarCountStudy::Judge(plan, rows);
+    const std::vector<Answers::Periods> buildings = Answers::Buildings(plan, rows);
+    ASSERT_EQ(buildings.size(), 1U);
+    ASSERT_EQ(buildings.front().size(), 3U);
+    // The up-peak alone: 3 cars; lunch alone: 4 cars; both: 4 cars.
+    EXPECT_EQ(Answers::Of(plan, buildings.front()[0]).all, 3);
+    EXPECT_EQ(Answers::Of(plan, buildings.front()[1]).all, 4);
+    EXPECT_EQ(Answers::EveryPeriod(buildings.front()), 4);
+    EXPECT_EQ(rows[0].meetsEveryPeriod, false);
+    EXPECT_EQ(rows[1].meetsEveryPeriod, true);
+    EXPECT_EQ(rows[2].meetsEveryPeriod, false) << "5 cars: the up-peak's wait is past its target";
+    EXPECT_EQ(rows[4].meetsEveryPeriod, true) << "the same on each period's row";
+    EXPECT_EQ(rows[6].meetsEveryPeriod, false)
+        << "the same on the row of a period not judged: 3 cars miss lunch's wait";
 }
 
 }  // namespace
