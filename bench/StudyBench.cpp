@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <string_view>
@@ -76,6 +77,30 @@ void Sensitivity(benchmark::State& state) {
 BENCHMARK(Sensitivity)
     ->Arg(static_cast<std::int64_t>(ReportOptions::DefaultJobs()))
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Many days of the program's building with 3 cars: the study keeps what it needs of them (the
+// pooled waits among it) in memory that does not grow with the days. The counter is the
+// process's peak resident memory so far, in MB: run on its own
+// (--benchmark_filter=ManyDaysOfOneCarCount), 1,000, 10,000 and 100,000 days in turn, it stays
+// flat.
+void ManyDaysOfOneCarCount(benchmark::State& state) {
+    CarCountStudy::Plan plan = PlanFor({"--cars", "3"});
+    plan.days = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CarCountStudy::Run(plan, ReportOptions::DefaultJobs()));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["days"] = static_cast<double>(plan.days);
+    state.counters["peak_rss_mb"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(ManyDaysOfOneCarCount)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
 }  // namespace

@@ -35,6 +35,11 @@ class Clock {
         return std::nullopt;
     }
 
+    // Where each count is one frame of a known simulated length (a virtual clock of frames),
+    // that length, which the day takes as its step; none for a clock of real time, whose
+    // counts the day turns into simulated seconds at 20 a real second.
+    virtual std::optional<float> SimSecondsPerCount() const { return std::nullopt; }
+
     // Moves the clock past `frames` such frames as their sleeps and readings would; only
     // called when FrameGap gave a distance.
     virtual void SkipFrames(std::int64_t frames, std::int64_t minimumGap) {

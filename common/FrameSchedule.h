@@ -9,13 +9,19 @@ namespace elevator {
 // Simulated seconds per real second.
 constexpr float SimSecondsPerRealSecond = 20.0F;
 
-// Counts of the real clock to simulated seconds: the 64-bit difference converted to double
-// and rounded to float, then multiplied by the seconds per count and by 20, in single precision
-// and in that order.
-inline float ToSimSeconds(std::int64_t counts, float secondsPerCount) {
-    return static_cast<float>(static_cast<double>(counts)) * secondsPerCount *
-           SimSecondsPerRealSecond;
-}
+// How a clock's counts become simulated seconds: the 64-bit count converted to double and
+// rounded to float, then multiplied by `perCount` and by `factor`, in single precision and in
+// that order. A clock of real time has the real seconds of a count and the 20 simulated
+// seconds of a real one; a clock of frames (see Clock::SimSecondsPerCount) the simulated
+// seconds of a frame and 1, so that a frame is exactly that step.
+struct CountScale {
+    float perCount = 0.0F;
+    float factor = SimSecondsPerRealSecond;
+
+    float ToSimSeconds(std::int64_t counts) const {
+        return static_cast<float>(static_cast<double>(counts)) * perCount * factor;
+    }
+};
 
 // The frames still to come in a day on a clock that reads each frame `gap` counts after the
 // one before (a virtual clock whose frames all cost the same). Frame j, counted from 1 after
@@ -23,17 +29,14 @@ inline float ToSimSeconds(std::int64_t counts, float secondsPerCount) {
 // day computes them frame by frame.
 class FrameSchedule {
   public:
-    FrameSchedule(std::int64_t countsSinceStart, std::int64_t gap, float secondsPerCount,
+    FrameSchedule(std::int64_t countsSinceStart, std::int64_t gap, CountScale countScale,
                   SimTime dayStart)
-        : elapsed(countsSinceStart),
-          frameGap(gap),
-          secsPerCount(secondsPerCount),
-          start(dayStart) {}
+        : elapsed(countsSinceStart), frameGap(gap), scale(countScale), start(dayStart) {}
 
-    float Step() const { return ToSimSeconds(frameGap, secsPerCount); }
+    float Step() const { return scale.ToSimSeconds(frameGap); }
 
     SimTime TimeOf(std::int64_t frame) const {
-        return ToSimSeconds(elapsed + frame * frameGap, secsPerCount) + start;
+        return scale.ToSimSeconds(elapsed + frame * frameGap) + start;
     }
 
     // How many of frames 1 to `limit` come before `time`, or at it when `including` it. The
@@ -46,7 +49,7 @@ class FrameSchedule {
             return at < time || (including && at == time);
         };
         const double countsToTime = (static_cast<double>(time) - static_cast<double>(start)) /
-                                    (static_cast<double>(secsPerCount) * SimSecondsPerRealSecond);
+                                    (static_cast<double>(scale.perCount) * scale.factor);
         const double estimate =
             (countsToTime - static_cast<double>(elapsed)) / static_cast<double>(frameGap);
         std::int64_t frames = estimate <= 0.0 ? 0
@@ -65,7 +68,7 @@ class FrameSchedule {
   private:
     std::int64_t elapsed;
     std::int64_t frameGap;
-    float secsPerCount;
+    CountScale scale;
     SimTime start;
 };
 

@@ -34,6 +34,9 @@ struct Scenario {
     // Simulated seconds a person takes to get in or out; none: one frame each, as in the
     // program's day, whatever the frame's length.
     std::optional<float> transferTime;
+    // Simulated seconds a car loading at the ground floor holds its doors for more after the
+    // last person boarded, before it leaves with room to spare; none in the program's day.
+    float dwellTime = 0.0F;
 
     // The hours of the day: the clock starts at `dayStart` and the day ends after the first frame
     // past `dayEnd`.
@@ -46,8 +49,9 @@ struct Scenario {
     // the probability population[i - 2] / employees, drawn from the day's random engine.
     // Peaked, the program's: one more Poisson draw than there are employees, each of mean
     // `rushMinuteMean`, picks the minute of the rush in which one comes (a draw of `rushMinutes`
-    // or more is dropped), and no more than `employees` come. Steady: `steadyPercent` % of the
-    // employees every five minutes, an equal share each minute, until all have come.
+    // or more is dropped), and no more than `employees` come. Steady: the employees one by one
+    // at random times, a Poisson stream of `steadyPercent` % of them every five minutes on
+    // average, until all have come.
     enum class Rush : std::uint8_t { Peaked, Steady };
     std::int64_t employees = 400;
     std::vector<std::int64_t> population;
@@ -103,7 +107,8 @@ struct Scenario {
         if (rush == Rush::Peaked) {
             return rushMinutes;
         }
-        // Every minute brings steadyPercent / 5 % of them, the last what is left.
+        // The minutes in which the stream's rate, steadyPercent / 5 % of them a minute, brings
+        // them all; being random, the stream may take a little longer or less.
         if (steadyPercent <= 0.0 || employees <= 0) {
             return 0;
         }
@@ -131,7 +136,7 @@ struct Scenario {
         return static_cast<std::int64_t>((dayEnd - rushStart) / SecondsPerMinute) + 1;
     }
 
-    // How many of a steady rush have come by the end of minute `minutes` of it.
+    // How many of a steady rush its rate brings by the end of minute `minutes` of it.
     constexpr std::int64_t SteadyArrivedBy(std::int64_t minutes) const {
         const double share = steadyPercent / 100.0 / 5.0 * static_cast<double>(minutes);
         const auto arrived =

@@ -43,6 +43,7 @@ ElevatorCar::ElevatorCar(std::int64_t carId) : id(carId) {
     floorTravelTime = scenario.floorTravelTime;
     doorHalfTime = scenario.doorTime / 2.0F;
     transferTime = scenario.transferTime;
+    dwellTime = scenario.dwellTime;
     topFloor = scenario.TopFloor();
     travelTimer.Set(floorTravelTime);
     passengers.reserve(static_cast<std::size_t>(std::max<std::int64_t>(capacity, 0)));
@@ -217,7 +218,7 @@ void ElevatorCar::UpdateState(float dt) {
             if (state == ElevatorState::Unloading) {
                 UpdateUnloading();
             } else {
-                UpdateLoading();
+                UpdateLoading(dt);
             }
             break;
     }
@@ -291,6 +292,7 @@ void ElevatorCar::UpdateUnloading() {
 }
 
 void ElevatorCar::BeginStop() {
+    dwelling = false;
     if (!doorsOpen && doorHalfTime > 0.0F) {
         doorsOpen = true;
         doorTimer.Set(doorHalfTime);
@@ -308,6 +310,7 @@ void ElevatorCar::Depart() {
 }
 
 void ElevatorCar::SetOff() {
+    dwelling = false;
     state = ElevatorState::Moving;
     Depart();
     if (currentFloor == BottomFloor) {
@@ -328,7 +331,7 @@ bool ElevatorCar::LetOneOut() {
     return false;
 }
 
-void ElevatorCar::UpdateLoading() {
+void ElevatorCar::UpdateLoading(float dt) {
     if (static_cast<std::int64_t>(passengers.size()) >= capacity) {
         SetOff();
         return;
@@ -341,6 +344,7 @@ void ElevatorCar::UpdateLoading() {
     const bool waitingDown = floor->HasDownCalls();
     const bool canBoard = direction == Direction::Up ? waitingUp : waitingDown;
     if (canBoard) {
+        dwelling = false;
         Board(*floor);
         return;
     }
@@ -352,7 +356,9 @@ void ElevatorCar::UpdateLoading() {
         stops.erase(here);
     }
     if (!passengers.empty()) {
-        SetOff();
+        if (!HoldsForMore(dt)) {
+            SetOff();
+        }
     } else if (direction == Direction::Up ? waitingDown : waitingUp) {
         // Turn to serve the other queue rather than go idle and be sent back here facing
         // the same way, for ever. The car stays in the lists it was in, but the floor is no
@@ -364,6 +370,19 @@ void ElevatorCar::UpdateLoading() {
     } else {
         state = ElevatorState::Idle;
     }
+}
+
+bool ElevatorCar::HoldsForMore(float dt) {
+    if (dwellTime <= 0.0F || currentFloor != BottomFloor) {
+        return false;
+    }
+    if (!dwelling) {
+        dwelling = true;
+        dwellTimer.Set(dwellTime);
+        return true;
+    }
+    dwellTimer.Subtract(dt);
+    return dwellTimer.Value() > 0.0F;
 }
 
 void ElevatorCar::Board(Floor& floor) {
@@ -444,6 +463,10 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor
 
 std::int64_t ElevatorCar::TransferTimerQuietFrames(const CountdownTables& timers,
                                                    const Floor* here) const {
+    // Holding for more with nobody there: the frame that takes the hold to zero sets off.
+    if (dwelling && state == ElevatorState::Loading && PeopleToMove(here) == 0) {
+        return std::max<std::int64_t>(0, timers.StepsToZero(dwellTimer) - 1);
+    }
     // The frame that takes the transfer timer to zero moves somebody.
     if (transferTime && PeopleToMove(here) > 0) {
         return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
@@ -467,7 +490,7 @@ std::int64_t ElevatorCar::FloorsToPass() const {
 
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
-           !transferTime && doorTimer.Value() <= 0.0F;
+           !transferTime && doorTimer.Value() <= 0.0F && !dwelling;
 }
 
 std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
@@ -554,8 +577,13 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
                 } else {
                     timers.Pass(doorTimer, frames);
                 }
-            } else if (transferTime) {
-                timers.Pass(transferTimer, frames);
+            } else {
+                if (transferTime) {
+                    timers.Pass(transferTimer, frames);
+                }
+                if (dwelling) {
+                    timers.Pass(dwellTimer, frames);
+                }
             }
             break;
         case ElevatorState::Idle:

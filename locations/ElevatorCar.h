@@ -107,7 +107,11 @@ class ElevatorCar : public Location {
     bool LetOneOut();
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
-    void UpdateLoading();
+    void UpdateLoading(float dt);
+    // Whether a car with riders and room, at the ground floor with nobody left to board, holds
+    // its doors a frame more for anyone who comes: it starts to hold the first frame it finds
+    // nobody and holds until the dwell time has passed; none without a dwell time.
+    bool HoldsForMore(float dt);
     // Boards the next of `floor` going its way, or with a transfer time as many as the time
     // since the last one allows (none if it does not yet).
     void Board(Floor& floor);
@@ -178,6 +182,11 @@ class ElevatorCar : public Location {
     Countdown doorTimer{0.0F};
     // Counts down to the next person getting on or off, with a transfer time.
     Countdown transferTimer{0.0F};
+    // Seconds a car holds at the ground floor for more after the last boarded; while it holds,
+    // the time left.
+    float dwellTime = 0.0F;
+    bool dwelling = false;
+    Countdown dwellTimer{0.0F};
     std::int64_t id;
 };
 

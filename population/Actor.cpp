@@ -17,13 +17,16 @@ SimTime Now() { return DayNow::Time(); }
 }  // namespace
 
 Actor::Actor(ActorId actorId, FloorNumber destinationFloor)
+    : Actor(actorId, destinationFloor, Now()) {}
+
+Actor::Actor(ActorId actorId, FloorNumber destinationFloor, SimTime entered)
     : destination(destinationFloor), id(actorId) {
     Floor* groundFloor = Building::GetInstance().GetFloor(GroundFloorNumber);
     if (groundFloor != nullptr) {
         groundFloor->AddActor(this);
     }
     location = groundFloor;
-    trip.requestTime = Now();
+    trip.requestTime = entered;
     trip.originFloor = GroundFloorNumber;
 }
 

@@ -40,6 +40,8 @@ class Actor {
     // Places the new actor on the ground floor, queued unless it is bound for it, and records
     // the request of its first ride: now, from floor 1.
     Actor(ActorId actorId, FloorNumber destinationFloor);
+    // The same for one who came in at `entered`, at or before now: its request is of then.
+    Actor(ActorId actorId, FloorNumber destinationFloor, SimTime entered);
 
     // Places the new actor on `originFloor`, queued unless it is bound for it, and records the
     // request of its ride: at `requestTime`, from there. It leaves the building when it arrives.

@@ -30,14 +30,14 @@ ActorSpawner::ActorSpawner()
     ArrivalSchedule schedule =
         environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
     employeeArrivals = std::move(schedule.employeesPerMinute);
-    passengers = std::move(schedule.passengers);
+    appearances = std::move(schedule.appearances);
     rushEnd = scenario.rushStart +
               static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
                                    Scenario::SecondsPerMinute);
     engine = schedule.engine;
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
-    const std::size_t coming = scenario.period ? passengers.size() : PeopleExpected(scenario);
+    const std::size_t coming = scenario.period ? appearances.size() : PeopleExpected(scenario);
     actors.reserve(coming);
     ActorRegistry::GetInstance().Reserve(coming);
 }
@@ -84,8 +84,8 @@ void ActorSpawner::Update(float dt) {
 void ActorSpawner::UpdateFully(float dt) {
     quietFrames = Unknown;
     const SimTime t = DayNow::Time();
+    SpawnAppearancesDue(t);
     if (scenario.period) {
-        SpawnPassengersDue(t);
         return;
     }
     if (t >= scenario.rushStart && nextRushMinute < employeeArrivals.size()) {
@@ -126,15 +126,15 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
 std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
     // A period brings nobody before its next passenger's time.
     if (scenario.period) {
-        return nextPassenger < passengers.size()
-                   ? coming.FramesBefore(passengers[nextPassenger].time,
-                                         std::numeric_limits<std::int64_t>::max())
-                   : std::numeric_limits<std::int64_t>::max();
+        return NextArrivalTime() ? coming.FramesBefore(*NextArrivalTime(),
+                                                       std::numeric_limits<std::int64_t>::max())
+                                 : std::numeric_limits<std::int64_t>::max();
     }
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
-    // The first minute still to come that has employees ends the quiet when it begins, and so
-    // does the start or the end of the customers' window.
-    std::optional<SimTime> until = NextEmployeesMinuteStart();
+    // The first minute still to come that has employees ends the quiet when it begins (the next
+    // employee of a steady rush, when that one comes), and so does the start or the end of the
+    // customers' window.
+    std::optional<SimTime> until = NextArrivalTime();
     if (beforeCustomers || amongCustomers) {
         const SimTime boundary =
             beforeCustomers ? scenario.customerWindowStart : scenario.customerWindowEnd;
@@ -158,7 +158,11 @@ const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
     return *countdownTable;
 }
 
-std::optional<SimTime> ActorSpawner::NextEmployeesMinuteStart() {
+std::optional<SimTime> ActorSpawner::NextArrivalTime() {
+    if (!appearances.empty()) {
+        return nextAppearance < appearances.size() ? std::optional(appearances[nextAppearance].time)
+                                                   : std::nullopt;
+    }
     if (busyMinuteFrom != nextRushMinute) {
         busyMinuteFrom = nextRushMinute;
         busyMinute = nextRushMinute;
@@ -194,14 +198,22 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
     }
 }
 
-void ActorSpawner::SpawnPassengersDue(SimTime time) {
-    for (; nextPassenger < passengers.size() && passengers[nextPassenger].time <= time;
-         ++nextPassenger) {
-        SpawnPassenger(passengers[nextPassenger]);
+void ActorSpawner::SpawnAppearancesDue(SimTime time) {
+    // Each comes in the first frame at or after their time and calls a car from that time.
+    for (; nextAppearance < appearances.size() && appearances[nextAppearance].time <= time;
+         ++nextAppearance) {
+        const ArrivalSchedule::Appearance& appearance = appearances[nextAppearance];
+        if (scenario.period) {
+            SpawnPassenger(appearance);
+        } else {
+            SpawnEmployee(EmployeeDestination(), appearance.time);
+        }
     }
 }
 
-bool ActorSpawner::AllCome() const { return scenario.period && nextPassenger == passengers.size(); }
+bool ActorSpawner::AllCome() const {
+    return scenario.period && nextAppearance == appearances.size();
+}
 
 void ActorSpawner::SpawnPassenger(const ArrivalSchedule::Appearance& appearance) {
     quietFrames = Unknown;
@@ -234,18 +246,24 @@ void ActorSpawner::SpawnCustomer(FloorNumber destination) {
 }
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination) {
+    SpawnEmployee(destination, DayNow::Time());
+}
+
+void ActorSpawner::SpawnEmployee(FloorNumber destination, SimTime entered) {
     quietFrames = Unknown;
     auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
-        Employee(nextActorId, destination);
+        Employee(nextActorId, destination, entered);
     actors.push_back(employee);
     ActorRegistry::GetInstance().AddEmployee(employee);
-    TellObserver(true, destination);
+    TellObserver(true, destination, entered);
     ++nextActorId;
 }
 
-void ActorSpawner::TellObserver(bool employee, FloorNumber destination) const {
+void ActorSpawner::TellObserver(bool employee, FloorNumber destination,
+                                std::optional<SimTime> entered) const {
     if (DayObserver* observer = DayNow::Observer()) {
-        observer->PersonEntered(nextActorId, employee, destination, DayNow::Time());
+        observer->PersonEntered(nextActorId, employee, destination,
+                                entered.value_or(DayNow::Time()));
     }
 }
 

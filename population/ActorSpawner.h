@@ -48,6 +48,8 @@ class ActorSpawner {
 
     void SpawnCustomer(FloorNumber destination);
     void SpawnEmployee(FloorNumber destination);
+    // One who came at `entered`, at or before now, and calls a car from then.
+    void SpawnEmployee(FloorNumber destination, SimTime entered);
     void SpawnPassenger(const ArrivalSchedule::Appearance& appearance);
 
     // Whether a period's every passenger has come (never in the program's day).
@@ -72,18 +74,22 @@ class ActorSpawner {
     std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
-    // When the first minute still to come that brings employees begins; none if none does.
-    std::optional<SimTime> NextEmployeesMinuteStart();
+    // When the first minute still to come that brings employees begins, or the next one who
+    // comes at a time of their own comes; none if none does.
+    std::optional<SimTime> NextArrivalTime();
     // About everyone the scenario brings in a day.
     static std::size_t PeopleExpected(const Scenario& scenario);
     void SpawnEmployeesOf(std::size_t minute);
-    // The period's passengers due by `time`, in the order they appear.
-    void SpawnPassengersDue(SimTime time);
+    // Those who come at times of their own and are due by `time`, in the order of their times:
+    // a steady rush's employees, or a period's passengers.
+    void SpawnAppearancesDue(SimTime time);
     // Where the next employee works: the top floor, or a floor drawn in proportion to the
     // population's people on it.
     FloorNumber EmployeeDestination();
-    // Tells the day's observer, if any, that the actor with the next id came in.
-    void TellObserver(bool employee, FloorNumber destination) const;
+    // Tells the day's observer, if any, that the actor with the next id came in, now or at
+    // `entered`.
+    void TellObserver(bool employee, FloorNumber destination,
+                      std::optional<SimTime> entered = std::nullopt) const;
 
     // The day's arrivals, as its scenario has them.
     const Scenario scenario;
@@ -91,9 +97,9 @@ class ActorSpawner {
     const UpperFloors employeeFloors;
     ActorId nextActorId = 1;
     std::vector<std::int32_t> employeeArrivals;
-    // A period's passengers, and the first of them still to come.
-    std::vector<ArrivalSchedule::Appearance> passengers;
-    std::size_t nextPassenger = 0;
+    // A steady rush's employees or a period's passengers, and the first of them still to come.
+    std::vector<ArrivalSchedule::Appearance> appearances;
+    std::size_t nextAppearance = 0;
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;

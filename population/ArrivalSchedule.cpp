@@ -69,25 +69,36 @@ ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::uint32_t se
 ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::mt19937 engine) {
     if (scenario.period) {
         ArrivalSchedule schedule{{}, {}, std::move(engine)};
-        schedule.passengers = DrawPassengers(scenario, schedule.engine);
+        schedule.appearances = DrawPassengers(scenario, schedule.engine);
         return schedule;
     }
-    // A steady rush too slow to bring everyone within the day has the day's minutes only.
-    const std::int64_t minutes =
-        scenario.rush == Scenario::Rush::Steady
-            ? std::min(scenario.ArrivalMinutes(), scenario.RushMinutesInDay())
-            : scenario.ArrivalMinutes();
-    ArrivalSchedule schedule{
-        std::vector<std::int32_t>(static_cast<std::size_t>(minutes)), {}, std::move(engine)};
     if (scenario.rush == Scenario::Rush::Steady) {
-        // An equal share each minute: nothing is drawn.
-        for (std::size_t minute = 0; minute < schedule.employeesPerMinute.size(); ++minute) {
-            const auto through = static_cast<std::int64_t>(minute);
-            schedule.employeesPerMinute[minute] = static_cast<std::int32_t>(
-                scenario.SteadyArrivedBy(through + 1) - scenario.SteadyArrivedBy(through));
+        ArrivalSchedule schedule{{}, {}, std::move(engine)};
+        if (scenario.employees <= 0 || scenario.steadyPercent <= 0.0) {
+            return schedule;
+        }
+        // steadyPercent % of the employees every five minutes, one by one.
+        const double perSecond = scenario.steadyPercent / 100.0 *
+                                 static_cast<double>(scenario.employees) /
+                                 TrafficPeriod::FiveMinutes;
+        std::exponential_distribution<double> gap(perSecond);
+        schedule.appearances.reserve(static_cast<std::size_t>(scenario.employees));
+        // A stream too slow to bring everyone within the day brings those it does: nobody comes
+        // after the day's end.
+        double time = scenario.rushStart;
+        for (std::int64_t employee = 0; employee < scenario.employees; ++employee) {
+            time += gap(schedule.engine);
+            if (time > static_cast<double>(scenario.dayEnd)) {
+                break;
+            }
+            schedule.appearances.push_back({static_cast<SimTime>(time)});
         }
         return schedule;
     }
+    ArrivalSchedule schedule{
+        std::vector<std::int32_t>(static_cast<std::size_t>(scenario.ArrivalMinutes())),
+        {},
+        std::move(engine)};
     // The Poisson distribution calls lgamma, which writes the process-wide signgam, so two
     // schedules must not be drawn at the same time. A study draws one per seed and population,
     // not one per day.

@@ -8,6 +8,8 @@ namespace elevator {
 class Employee : public Actor {
   public:
     Employee(ActorId actorId, FloorNumber destinationFloor);
+    // One who came in at `entered`, at or before now: its request and its event are of then.
+    Employee(ActorId actorId, FloorNumber destinationFloor, SimTime entered);
 
     void Update(float dt) override;
 };

@@ -1,5 +1,7 @@
 #include "sim/EventLog.h"
 
+#include <utility>
+
 #include "sim/DayNow.h"
 #include "sim/Environment.h"
 
@@ -17,8 +19,10 @@ EventLog::EventLog() : logFile(DayNow::GetEnvironment().outputFolder, "EventLog.
 
 bool EventLog::IsWriting() const { return logFile.IsWriting(); }
 
-void EventLog::Write(std::string message) {
-    logFile.Stream() << DayNow::Time() << " : " << message;
+void EventLog::Write(std::string message) { Write(std::move(message), DayNow::Time()); }
+
+void EventLog::Write(std::string message, SimTime time) {
+    logFile.Stream() << time << " : " << message;
     logFile.EndLine();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/LazyInstance.h"
+#include "common/SimTypes.h"
 #include "sim/OutputFile.h"
 
 namespace elevator {
@@ -23,8 +24,10 @@ class EventLog {
     // Whether events are written at all; when not, there is no need to word them.
     bool IsWriting() const;
 
-    // Writes "<SimTime> : <message>", the time in the stream's default float format.
+    // Writes "<SimTime> : <message>", the time in the stream's default float format; of the
+    // event's own time where given (one that happened earlier in the frame).
     void Write(std::string message);
+    void Write(std::string message, SimTime time);
 
     // After the last frame: a log whose name no longer leads to it is a failed file.
     void Finish();

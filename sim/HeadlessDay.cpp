@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "common/FrameSchedule.h"
 #include "sim/DayRecorder.h"
 #include "sim/DayScope.h"
 #include "sim/Simulation.h"
-#include "sim/VirtualClock.h"
 
 namespace elevator {
 
@@ -49,9 +49,31 @@ HeadlessDay::Options& HeadlessDay::Options::StoppingWhen(std::function<bool()> s
     return *this;
 }
 
+namespace {
+
+constexpr std::int64_t ProgramsFrameCounts =
+    CountsPerFrame(VirtualClock::NanosecondsPerSecond, MaxFramesPerSecond);
+
+bool AtTheProgramsPace(int framesPerSecond) { return framesPerSecond == MaxFramesPerSecond; }
+
+}  // namespace
+
+float HeadlessDay::FrameStep(int framesPerSecond) {
+    if (AtTheProgramsPace(framesPerSecond)) {
+        const float secondsPerCount = 1.0F / static_cast<float>(VirtualClock::NanosecondsPerSecond);
+        return CountScale{secondsPerCount}.ToSimSeconds(ProgramsFrameCounts);
+    }
+    return static_cast<float>(static_cast<double>(SimSecondsPerRealSecond) / framesPerSecond);
+}
+
+VirtualClock HeadlessDay::ClockAt(int framesPerSecond) {
+    return AtTheProgramsPace(framesPerSecond)
+               ? VirtualClock(VirtualClock::NanosecondsPerSecond, ProgramsFrameCounts)
+               : VirtualClock(VirtualClock::Frames{framesPerSecond, FrameStep(framesPerSecond)});
+}
+
 DayResult HeadlessDay::Run(const Scenario& scenario, std::uint32_t seed, const Options& options) {
-    VirtualClock clock(VirtualClock::NanosecondsPerSecond,
-                       CountsPerFrame(VirtualClock::NanosecondsPerSecond, options.framesPerSecond));
+    VirtualClock clock = ClockAt(options.framesPerSecond);
     DayRecorder recorder(scenario);
     if (options.traceUntil) {
         recorder.TraceUntil(*options.traceUntil);

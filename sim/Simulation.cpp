@@ -54,6 +54,7 @@ void Simulation::Rewind() {
     startTimeStamp = 0;
     currTimeStamp = 0;
     secsPerCnt = 0.0F;
+    countScale = CountScale{};
     cntsPerSec = 0;
     prevTimeStamp = 0;
     minCountsPerFrame = 0;
@@ -211,6 +212,9 @@ bool Simulation::ReportFileFailures() const {
 void Simulation::Start() {
     cntsPerSec = environment.clock->Frequency();
     secsPerCnt = 1.0F / static_cast<float>(static_cast<double>(cntsPerSec));
+    // A clock of frames gives their simulated length itself.
+    const std::optional<float> frameStep = environment.clock->SimSecondsPerCount();
+    countScale = frameStep ? CountScale{*frameStep, 1.0F} : CountScale{secsPerCnt};
     minCountsPerFrame = CountsPerFrame(cntsPerSec, MaxFramesPerSecond);
     prevTimeStamp = environment.clock->Now();
     startTimeStamp = prevTimeStamp;
@@ -226,8 +230,8 @@ bool Simulation::RunFrame() {
     // A clock that steps back (a virtualised or faked one) would replay the day backwards: a
     // reading below the last one is taken as the last one, so no step is negative.
     currTimeStamp = std::max(environment.clock->Now(), prevTimeStamp);
-    simTime = ToSimSeconds(currTimeStamp - startTimeStamp, secsPerCnt) + scenario.dayStart;
-    const float dt = ToSimSeconds(currTimeStamp - prevTimeStamp, secsPerCnt);
+    simTime = countScale.ToSimSeconds(currTimeStamp - startTimeStamp) + scenario.dayStart;
+    const float dt = countScale.ToSimSeconds(currTimeStamp - prevTimeStamp);
     Tick(dt);
     if (environment.observer != nullptr) {
         environment.observer->FrameEnded(simTime);
@@ -256,7 +260,7 @@ void Simulation::SkipQuietFrames() {
     if (!gap) {
         return;
     }
-    const FrameSchedule coming(currTimeStamp - startTimeStamp, *gap, secsPerCnt, scenario.dayStart);
+    const FrameSchedule coming(currTimeStamp - startTimeStamp, *gap, countScale, scenario.dayStart);
     Building& building = Building::GetInstance();
     // Frames that only let people on and off, one a car and frame, are as foreseeable as quiet
     // ones: they are run one transfer after the other, without the rest of a frame.
@@ -272,7 +276,7 @@ void Simulation::SkipQuietFrames() {
     // all cost the same fall on a fixed grid, so where the last one before it falls is kept.
     if (*gap != lastFrameGap) {
         lastFrameGap = *gap;
-        const FrameSchedule fromTheStart(0, *gap, secsPerCnt, scenario.dayStart);
+        const FrameSchedule fromTheStart(0, *gap, countScale, scenario.dayStart);
         framesBeforeClosing = fromTheStart.FramesBefore(scenario.dayEnd, MaxQuietFrames, true);
     }
     const std::int64_t elapsed = currTimeStamp - startTimeStamp;

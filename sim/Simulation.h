@@ -94,6 +94,8 @@ class Simulation {
     std::int64_t startTimeStamp = 0;
     std::int64_t currTimeStamp = 0;
     float secsPerCnt = 0.0F;
+    // The counts to simulated seconds: secsPerCnt and 20, or a clock of frames' own step.
+    CountScale countScale;
     std::int64_t cntsPerSec = 0;
     std::int64_t prevTimeStamp = 0;
     std::int64_t minCountsPerFrame = 0;

@@ -7,6 +7,11 @@ namespace elevator {
 VirtualClock::VirtualClock(std::int64_t countsPerSecond, std::int64_t countsAfterEachReading)
     : frequency(countsPerSecond), costOfReading(countsAfterEachReading) {}
 
+VirtualClock::VirtualClock(Frames frames)
+    : frequency(frames.perSecond), costOfReading(1), simSecondsPerCount(frames.step) {}
+
+std::optional<float> VirtualClock::SimSecondsPerCount() const { return simSecondsPerCount; }
+
 std::int64_t VirtualClock::Frequency() const { return frequency; }
 
 std::int64_t VirtualClock::Now() {

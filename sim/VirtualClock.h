@@ -14,12 +14,22 @@ class VirtualClock final : public Clock {
     explicit VirtualClock(std::int64_t countsPerSecond = NanosecondsPerSecond,
                           std::int64_t countsAfterEachReading = 0);
 
+    // A clock of `perSecond` frames a real second, each one count that stands for exactly
+    // `step` simulated seconds (see Clock::SimSecondsPerCount), each reading followed by one
+    // frame.
+    struct Frames {
+        int perSecond;
+        float step;
+    };
+    explicit VirtualClock(Frames frames);
+
     std::int64_t Frequency() const override;
     std::int64_t Now() override;
     void SleepUntil(std::int64_t count) override;
     std::optional<std::int64_t> FrameGap(std::int64_t lastReading,
                                          std::int64_t minimumGap) const override;
     void SkipFrames(std::int64_t frames, std::int64_t minimumGap) override;
+    std::optional<float> SimSecondsPerCount() const override;
 
     // Lets `counts` pass, as real time passes while a user answers a prompt.
     void Advance(std::int64_t counts);
@@ -31,6 +41,7 @@ class VirtualClock final : public Clock {
     std::int64_t frequency;
     std::int64_t costOfReading;
     std::int64_t current = 0;
+    std::optional<float> simSecondsPerCount;
 };
 
 }  // namespace elevator

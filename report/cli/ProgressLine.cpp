@@ -44,9 +44,22 @@ void ProgressLine::Update(std::size_t done, std::size_t total, double workDone) 
         return;
     }
     const std::chrono::duration<double> soFar = now - started;
-    output << "\r\x1b[K" << Text(done, total, workDone, soFar.count()) << std::flush;
+    output << "\r\x1b[K" << roundText << Text(done, total, workDone, soFar.count()) << std::flush;
     lastWritten = now;
     written = true;
+}
+
+std::string ProgressLine::RoundText(int round, std::size_t undecided, std::size_t cases, int days) {
+    const std::string which = cases == 1 ? std::string("undecided")
+                                         : std::to_string(undecided) + " of " +
+                                               std::to_string(cases) + " scenarios undecided";
+    return "Round " + std::to_string(round) + ", " + which + ", to " + std::to_string(days) +
+           " days: ";
+}
+
+void ProgressLine::Round(int round, std::size_t undecided, std::size_t cases, int days) {
+    roundText = RoundText(round, undecided, cases, days);
+    started = Clock::now();
 }
 
 void ProgressLine::Clear() {

@@ -84,6 +84,8 @@ ValueOption DecimalOption(std::string name, std::string valueName, std::string h
             return false;
         }
         into.criteria.*member = *number;
+        // A target of one's own is fixed: the guide's relief no longer applies.
+        into.criteria.relief = false;
         return true;
     };
     return {.name = std::move(name),
@@ -131,11 +133,33 @@ const std::vector<ValueOption>& ValueOptions() {
             inputKeys += (inputKeys.empty() ? "" : ", ") + axis.key;
         }
         const std::vector<ValueOption> others = {
-            NumberOption("--days",
-                         "seeded days per car count, " +
+            {.name = "--days",
+             .valueName = "N|auto",
+             .help = "seeded days per car count, " +
+                     ReportFormat::Range(1, ReportOptions::MaxDays) + ", or auto: rounds of " +
+                     std::to_string(CarCountStudy::FirstRoundDays) +
+                     " days and then twice as many on the same seeds until every scenario's "
+                     "fewest cars meeting the criteria is decided at 95 %, at most --max-days "
+                     "(default " +
+                     std::to_string(defaults.days) + ")",
+             .read =
+                 [](std::string_view value, ReportOptions& into) {
+                     if (value == "auto") {
+                         into.autoDays = true;
+                         return true;
+                     }
+                     const auto days = ValueText::Read<int>(value, 1, ReportOptions::MaxDays);
+                     into.autoDays = false;
+                     into.days = days.value_or(into.days);
+                     return days.has_value();
+                 },
+             .wanted =
+                 "a whole number " + ReportFormat::Range(1, ReportOptions::MaxDays) + " or auto"},
+            NumberOption("--max-days",
+                         "with --days auto, the most days per car count, " +
                              ReportFormat::Range(1, ReportOptions::MaxDays) + " (default " +
-                             std::to_string(defaults.days) + ")",
-                         1, ReportOptions::MaxDays, &ReportOptions::days),
+                             std::to_string(defaults.maxDays) + ")",
+                         1, ReportOptions::MaxDays, &ReportOptions::maxDays),
             NumberOption("--seed",
                          "seed of the first day; day k uses seed + k (default " +
                              std::to_string(defaults.seed) + ")",
@@ -156,7 +180,8 @@ const std::vector<ValueOption>& ValueOptions() {
             {.name = "--building",
              .valueName = "FILE",
              .help = "a TOML file of the building and its crowd, with the keys " + inputKeys +
-                     " and the three targets, [[scenario]] tables of scenarios to set side "
+                     ", the three targets and design-load, [[scenario]] tables of scenarios to set "
+                     "side "
                      "by side, each a name and any of those keys but the targets, and [[period]] "
                      "tables of periods of traffic, each a name, start (\"12:00\"), minutes, "
                      "demand (% every five minutes), incoming, outgoing and interfloor (shares "
@@ -168,19 +193,58 @@ const std::vector<ValueOption>& ValueOptions() {
                  },
              .wanted = "a file name"},
             DecimalOption("--target-wait", "S",
-                          "the morning up-peak's average wait to meet, in seconds (default " +
-                              ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
+                          "the morning up-peak's average wait to meet, in seconds; a target of "
+                          "one's own, fixed (default: the guide's " +
+                              ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ", or " +
+                              ReportFormat::Fixed(defaults.criteria.relievedWait, 0) +
+                              " where the time to destination is at most " +
+                              ReportFormat::Fixed(defaults.criteria.quickTimeToDestination, 0) +
+                              "); any target given turns the guide's relief off",
                           0.0, 36000.0, &Criteria::averageWait),
             DecimalOption("--target-time-to-destination", "S",
-                          "its average time from calling a car to arriving, in seconds "
-                          "(default " +
-                              ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) + ")",
+                          "its average time from calling a car to arriving, in seconds (default: "
+                          "the guide's " +
+                              ReportFormat::Fixed(defaults.criteria.timeToDestination, 0) +
+                              ", or " +
+                              ReportFormat::Fixed(defaults.criteria.relievedTimeToDestination, 0) +
+                              " where the wait is under " +
+                              ReportFormat::Fixed(defaults.criteria.averageWait, 0) + ")",
                           0.0, 36000.0, &Criteria::timeToDestination),
             DecimalOption("--target-handling", "PCT",
                           "the share of the employees the cars must carry in five minutes, in "
                           "% (default " +
                               ReportFormat::Fixed(defaults.criteria.handlingPercent, 0) + ")",
                           0.0, 100.0, &Criteria::handlingPercent),
+            {.name = "--design-load",
+             .valueName = "PCT",
+             .help = "the share of its capacity a car carries in the round-trip calculation, "
+                     "in %, above 0 and at most 100 (default " +
+                     ReportFormat::Fixed(defaults.designLoadPercent, 0) +
+                     ", design practice's); the calculation with full cars stands beside it",
+             .read =
+                 [](std::string_view value, ReportOptions& into) {
+                     const auto percent = ValueText::Read<double>(value, 0.0, 100.0);
+                     if (!percent || *percent <= 0.0) {
+                         return false;
+                     }
+                     into.designLoadPercent = *percent;
+                     return true;
+                 },
+             .wanted = "a number above 0, at most 100",
+             .fileKinds = Axis::FileValue::WholeNumber | Axis::FileValue::Decimal,
+             .fileWanted = "a number",
+             .readFile =
+                 [](const Axis::FileValue& value, ReportOptions& into) {
+                     const auto& number = value.numbers.front();
+                     const auto* whole = std::get_if<std::int64_t>(&number);
+                     const double percent =
+                         whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number);
+                     if (!(percent > 0.0 && percent <= 100.0)) {
+                         return false;
+                     }
+                     into.designLoadPercent = percent;
+                     return true;
+                 }},
             FileOption("--series", "the day per five minutes of each car count, as CSV",
                        &ReportOptions::seriesFile),
             FileOption("--html", "a self-contained web page of the table and charts",
@@ -592,9 +656,10 @@ std::optional<std::string> OneScenario(const Inputs& inputs, const NamedScenario
 }
 
 // The size of the plan of these options, on the threads its jobs have.
+// With the days chosen by the study, as if every scenario ran the most days allowed.
 PlanSize SizeOf(const ReportOptions& options) {
-    return {options.days, std::min(options.jobs, ReportOptions::DefaultJobs()),
-            options.seriesFile.has_value()};
+    return {options.autoDays ? options.maxDays : options.days,
+            std::min(options.jobs, ReportOptions::DefaultJobs()), options.seriesFile.has_value()};
 }
 
 // The plan's size, if it passes the limits (see PlanSize): what it is, and what narrows it.
@@ -741,6 +806,9 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
 
 CarCountStudy::Plan ReportOptions::StudyPlan() const {
     CarCountStudy::Plan plan{design, days, seed, framesPerSecond, criteria};
+    plan.designLoadPercent = designLoadPercent;
+    plan.autoDays = autoDays;
+    plan.maxDays = maxDays;
     if (design.form == Design::Form::Named || periodsFromFile) {
         plan.buildingFile = buildingFile;
     }
@@ -812,6 +880,9 @@ ParsedReportOptions ReportOptions::Parse(std::span<const std::string_view> argum
         }
         inputs.commandLine[Axis::IndexOf(*option.axis)] =
             Given{std::move(*read), option.name, values[i]};
+    }
+    if (!options.autoDays && app->count("--max-days") > 0) {
+        return Failure("--max-days is the most days of --days auto: give --days auto too");
     }
     if (options.replay && !options.htmlFile) {
         return Failure("--replay draws a chart on the page: give --html too");

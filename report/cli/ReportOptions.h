@@ -16,7 +16,7 @@ namespace elevator {
 
 // The report tool's command line.
 struct ReportOptions {
-    static constexpr int MaxDays = 10000;
+    static constexpr int MaxDays = 100000;
     static constexpr unsigned MaxJobs = 1024;
 
     // The machine's hardware threads, or 1 if it does not say.
@@ -26,6 +26,11 @@ struct ReportOptions {
     static std::string Usage();
 
     int days = 10;
+    // Rounds of days until every scenario's answer is decided, at most maxDays (--days auto).
+    bool autoDays = false;
+    int maxDays = 1000;
+    // The share of its capacity a car carries in the round-trip calculation, in %.
+    double designLoadPercent = 80.0;
     std::uint32_t seed = 1;
     // The virtual clock gives at most the program's own pace.
     int framesPerSecond = MaxFramesPerSecond;
@@ -39,8 +44,8 @@ struct ReportOptions {
     std::optional<std::string> buildingFile;
     // Whether the building file defines periods of traffic, which only it can give again.
     bool periodsFromFile = false;
-    // What the morning up-peak must meet.
-    Criteria criteria{};
+    // What the morning up-peak must meet: the guide's criteria, or targets of one's own.
+    Criteria criteria = Criteria::Guide();
     // Where the day per five minutes (CSV), the web page and the comparisons (CSV) go; none:
     // not written.
     std::optional<std::string> seriesFile;

@@ -120,7 +120,10 @@ int RunHolding(std::span<const std::string_view> arguments, std::ostream& out, s
         [&progress](std::size_t done, std::size_t total, double workDone) {
             progress.Update(done, total, workDone);
         },
-        SignalGuard::DayIsEnding);
+        SignalGuard::DayIsEnding,
+        [&progress](int round, std::size_t undecided, std::size_t cases, int days) {
+            progress.Round(round, undecided, cases, days);
+        });
     progress.Clear();
 
     holding = options.csv ? "the CSV" : "the table";

@@ -78,6 +78,16 @@ std::string MeetsWords(const std::optional<bool>& meets) {
     return meets ? (*meets ? "yes" : "no") : "-";
 }
 
+// Whether the row's verdict on its criteria is decided at 95 %; none where it is not judged.
+std::optional<bool> Decided(const StudyRow& row) {
+    return row.meets ? std::optional<bool>(row.meets->allDecided) : std::nullopt;
+}
+
+std::optional<double> DecidedFlag(const StudyRow& row) {
+    const auto decided = Decided(row);
+    return decided ? Flag(*decided) : std::nullopt;
+}
+
 // A period's own figures, on the up-peak's rows its rush's, after every other column so that
 // each of those stands where it stood in a study without periods; and whether each car count
 // meets the criteria of every period judged of its building.
@@ -165,6 +175,15 @@ void AddPeriodColumns(const Add& add) {
          .words = [meets](const StudyRow& row) { return MeetsWords(meets(row)); },
          .narrowWidth = 6,
          .wideWidth = 6});
+    add({.csvName = "period_decided",
+         .heading = "Decided",
+         .pageHeading = "Decided at 95 %",
+         .part = Part::Period,
+         .decimals = 0,
+         .statedWith = traffic,
+         .take = Value(DecidedFlag),
+         .words = [](const StudyRow& row) { return MeetsWords(Decided(row)); },
+         .wideWidth = 8});
     add({.csvName = "meets_every_period",
          .part = Part::Period,
          .decimals = 0,
@@ -203,6 +222,11 @@ std::vector<Column> MakeSummary() {
          .part = Part::Key,
          .decimals = 0,
          .take = Value([](const StudyRow& row) { return std::optional<double>(row.days); })});
+    add({.csvName = "days_run",
+         .part = Part::Key,
+         .decimals = 0,
+         .take = Value([](const StudyRow& row) { return std::optional<double>(row.daysRun); }),
+         .onPage = false});
     add(AxisColumn(*Axis::Find("employees"), {.onPage = false}));
     add({.csvName = "employees_came",
          .part = Part::Key,
@@ -285,6 +309,15 @@ std::vector<Column> MakeSummary() {
          .figure = DayFigure::RushAverageWait,
          .narrowWidth = 10,
          .wideWidth = 11});
+    add({.csvName = "awt_estimate_s",
+         .heading = "AWT est.",
+         .pageHeading = "Design practice's estimate (AWT)",
+         .part = Part::Rush,
+         .unit = Unit::Seconds,
+         .take = Value([](const StudyRow& row) {
+             return row.designUpPeak ? row.designUpPeak->AverageWaitEstimate() : std::nullopt;
+         }),
+         .wideWidth = 10});
     add({.csvName = "rush_average_time_to_destination",
          .spreadCsvName = "rush_average_time_to_destination_ci95",
          .heading = "Rush dest",
@@ -351,6 +384,25 @@ std::vector<Column> MakeSummary() {
              return row.upPeak ? row.upPeak->fiveMinuteCapacityPercent : std::nullopt;
          }),
          .wideWidth = 7});
+    add({.csvName = "hc5_design_load_people",
+         .heading = "Load HC5",
+         .pageHeading = "HC5 at the design load",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Value([](const StudyRow& row) {
+             return row.designUpPeak ? std::optional<double>(row.designUpPeak->fiveMinuteCapacity)
+                                     : std::nullopt;
+         }),
+         .wideWidth = 9});
+    add({.csvName = "hc5_design_load_percent",
+         .heading = "Load HC5%",
+         .pageHeading = "HC5 at the design load",
+         .part = Part::Calculation,
+         .unit = Unit::Percent,
+         .take = Value([](const StudyRow& row) {
+             return row.designUpPeak ? row.designUpPeak->fiveMinuteCapacityPercent : std::nullopt;
+         }),
+         .wideWidth = 10});
     add({.csvName = "sustained_5min",
          .heading = "Sustained",
          .pageHeading = "Sustained 5 min",
@@ -358,6 +410,13 @@ std::vector<Column> MakeSummary() {
          .unit = Unit::People,
          .figure = DayFigure::SustainedFiveMinutes,
          .wideWidth = 10});
+    add({.csvName = "rush_car_load",
+         .heading = "Car load",
+         .pageHeading = "Rush's car load",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .figure = DayFigure::RushCarLoad,
+         .wideWidth = 9});
     add({.csvName = "demand_5min",
          .heading = "Demand",
          .pageHeading = "Busiest 5 min",
@@ -372,6 +431,20 @@ std::vector<Column> MakeSummary() {
          .unit = Unit::Percent,
          .take = OfEmployees(Figure(DayFigure::BusiestFiveMinutesArrivals)),
          .wideWidth = 9});
+    add({.csvName = "expected_demand_5min",
+         .heading = "Expected",
+         .pageHeading = "Expected busiest 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::People,
+         .take = Value([](const StudyRow& row) { return row.expectedDemand; }),
+         .wideWidth = 9});
+    add({.csvName = "expected_demand_5min_percent",
+         .heading = "Expected%",
+         .pageHeading = "Expected busiest 5 min",
+         .part = Part::Calculation,
+         .unit = Unit::Percent,
+         .take = OfEmployees(Value([](const StudyRow& row) { return row.expectedDemand; })),
+         .wideWidth = 10});
     add({.csvName = "meets_criteria",
          .heading = "Meets",
          .pageHeading = "Meets the criteria",
@@ -385,6 +458,14 @@ std::vector<Column> MakeSummary() {
                                              : std::nullopt);
              },
          .wideWidth = 6});
+    add({.csvName = "decided",
+         .heading = "Decided",
+         .pageHeading = "Decided at 95 %",
+         .part = Part::Rush,
+         .decimals = 0,
+         .take = Value(DecidedFlag),
+         .words = [](const StudyRow& row) { return MeetsWords(Decided(row)); },
+         .wideWidth = 8});
     add({.csvName = "wait_saved_by_next_car",
          .spreadCsvName = "wait_saved_by_next_car_ci95",
          .heading = "Next car",

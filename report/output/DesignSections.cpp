@@ -124,9 +124,11 @@ std::string DesignSections::SideBySide(const CarCountStudy::Plan& plan,
     }
     html += "<tr><th>Fewest cars meeting the criteria</th>";
     for (std::size_t block = 0; block < blocks.size(); ++block) {
-        html += "<td colspan=\"" + std::string(block == 0 ? "2" : "4") + Centred + "<strong>" +
-                Escape(ReportWords::Fewest(Answers::Of(plan, blocks[block]).all, blocks[block])) +
-                "</strong></td>";
+        const Answers answers = Answers::Of(plan, blocks[block]);
+        html +=
+            "<td colspan=\"" + std::string(block == 0 ? "2" : "4") + Centred + "<strong>" +
+            Escape(ReportWords::FewestDecided(answers.all, answers.decided.all, blocks[block])) +
+            "</strong></td>";
     }
     html += "</tr></tbody></table>\n";
     return html + "<figure><h2>The rush's wait of each scenario</h2>" +

@@ -11,6 +11,7 @@
 #include "report/output/DesignSections.h"
 #include "report/output/PageMarkup.h"
 #include "report/output/PeriodSections.h"
+#include "report/output/ReplayChart.h"
 #include "report/output/ReportWords.h"
 #include "report/output/ScenarioWords.h"
 #include "report/study/Axis.h"
@@ -50,6 +51,8 @@ code { font-size: 0.9em; }
                font-size: 0.9em; }
 .formula { font-family: Georgia, "Times New Roman", serif; white-space: nowrap; }
 table { border-collapse: collapse; font-size: 0.85em; margin-bottom: 0.8em; }
+table.grid { font-size: 0.78em; }
+table.grid th, table.grid td { padding: 0.25em 0.35em; }
 th, td { border-bottom: 1px solid #ccc; padding: 0.25em 0.5em; text-align: right; }
 td { white-space: nowrap; }
 th { border-bottom: 2px solid #444; }
@@ -76,14 +79,31 @@ std::string Seconds(float value) {
 // A figure with two decimals.
 std::string Number2(double value) { return ReportFormat::Fixed(value, 2); }
 
-// "<strong>10 cars</strong>", or that none of the car counts studied does.
-std::string Answer(std::optional<std::int64_t> cars) {
-    return cars ? "<strong>" + Cars(*cars) + "</strong>" : "none of the car counts studied";
+// The design load as given: "80".
+std::string LoadPercent(const CarCountStudy::Plan& plan) {
+    return ReportFormat::Decimal(static_cast<float>(plan.designLoadPercent));
 }
 
-// The same where a verb follows: none of the car counts studied "meets", 10 cars "meet".
-std::string Verb(std::optional<std::int64_t> cars, const char* many, const char* none) {
-    return cars ? many : none;
+// "<strong>10 cars</strong>", as far as the car counts studied tell ("9 or fewer cars"), or
+// that none of them does.
+std::string Answer(std::optional<std::int64_t> cars, std::span<const StudyRow> rows) {
+    if (!cars) {
+        return "none of the car counts studied";
+    }
+    const std::string count = ReportWords::Fewest(cars, rows);
+    return "<strong>" + count + (count == "1" ? " car" : " cars") + "</strong>";
+}
+
+// The same, and where it is not decided at 95 %, that it is not.
+std::string DecidedAnswer(std::optional<std::int64_t> cars, bool decided,
+                          std::span<const StudyRow> rows) {
+    return Answer(cars, rows) + (decided ? "" : " (not decided at 95 %)");
+}
+
+// The same where a verb follows: none of the car counts studied and 1 car "meets", 10 cars
+// "meet".
+std::string Verb(std::optional<std::int64_t> cars, const char* many, const char* one) {
+    return cars && *cars != 1 ? many : one;
 }
 
 SvgChart::Axis TimeOfDay(double start, double end,
@@ -111,8 +131,8 @@ double Largest(std::span<const StudyRow> rows, double least,
 // The car counts the answers name, which the charts with a line per car count must show.
 std::vector<std::int64_t> Named(const Answers& answers) {
     std::vector<std::int64_t> named;
-    for (const auto& cars :
-         {answers.all, answers.calculated, answers.rushByDeadline, answers.withinAMinute}) {
+    for (const auto& cars : {answers.all, answers.calculated, answers.calculatedFullCars,
+                             answers.rushByDeadline, answers.withinAMinute}) {
         if (cars) {
             named.push_back(*cars);
         }
@@ -136,9 +156,11 @@ std::string ShareOfDays(std::span<const StudyRow> rows, std::optional<std::int64
          ++index) {
         const StudyRow& row = rows[index];
         const auto share = row.Mean(DayFigure::RushClearedInTime).value_or(0.0);
-        text += (text.empty() ? "" : ", ") + Cars(row.scenario.cars) + " on " +
-                std::to_string(std::lround(share * row.days)) + " of " +
-                ReportFormat::Count(row.days, "day", "days");
+        if (!text.empty()) {
+            text += ", ";
+        }
+        text += Cars(row.scenario.cars) + " on " + std::to_string(std::lround(share * row.days)) +
+                " of " + ReportFormat::Count(row.days, "day", "days");
     }
     return text;
 }
@@ -174,34 +196,74 @@ std::string ReportPage::CommandLine(const CarCountStudy::Plan& plan) {
     if (sameCars) {
         line += " --cars " + ReportFormat::NumberList(design.Cars());
     }
-    return line + " --days " + std::to_string(plan.days) + " --seed " +
-           std::to_string(plan.firstSeed) + inputs + " --fps " +
-           std::to_string(plan.framesPerSecond);
+    line += plan.autoDays ? " --days auto --max-days " + std::to_string(plan.maxDays)
+                          : " --days " + std::to_string(plan.days);
+    line += " --seed " + std::to_string(plan.firstSeed) + inputs + " --fps " +
+            std::to_string(plan.framesPerSecond);
+    // Targets of one's own, and a design load other than design practice's.
+    const Criteria& criteria = plan.criteria;
+    if (!criteria.relief) {
+        const auto given = [](double value) {
+            return ReportFormat::Decimal(static_cast<float>(value));
+        };
+        line += " --target-wait " + given(criteria.averageWait) + " --target-time-to-destination " +
+                given(criteria.timeToDestination) + " --target-handling " +
+                given(criteria.handlingPercent);
+    }
+    if (plan.designLoadPercent != CarCountStudy::Plan{}.designLoadPercent) {
+        line +=
+            " --design-load " + ReportFormat::Decimal(static_cast<float>(plan.designLoadPercent));
+    }
+    return line;
 }
+
+namespace {
+
+// Which of `count` things to show, at most MostLines: those `named` says, then others spread
+// over all of them, the first and the last among them, in their order.
+std::vector<std::size_t> ShownIndices(std::size_t count,
+                                      const std::function<bool(std::size_t)>& named) {
+    std::set<std::size_t> chosen;
+    if (count <= MostLines) {
+        for (std::size_t index = 0; index < count; ++index) {
+            chosen.insert(index);
+        }
+        return {chosen.begin(), chosen.end()};
+    }
+    for (std::size_t index = 0; index < count && chosen.size() < MostLines; ++index) {
+        if (named(index)) {
+            chosen.insert(index);
+        }
+    }
+    for (std::size_t line = 0; chosen.size() < MostLines && line < MostLines; ++line) {
+        chosen.insert(line * (count - 1) / (MostLines - 1));
+    }
+    for (std::size_t index = 0; chosen.size() < MostLines && index < count; ++index) {
+        chosen.insert(index);
+    }
+    return {chosen.begin(), chosen.end()};
+}
+
+}  // namespace
 
 std::vector<StudyRow> ReportPage::ShownRows(std::span<const StudyRow> rows,
                                             std::span<const std::int64_t> named) {
-    if (rows.size() <= MostLines) {
-        return {rows.begin(), rows.end()};
-    }
-    std::set<std::size_t> chosen;
-    for (const std::int64_t cars : named) {
-        for (std::size_t index = 0; index < rows.size(); ++index) {
-            if (rows[index].scenario.cars == cars && chosen.size() < MostLines) {
-                chosen.insert(index);
-            }
-        }
-    }
-    // The rest spread over all of them, the first and the last among them.
-    for (std::size_t line = 0; chosen.size() < MostLines && line < MostLines; ++line) {
-        chosen.insert(line * (rows.size() - 1) / (MostLines - 1));
-    }
-    for (std::size_t index = 0; chosen.size() < MostLines && index < rows.size(); ++index) {
-        chosen.insert(index);
-    }
     std::vector<StudyRow> shown;
-    for (const std::size_t index : chosen) {
+    for (const std::size_t index : ShownIndices(rows.size(), [&](std::size_t at) {
+             return std::find(named.begin(), named.end(), rows[at].scenario.cars) != named.end();
+         })) {
         shown.push_back(rows[index]);
+    }
+    return shown;
+}
+
+std::vector<std::int64_t> ReportPage::ShownCarCounts(std::span<const std::int64_t> cars,
+                                                     std::span<const std::int64_t> named) {
+    std::vector<std::int64_t> shown;
+    for (const std::size_t index : ShownIndices(cars.size(), [&](std::size_t at) {
+             return std::find(named.begin(), named.end(), cars[at]) != named.end();
+         })) {
+        shown.push_back(cars[index]);
     }
     return shown;
 }
@@ -211,6 +273,7 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
     std::string html = "<section class=\"glance\"><h2>At a glance</h2><ul>";
     const Criteria& criteria = plan.criteria;
     const Scenario& scenario = ReportWords::ScenarioOf(plan, rows);
+    const Answers::Decided& decided = answers.decided;
     if (scenario.employees <= 0) {
         html +=
             "<li>With no employees there is no morning rush: no rush figure, criterion or "
@@ -218,39 +281,52 @@ std::string ReportPage::AtAGlance(const CarCountStudy::Plan& plan, std::span<con
     } else {
         html +=
             "<li>The morning up-peak, judged on the employees' rides against the office "
-            "criteria (average wait at most " +
-            Number(criteria.averageWait) + " s, time to destination at most " +
-            Number(criteria.timeToDestination) + " s, five-minute handling at least " +
-            Number(criteria.handlingPercent) + " % of the " + std::to_string(scenario.employees) +
-            " employees): " + Answer(answers.all) + Verb(answers.all, " meet", " meets") +
-            " all three on the simulation";
+            "criteria of " +
+            Escape(criteria.Source()) + " (" + Escape(criteria.Words()) + ", " +
+            std::to_string(scenario.employees) + " of them): " + Answer(answers.all, rows) +
+            Verb(answers.all, " meet", " meets") + " all three on the simulation";
         if (const StudyRow* row = RowOf(rows, answers.all)) {
             html += " (average wait " + WithSpread((*row)[DayFigure::RushAverageWait]) +
                     " s, time to destination " +
                     WithSpread((*row)[DayFigure::RushAverageTimeToDestination]) + " s)";
         }
-        html += ". Each on its own: the wait " + Answer(answers.wait) +
-                ", the time to destination " + Answer(answers.timeToDestination) +
-                ", the handling " + Answer(answers.handling) + ".</li>";
-        html +=
-            "<li>By the round-trip calculation of design practice: " + Answer(answers.calculated) +
-            Verb(answers.calculated, " carry", " carries") + " the busiest five minutes' arrivals";
-        if (const StudyRow* row = RowOf(rows, answers.calculated)) {
-            html += " (" + Number(row->Mean(DayFigure::BusiestFiveMinutesArrivals).value_or(0.0)) +
-                    " people; five-minute handling capacity " +
-                    Number(row->upPeak->fiveMinuteCapacity) + ")";
+        html += decided.all
+                    ? ", decided at 95 %: no figure's interval there or at one car fewer holds "
+                      "its target"
+                    : ", <strong>not decided at 95 %</strong>: the interval of a figure there or "
+                      "at one car fewer holds its target, so more days (or --days auto) may "
+                      "move the answer";
+        html += ". Each on its own: the wait " + DecidedAnswer(answers.wait, decided.wait, rows) +
+                ", the time to destination " +
+                DecidedAnswer(answers.timeToDestination, decided.timeToDestination, rows) +
+                ", the handling " + DecidedAnswer(answers.handling, decided.handling, rows) +
+                ".</li>";
+        html += "<li>By the round-trip calculation of design practice, cars loaded to " +
+                LoadPercent(plan) + " % of their capacity: " + Answer(answers.calculated, rows) +
+                Verb(answers.calculated, " carry", " carries") +
+                " the rush's expected busiest five minutes";
+        if (const auto demand = rows.front().expectedDemand) {
+            html += " (" + Number(*demand) + " people, from the rush's profile)";
         }
-        html += ", and " + Answer(answers.calculatedHandling) +
+        html += ", and " + Answer(answers.calculatedHandling, rows) +
                 Verb(answers.calculatedHandling, " reach", " reaches") + " the " +
-                Number(criteria.handlingPercent) + " % handling target.</li>";
+                Number(criteria.handlingPercent) +
+                " % handling target. With full cars, as the simulation's leave while a queue "
+                "stands: " +
+                Answer(answers.calculatedFullCars, rows) + ".</li>";
         const double deadline = scenario.RushEnd() + 5.0 * Minute;
         const int days = rows.front().days;
-        html += "<li>Every employee at their floor by " + ReportFormat::HoursAndMinutes(deadline) +
-                (days == 1 ? " on the day" : " on all " + std::to_string(days) + " days") + ": " +
-                Answer(answers.rushByDeadline) + " (" + ShareOfDays(rows, answers.rushByDeadline) +
-                ").</li>";
+        const std::string byWhen = scenario.rush == Scenario::Rush::Steady
+                                       ? "within five minutes of the last one's coming (" +
+                                             ReportFormat::HoursAndMinutes(deadline) +
+                                             " at the stream's rate)"
+                                       : "by " + ReportFormat::HoursAndMinutes(deadline);
+        html += "<li>Every employee at their floor " + byWhen;
+        html += days == 1 ? " on the day" : " on all " + std::to_string(days) + " days";
+        html += ": " + Answer(answers.rushByDeadline, rows) + " (" +
+                ShareOfDays(rows, answers.rushByDeadline) + ").</li>";
     }
-    html += "<li>Over the whole day, customers included: " + Answer(answers.withinAMinute) +
+    html += "<li>Over the whole day, customers included: " + Answer(answers.withinAMinute, rows) +
             Verb(answers.withinAMinute, " keep", " keeps") + " the average wait within a minute";
     if (const StudyRow* row = RowOf(rows, answers.withinAMinute)) {
         html += " (" + WithSpread((*row)[DayFigure::AverageWait]) + " s)";
@@ -285,18 +361,23 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         scenario.transferTime
             ? "the transfer time given"
             : "one frame at " + std::to_string(plan.framesPerSecond) + " frames/s";
+    const double load = plan.designLoadPercent / 100.0;
     const std::int64_t above = scenario.TopFloor() - GroundFloorNumber;
     std::string reversal = std::to_string(above) + " floors from the ground floor to the top";
     std::string stops = "1 stop (everyone works on the top floor)";
     if (!scenario.population.empty()) {
-        // The form for unequal populations, with the figures it gives.
-        const auto upPeak = UpPeak::For(scenario, 1, plan.framesPerSecond);
-        reversal = Number2(upPeak->highestReversal) +
-                   " floors, the highest reversal floor expected above the ground floor, <span "
+        // The form for unequal populations, with the figures it gives at the design load and
+        // with full cars.
+        const auto design = UpPeak::For(scenario, 1, plan.framesPerSecond,
+                                        load * static_cast<double>(scenario.carCapacity));
+        const auto full = UpPeak::For(scenario, 1, plan.framesPerSecond);
+        reversal = Number2(design->highestReversal) + " floors (" + Number2(full->highestReversal) +
+                   " with full cars), the highest reversal floor expected above the ground "
+                   "floor, <span "
                    "class=\"formula\">H = N &#8722; &#931;<sub>j&lt;N</sub> "
                    "(&#931;<sub>i&#8804;j</sub> U<sub>i</sub>/U)<sup>P</sup></span>";
-        stops = Number2(upPeak->expectedStops) +
-                " stops expected among the N = " + std::to_string(above) +
+        stops = Number2(design->expectedStops) + " stops (" + Number2(full->expectedStops) +
+                " with full cars) expected among the N = " + std::to_string(above) +
                 " floors above the ground floor, <span class=\"formula\">S = N &#8722; "
                 "&#931; (1 &#8722; U<sub>i</sub>/U)<sup>P</sup></span> with U<sub>i</sub> the "
                 "people of the i-th of them and U = " +
@@ -312,27 +393,50 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         " s a floor, S = " + stops +
         ", t<sub>s</sub> "
         "= " +
-        doors + ", P = " + std::to_string(scenario.carCapacity) +
-        " passengers (the cars leave full while a queue stands) and t<sub>p</sub> "
-        "= " +
+        doors + ", P = " + LoadPercent(plan) + " % of the car's " +
+        std::to_string(scenario.carCapacity) +
+        " passengers = " + Number(load * static_cast<double>(scenario.carCapacity)) +
+        " (design practice loads a car to 80 % of its capacity; beside it, full cars, as the "
+        "simulation's leave while a queue stands) and t<sub>p</sub> = " +
         ReportFormat::Fixed(transfer, 2) + " s a passenger (" + perPassenger +
         "). The cars leave one interval, RTT / cars, apart and carry "
         "<span class=\"formula\">HC5 = 300&#183;P / interval</span> people in "
         "five minutes.</p>\n";
     const StudyRow& first = rows.front();
-    if (const auto demand = first.Mean(DayFigure::BusiestFiveMinutesArrivals)) {
-        const double share = 100.0 * *demand / static_cast<double>(scenario.employees);
+    if (first.expectedDemand) {
+        const double share =
+            100.0 * *first.expectedDemand / static_cast<double>(scenario.employees);
         html +=
-            "<p>The demand: the busiest five minutes of arrivals (from a whole minute), on "
-            "average over the days, bring " +
-            Number(*demand) + " people, " + Number(share) +
-            " % of the employees. Office design practice assumes about " +
-            Number(DesignPracticeShare) +
-            " % of the population in five minutes (15 % in some guides); this rush brings " +
-            (share > DesignPracticeShare ? "far more, so it asks for more cars than a "
-                                           "design to those figures would give."
-                                         : "no more than that.") +
-            " The fewest cars whose HC5 covers it: " + Answer(answers.calculated) + ".</p>\n";
+            "<p>The demand, from the rush's profile rather than from the days run: its "
+            "busiest five minutes are expected to bring " +
+            Number(*first.expectedDemand) + " people, " + Number(share) + " % of the employees";
+        if (const auto sampled = first.Mean(DayFigure::BusiestFiveMinutesArrivals)) {
+            html += " (the busiest five minutes of each day run brought " + Number(*sampled) +
+                    " on average: the most of many windows lies above what one window brings on "
+                    "average, and moves with the seed)";
+        }
+        html += ". Office design practice assumes about " + Number(DesignPracticeShare) +
+                " % of the population in five minutes (15 % in some guides); this rush brings " +
+                (share > DesignPracticeShare + 0.5
+                     ? "more, so it asks for more cars than a design to those figures would give."
+                     : "about that or less.") +
+                " The fewest cars whose HC5 covers it, loaded to " + LoadPercent(plan) +
+                " %: " + Answer(answers.calculated, rows) +
+                "; full: " + Answer(answers.calculatedFullCars, rows) + ".</p>\n";
+    }
+    html += WhyTheAnswersDiffer(plan, rows, answers);
+    if (const StudyRow* row = RowOf(rows, answers.all)) {
+        if (const auto estimate =
+                row->designUpPeak ? row->designUpPeak->AverageWaitEstimate() : std::nullopt) {
+            html +=
+                "<p>Design practice also estimates the average wait from the interval and "
+                "the car load, after Barney's Elevator Traffic Handbook (CIBSE Guide D gives "
+                "it too): <span class=\"formula\">AWT &#8776; (0.4 + (1.8&#183;P/CC &#8722; "
+                "0.77)<sup>2</sup>)&#183;interval</span> for loads of 50 to 80 %. With " +
+                Cars(row->scenario.cars) + " it gives " + Number(*estimate) +
+                " s beside the simulated " + WithSpread((*row)[DayFigure::RushAverageWait]) +
+                " s (the column AWT estimate below, each car count's).</p>\n";
+        }
     }
     RunningMean kept;
     for (const StudyRow& row : rows) {
@@ -345,16 +449,62 @@ std::string ReportPage::CalculationBesideSimulation(const CarCountStudy::Plan& p
         html +=
             "<p>Measured while a queue stood on the ground floor, from the round trips of cars "
             "that left it full, the cars sustained " +
-            Number(100.0 * *share) +
-            " % of HC5 on average. The simulation moves in frames: a floor takes " +
+            Number(100.0 * *share) + " % of the full cars' HC5 on average, " +
+            Number(100.0 * (1.0 - *share)) +
+            " % less: the simulation moves in frames, so a floor takes the frames its " +
             Seconds(scenario.floorTravelTime) +
-            " s and the part of a frame in which the timer runs out, and a round trip has "
-            "about five frames of changes of state (arriving, turning idle, being sent, "
-            "starting to load, setting off), so it carries a few per cent less than the "
-            "calculation at " +
+            " s need and one more, and a round trip has five frames of changes of state "
+            "(arriving, turning idle, being sent, starting to load, setting off) at " +
             std::to_string(plan.framesPerSecond) + " frames/s.</p>\n";
     }
     return html + SummaryTable(rows, static_cast<int>(Column::Part::Calculation));
+}
+
+std::string ReportPage::WhyTheAnswersDiffer(const CarCountStudy::Plan& plan,
+                                            std::span<const StudyRow> rows,
+                                            const Answers& answers) {
+    // At the calculation's answer, or where it names none, at the simulation's.
+    const StudyRow* row = RowOf(rows, answers.calculated ? answers.calculated : answers.all);
+    if (row == nullptr || !row->designUpPeak) {
+        return "";
+    }
+    const auto load = row->Mean(DayFigure::RushCarLoad);
+    if (!load) {
+        return "";
+    }
+    const Scenario& scenario = row->scenario;
+    const double calculated = row->designUpPeak->passengers;
+    const double share = 100.0 * *load / static_cast<double>(scenario.carCapacity);
+    std::string html =
+        "<p>Why the two answers differ: the simulation answers " + Answer(answers.all, rows) +
+        ", the calculation " + Answer(answers.calculated, rows) + ". With " + Cars(scenario.cars) +
+        " the simulation's cars left the ground floor in the rush with " + Number(*load) +
+        " people on average, " + Number(share) +
+        " % of their capacity, where the calculation loads each with " + Number(calculated) + ". ";
+    if (*load < calculated) {
+        html += "A car leaves as soon as nobody is left to board";
+        html += scenario.dwellTime > 0.0F
+                    ? " and it has held its doors " + ReportFormat::Decimal(scenario.dwellTime) +
+                          " s for more"
+                    : " (it holds for nobody: no dwell time)";
+        html +=
+            ", so under " +
+            std::string(scenario.rush == Scenario::Rush::Steady ? "random arrivals" : "this rush") +
+            " the cars depart with a few people each, more often than the calculation "
+            "has them; and an idle car waits at the floor it last stopped at, so whoever "
+            "comes while no car stands at the ground floor waits for one to come back down. "
+            "Cars that hold for late arrivals (--dwell-time) leave fuller and keep one at "
+            "the ground floor more often.";
+    } else {
+        html +=
+            "A queue stands on the ground floor through the rush, so the cars leave fuller "
+            "than the calculation loads them: at " +
+            LoadPercent(plan) +
+            " % it asks for more cars than the simulation's cars need; with full cars it "
+            "gives " +
+            Answer(answers.calculatedFullCars, rows) + ".";
+    }
+    return html + "</p>\n";
 }
 
 std::string ReportPage::SummaryTable(std::span<const StudyRow> rows, int part) {
@@ -408,12 +558,23 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
         scenario.rush == Scenario::Rush::Peaked
             ? bound + " in a Poisson-shaped " + ReportFormat::Spell(scenario.rushMinutes) +
                   " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) +
-                  ", peaking about a quarter of an hour in.</li>"
-            : bound + " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) + ", " +
+                  ", peaking about a quarter of an hour in; the employees of each minute come "
+                  "together, at its start.</li>"
+            : bound + " from " + ReportFormat::HoursAndMinutes(scenario.rushStart) +
+                  ", one by one at random times: a Poisson stream, as design practice draws a "
+                  "steady demand, of " +
                   ReportFormat::Decimal(static_cast<float>(scenario.steadyPercent)) +
-                  " % of them every five minutes, an equal share each minute, until all have "
-                  "come at " +
-                  ReportFormat::HoursAndMinutes(scenario.RushEnd()) + ".</li>";
+                  " % of them every five minutes on average, which would bring them all by " +
+                  ReportFormat::HoursAndMinutes(scenario.RushEnd()) +
+                  " at that rate; each calls a car from the moment it came.</li>";
+    const std::string leaving =
+        "<li>A car loading at the ground floor leaves as soon as it is full or nobody is left to "
+        "board" +
+        (scenario.dwellTime > 0.0F
+             ? std::string(", holding its doors ") + ReportFormat::Decimal(scenario.dwellTime) +
+                   " s for more after the last boarded (the dwell time)"
+             : std::string(", holding for nobody (no dwell time)")) +
+        "; an idle car waits at the floor it last stopped at until the dispatcher sends it.</li>";
     return "<section class=\"assumptions\"><h2>What the model assumes</h2><ul>"
            "<li>" +
            std::to_string(scenario.floors) + " floors; cars of " +
@@ -424,10 +585,9 @@ std::string ReportPage::Assumptions(const CarCountStudy::Plan& plan, const Scena
            transfers +
            "<li>The dispatcher, every frame, gives each floor where people wait to up to two idle "
            "cars at or beyond it, or, with no idle car, to the cars already moving toward "
-           "it.</li>"
-           "<li>The morning rush: " +
-           std::to_string(scenario.employees) + rush + "<li>Customers: one every " +
-           Number(scenario.customerInterval) + " s from " +
+           "it.</li>" +
+           leaving + "<li>The morning rush: " + std::to_string(scenario.employees) + rush +
+           "<li>Customers: one every " + Number(scenario.customerInterval) + " s from " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowStart) + " to " +
            ReportFormat::HoursAndMinutes(scenario.customerWindowEnd) +
            ", bound for any floor; they stay on the floor they rode to and never leave.</li>"
@@ -528,35 +688,46 @@ SvgChart ReportPage::ThroughTheMorning(std::span<const StudyRow> shown, double m
     return chart;
 }
 
-SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown) {
-    // Up to where the slowest car count's 95 % have boarded, in whole five minutes, 5 to 30.
-    const double slowest = Largest(shown, 0.0, [](const StudyRow& row) {
-        return row.Mean(DayFigure::Percentile95Wait).value_or(0.0);
-    });
-    const double minutes = std::clamp(std::ceil(slowest / Minute / 5.0) * 5.0, 5.0, 30.0);
+double ReportPage::WaitsThatMatter(std::span<const StudyRow> rows, const Answers& answers) {
+    // Around the answer: it and the car count studied before it, whose waits are the longer.
+    const std::optional<std::int64_t> answer =
+        answers.all
+            ? answers.all
+            : (answers.withinAMinute ? answers.withinAMinute
+                                     : std::optional<std::int64_t>(rows.back().scenario.cars));
+    double slowest = 0.0;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].scenario.cars != *answer) {
+            continue;
+        }
+        for (std::size_t around = index == 0 ? 0 : index - 1; around <= index; ++around) {
+            slowest =
+                std::max(slowest, rows[around].Mean(DayFigure::Percentile95Wait).value_or(0.0));
+        }
+    }
+    // A little past it, on a round figure.
+    const double reach = std::max(30.0, 1.25 * slowest);
+    const double step = SvgChart::RoundStep(reach, 6);
+    return std::ceil(reach / step) * step;
+}
+
+SvgChart ReportPage::WaitDistribution(std::span<const StudyRow> shown, double reach) {
+    constexpr int Points = 80;
+    const bool inMinutes = reach > 10.0 * Minute;
+    const double unit = inMinutes ? Minute : 1.0;
     SvgChart chart(
-        "Share of the people who rode that waited at most so many minutes, one line "
-        "per number of cars",
-        {"Wait (minutes)", 0.0, minutes},
+        "Share of the people who rode that waited at most so long, one line per number of cars",
+        {inMinutes ? "Wait (minutes)" : "Wait (seconds)", 0.0, reach / unit},
         {"People who waited at most that long (%)", 0.0, 100.0, {}, 20.0});
     for (const StudyRow& row : shown) {
         SvgChart::Line line{Cars(row.scenario.cars), {}};
-        std::uint64_t total = 0;
-        for (const std::uint64_t count : row.waitCounts) {
-            total += count;
-        }
-        std::uint64_t atMost = 0;
-        for (std::size_t bin = 0; bin < row.waitCounts.size(); ++bin) {
-            atMost += row.waitCounts[bin];
-            const double upTo = static_cast<double>((bin + 1) * StudyRow::WaitBinSeconds) / Minute;
-            if (upTo > minutes) {
-                break;
-            }
-            line.points.push_back({upTo,
-                                   total == 0
+        const PooledWaits waits = row.waits.Counted();
+        for (int point = 0; point <= Points; ++point) {
+            const double upTo = reach * point / Points;
+            line.points.push_back({upTo / unit,
+                                   waits.Count() == 0
                                        ? std::nullopt
-                                       : std::optional<double>(100.0 * static_cast<double>(atMost) /
-                                                               static_cast<double>(total)),
+                                       : std::optional<double>(100.0 * waits.ShareAtMost(upTo)),
                                    {},
                                    {}});
         }
@@ -621,8 +792,9 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
     if (const auto waits = WaitByCars(rows)) {
         figure("Waiting time by number of cars", *waits,
                "Of everyone who rode over the whole day: the average over the days and the 95th "
-               "percentile of all their trips together; the bars give the 95 % confidence "
-               "interval over the days, an open end one that runs past the axis.");
+               "percentile of all their trips together; the bars give their 95 % confidence "
+               "intervals (the average's Student's t over the days, the percentile's Woodruff's "
+               "with the days as clusters), an open end one that runs past the axis.");
     } else {
         html +=
             "<h2>Waiting time by number of cars</h2><p>Nobody rode: there is no wait to "
@@ -650,8 +822,12 @@ std::string ReportPage::Figures(std::span<const StudyRow> rows, const Answers& a
            "The most people seen waiting on the ground floor in each five-minute window, "
            "averaged over the days; fewer than one on the bottom line." +
                lines);
-    figure("How long people waited", WaitDistribution(shown),
-           "Of everyone who rode, on all the days: the share who waited at most so long." + lines);
+    const double reach = WaitsThatMatter(rows, answers);
+    figure("How long people waited", WaitDistribution(shown, reach),
+           "Of everyone who rode, on all the days: the share who waited at most so long (to the "
+           "tenth of a second), up to a little past the 95th-percentile wait of the answer and "
+           "of the car count studied before it; the lines of fewer cars run on past its end." +
+               lines);
     return html;
 }
 
@@ -665,14 +841,17 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         std::string(named ? "<h2>The scenarios</h2>" : "<h2>The design grid</h2>") +
         "\n<p class=\"plan\">For each scenario, the fewest of the car counts studied (" +
         ReportFormat::NumberList(plan.design.Cars()) +
-        ") that meet the morning up-peak criteria (average wait at most " +
-        Number(criteria.averageWait) + " s, time to destination at most " +
-        Number(criteria.timeToDestination) + " s, five-minute handling at least " +
-        Number(criteria.handlingPercent) +
-        " %) on the simulation, with their rush figures; and by the round-trip calculation, "
-        "the fewest whose five-minute capacity covers the busiest five minutes' arrivals and "
-        "the fewest that reach the handling target. \"More than\" the most studied: none of "
-        "them does.</p>\n<table><thead><tr>";
+        ") that meet the morning up-peak criteria (" + Escape(criteria.Words()) + ", " +
+        Escape(criteria.Source()) +
+        ") on the simulation, with their rush figures, and whether that answer is decided at "
+        "95 %; by the round-trip calculation, the fewest whose five-minute capacity covers the "
+        "rush's expected busiest five minutes, with the cars loaded to " +
+        LoadPercent(plan) +
+        " % and full, and the fewest that reach the handling target. \"More than\" the most "
+        "studied: none of them does; \"or fewer\": the fewest studied does; \u2020: not "
+        "decided at 95 %, the interval of a figure there or at one car fewer holds its "
+        "target.</p>\n"
+        "<table class=\"grid\"><thead><tr>";
     if (named) {
         html += "<th>Scenario</th>";
     }
@@ -681,8 +860,9 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
     }
     html +=
         "<th>Fewest cars, simulated</th><th>Their rush wait (s)</th><th>Their time to "
-        "destination (s)</th><th>Fewest cars, calculated</th><th>Fewest cars, handling "
-        "target</th></tr></thead><tbody>";
+        "destination (s)</th><th>Calculated at " +
+        LoadPercent(plan) +
+        " %</th><th>Calculated, full cars</th><th>Handling target</th></tr></thead><tbody>";
     for (const std::span<const StudyRow> block : blocks) {
         html += "<tr>";
         if (named) {
@@ -692,7 +872,7 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
             html += Cell(column->PageText(block.front()));
         }
         if (block.front().scenario.employees <= 0) {
-            html += "<td colspan=\"5\">no rush to judge</td></tr>";
+            html += "<td colspan=\"6\">no rush to judge</td></tr>";
             continue;
         }
         const Answers answers = Answers::Of(plan, block);
@@ -709,10 +889,11 @@ std::string ReportPage::DesignGrid(const CarCountStudy::Plan& plan,
         }
         const StudyRow* meeting = RowOf(block, answers.all);
         html +=
-            Cell(ReportWords::Fewest(answers.all, block)) +
+            Cell(ReportWords::Fewest(answers.all, block) + (answers.decided.all ? "" : " \u2020")) +
             Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageWait]) : "-") +
             Cell(meeting ? WithSpread((*meeting)[DayFigure::RushAverageTimeToDestination]) : "-") +
             Cell(ReportWords::Fewest(answers.calculated, block)) +
+            Cell(ReportWords::Fewest(answers.calculatedFullCars, block)) +
             Cell(ReportWords::Fewest(answers.calculatedHandling, block)) + "</tr>";
     }
     return html + "</tbody></table>\n";
@@ -794,15 +975,16 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
             }
             return nullptr;
         };
-        // At most eight car counts, spread over those studied.
-        std::vector<std::int64_t> cars = plan.design.Cars();
-        if (cars.size() > MostLines) {
-            std::vector<std::int64_t> spread;
-            for (std::size_t index = 0; index < MostLines; ++index) {
-                spread.push_back(cars[index * (cars.size() - 1) / (MostLines - 1)]);
+        // At most eight car counts: those the answers on the line name, and others spread
+        // over those studied.
+        std::vector<std::int64_t> named;
+        for (const std::span<const StudyRow> block : StudyRow::Blocks(rows)) {
+            if (onTheLine(block.front())) {
+                const std::vector<std::int64_t> answers = Named(Answers::Of(plan, block));
+                named.insert(named.end(), answers.begin(), answers.end());
             }
-            cars = spread;
         }
+        const std::vector<std::int64_t> cars = ShownCarCounts(plan.design.Cars(), named);
         double lowest = 2.0 * Minute;
         double highest = plan.criteria.averageWait * 2.0;
         for (const StudyRow* row : line) {
@@ -815,8 +997,13 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
             sweep.wholeNumbers
                 ? SvgChart::Axis::WholeNumbers(sweep.label, values.front(), values.back())
                 : SvgChart::Axis(sweep.label, values.front(), values.back());
-        if (sweep.wholeNumbers && values.back() - values.front() > 20.0) {
-            x.tickStep = SvgChart::RoundStep(values.back() - values.front(), 8);
+        // The values studied, and no others, are ticked.
+        x.ticks = values;
+        if (values.size() > 12) {
+            x.ticks.clear();
+            if (sweep.wholeNumbers && values.back() - values.front() > 20.0) {
+                x.tickStep = SvgChart::RoundStep(values.back() - values.front(), 8);
+            }
         }
         SvgChart chart(
             "The morning rush's average wait in seconds against the " + list->name +
@@ -826,7 +1013,7 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                                         std::max(0.1, DecadeBelow(lowest)), DecadeAbove(highest)));
         std::string tipping;
         for (const std::int64_t count : cars) {
-            SvgChart::Line each{Cars(count), {}};
+            SvgChart::Line each{Cars(count), {}, true};
             for (const double value : values) {
                 const StudyRow* row = at(count, value);
                 each.points.push_back(
@@ -866,14 +1053,14 @@ std::string ReportPage::Sweeps(const CarCountStudy::Plan& plan, std::span<const 
                 restInWords += lists[other]->sweep->named(held[other]);
             }
         }
-        html +=
-            "<figure><h2>The rush's wait against the " + list->name + "</h2>" + chart.Svg() +
-            "<figcaption>" +
-            Escape("The employees' average wait over the days for each " + list->name +
-                   " studied, the rest held (" + restInWords +
-                   "); the dashed line is the criterion. Meeting all three criteria: " + tipping +
-                   ".") +
-            "</figcaption></figure>\n";
+        html += "<figure><h2>The rush's wait against the " + list->name + "</h2>" + chart.Svg() +
+                "<figcaption>" +
+                Escape("The employees' average wait over the days for each " + list->name +
+                       " studied (the marks and the ticks), the rest held (" + restInWords +
+                       "); the faint lines only join the values studied, nothing between them was "
+                       "run; the dashed line is the wait's target. Meeting all three criteria: " +
+                       tipping + ".") +
+                "</figcaption></figure>\n";
     }
     return html;
 }
@@ -886,42 +1073,24 @@ std::string ReportPage::Replay(const CarCountStudy::Plan& plan,
     const DayResult::Trace& trace = replay->trace;
     const Scenario& scenario = replay->scenario;
     const double start = scenario.dayStart;
-    const double end = trace.until;
-    const auto cars = static_cast<double>(trace.carFloors.size());
-    SvgChart::Axis floors("Floor", 0.6, static_cast<double>(scenario.TopFloor()) + 0.4, {}, 1.0);
-    SvgChart where("Each car's floor against the time of day, one line per car",
-                   TimeOfDay(start, end, "Time of day (hh:mm)"), floors);
-    for (std::size_t car = 0; car < trace.carFloors.size(); ++car) {
-        // Cars at one floor are drawn a little apart, so that no line hides another.
-        const double apart = cars > 1 ? 0.3 * (static_cast<double>(car) / (cars - 1) - 0.5) : 0.0;
-        SvgChart::Line line{"Car " + std::to_string(car + 1), {}};
-        for (const DayResult::TracePoint& point : trace.carFloors[car]) {
-            line.points.push_back({point.time, point.value + apart, {}, {}});
-        }
-        where.AddLine(std::move(line));
-    }
-    double longest = 1.0;
-    SvgChart::Line queue{"People waiting on the ground floor", {}};
-    for (const DayResult::TracePoint& point : trace.groundQueue) {
-        queue.points.push_back({point.time, point.value, {}, {}});
-        longest = std::max(longest, point.value);
-    }
-    SvgChart waiting("The people waiting on the ground floor against the time of day",
-                     TimeOfDay(start, end, "Time of day (hh:mm)"),
-                     {"People waiting", 0.0, longest, {}, SvgChart::RoundStep(longest, 6)});
-    waiting.AddLine(std::move(queue));
+    const ReplayChart chart(
+        "Each car's floor in a lane of its own against the time of day, and "
+        "beneath them the people waiting on the ground floor",
+        trace, start, scenario.TopFloor());
     const std::string day =
         "Day 1 (seed " + std::to_string(replay->seed) + ") of " +
         ScenarioWords::Heading(scenario, plan.framesPerSecond, plan.design.Scenarios()) + ", " +
         ReportFormat::Count(scenario.employees, "employee", "employees") + ", with " +
         Cars(scenario.cars) + " (" + replay->chosen + ")";
-    // Both charts in one figure, the queue beneath the cars, as lift-traffic engineers draw it.
-    return "<h2>A day replayed</h2>\n<figure>" + where.Svg() + waiting.Svg() + "<figcaption>" +
-           Escape(day + ": above, each car's floor from " + ReportFormat::HoursAndMinutes(start) +
-                  " to " + ReportFormat::HoursAndMinutes(end) +
-                  ", a sloping line a car travelling and a flat one a car standing (the cars "
-                  "are drawn a little apart at each floor); beneath, the people waiting on the "
-                  "ground floor.") +
+    // The queue beneath the cars, as lift-traffic engineers draw a day.
+    return "<h2>A day replayed</h2>\n<figure>" + chart.Svg() + "<figcaption>" +
+           Escape(day + ", from " + ReportFormat::HoursAndMinutes(start) + " to " +
+                  ReportFormat::HoursAndMinutes(trace.until) +
+                  ": in each car's lane its floor, from the ground floor at the lane's foot to "
+                  "floor " +
+                  std::to_string(scenario.TopFloor()) +
+                  " at its head, a sloping line the car travelling and a flat one the car "
+                  "standing; beneath, the people waiting on the ground floor at every moment.") +
            "</figcaption></figure>\n";
 }
 
@@ -942,7 +1111,9 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
            "the days. " +
            Escape(spread) + "</p>\n" + SummaryTable(rows, static_cast<int>(Column::Part::Rush)) +
            "<h2>The whole day</h2>\n<p class=\"plan\">Times in seconds of everyone who rode, "
-           "averaged over the days; the 95 % wait is that of all the days' trips together. " +
+           "averaged over the days; the 95 % wait is that of all the days' trips together, its "
+           "\u00b1 Woodruff's 95 % interval with the days as clusters (the larger of its two "
+           "sides). " +
            Escape(spread) +
            " Served: of those who needed a ride, the share who had one; * marks a car count that "
            "left people waiting or riding at the end of the day, whom no average includes.</p>\n" +

@@ -38,6 +38,9 @@ class ReportPage {
     // and others spread over the rest.
     static std::vector<StudyRow> ShownRows(std::span<const StudyRow> rows,
                                            std::span<const std::int64_t> named = {});
+    // The same of car counts: at most eight, those named among them.
+    static std::vector<std::int64_t> ShownCarCounts(std::span<const std::int64_t> cars,
+                                                    std::span<const std::int64_t> named);
 
     // One table of the summary's columns of `part`, after the car counts and their days.
     static std::string SummaryTable(std::span<const StudyRow> rows, int part);
@@ -76,10 +79,18 @@ class ReportPage {
     static std::string CalculationBesideSimulation(const CarCountStudy::Plan& plan,
                                                    std::span<const StudyRow> rows,
                                                    const Answers& answers);
+    // Why the simulation's answer and the calculation's differ: the cars' load in the rush
+    // against the calculation's, and what makes it so.
+    static std::string WhyTheAnswersDiffer(const CarCountStudy::Plan& plan,
+                                           std::span<const StudyRow> rows, const Answers& answers);
     static std::string Assumptions(const CarCountStudy::Plan& plan, const Scenario& scenario);
     static std::string Figures(std::span<const StudyRow> rows, const Answers& answers);
     static std::optional<SvgChart> WaitByCars(std::span<const StudyRow> rows);
-    static SvgChart WaitDistribution(std::span<const StudyRow> shown);
+    // How far the waits that matter reach: a little past the 95th-percentile wait of the
+    // answer and of the car count studied before it, on a round figure.
+    static double WaitsThatMatter(std::span<const StudyRow> rows, const Answers& answers);
+    // The share who waited at most so long, up to `reach` seconds.
+    static SvgChart WaitDistribution(std::span<const StudyRow> shown, double reach);
     // When the charts of the morning end: once nobody is left waiting long on the ground floor.
     static double MorningEnd(std::span<const StudyRow> shown);
 };

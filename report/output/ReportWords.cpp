@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <tuple>
 
 #include "common/FrameSchedule.h"
@@ -15,20 +16,70 @@ namespace elevator {
 
 namespace {
 
-// The days and how they were run.
-std::string HowRun(const CarCountStudy::Plan& plan) {
-    return ReportFormat::Count(plan.days, "day", "days") + " per car count from seed " +
-           std::to_string(plan.firstSeed) + ", " + std::to_string(plan.framesPerSecond) +
-           " frames/s";
+// How a run with the days chosen by the study chose them.
+std::string UpToTheMost(const CarCountStudy::Plan& plan) {
+    return "at most " + std::to_string(plan.maxDays);
+}
+
+// The seed and the frame rate.
+std::string SeedAndRate(const CarCountStudy::Plan& plan) {
+    return " from seed " + std::to_string(plan.firstSeed) + ", " +
+           std::to_string(plan.framesPerSecond) + " frames/s";
+}
+
+// The days and how they were run: the plan's, or with the days chosen by the study, those of
+// one scenario's rows (none: of the plan's scenarios) and whether they decided its answer.
+std::string HowRun(const CarCountStudy::Plan& plan,
+                   std::optional<std::span<const StudyRow>> rows = std::nullopt) {
+    if (!plan.autoDays) {
+        return ReportFormat::Count(plan.days, "day", "days") + " per car count" + SeedAndRate(plan);
+    }
+    if (!rows) {
+        return "days per car count chosen by the study, until each scenario's answer is decided "
+               "at 95 % (" +
+               UpToTheMost(plan) + ")," + SeedAndRate(plan);
+    }
+    if (rows->empty()) {
+        return "no day run," + SeedAndRate(plan);
+    }
+    const int days = rows->front().daysRun;
+    const bool decided = Answers::Of(plan, *rows).decided.all;
+    return ReportFormat::Count(days, "day", "days") + " per car count, " +
+           (decided ? "chosen until its answer was decided at 95 % (" + UpToTheMost(plan) + ")"
+                    : "the most allowed, without its answer decided at 95 %") +
+           "," + SeedAndRate(plan);
 }
 
 }  // namespace
 
 std::string ReportWords::Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows) {
-    if (count) {
-        return std::to_string(*count);
+    if (!count) {
+        return rows.empty() ? "none studied"
+                            : "more than " + std::to_string(rows.back().scenario.cars);
     }
-    return rows.empty() ? "none studied" : "more than " + std::to_string(rows.back().scenario.cars);
+    // Where fewer cars than the answer were not all studied, the answer is as far as the study
+    // can tell: the fewest studied, or the car counts from one past the one before it.
+    const auto at = std::find_if(rows.begin(), rows.end(), [&count](const StudyRow& row) {
+        return row.scenario.cars == *count;
+    });
+    if (at == rows.begin() && *count > 1) {
+        return std::to_string(*count) + " or fewer";
+    }
+    if (at != rows.begin() && at != rows.end() && std::prev(at)->scenario.cars < *count - 1) {
+        return std::to_string(std::prev(at)->scenario.cars + 1) + " to " + std::to_string(*count);
+    }
+    return std::to_string(*count);
+}
+
+std::string ReportWords::AllDecidedWords(bool decided) {
+    return decided ? " (decided at 95 %)"
+                   : " (not decided at 95 %: the interval of a figure there or at one car fewer "
+                     "holds its target)";
+}
+
+std::string ReportWords::FewestDecided(std::optional<std::int64_t> count, bool decided,
+                                       std::span<const StudyRow> rows) {
+    return Fewest(count, rows) + (decided ? "" : " (not decided at 95 %)");
 }
 
 std::string ReportWords::PlanTitle(const CarCountStudy::Plan& plan,
@@ -176,7 +227,7 @@ std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const 
     if (came && *came != static_cast<double>(scenario.employees)) {
         title += " (" + ReportFormat::Fixed(*came) + " came on average)";
     }
-    return title + ", " + HowRun(plan);
+    return title + ", " + HowRun(plan, rows);
 }
 
 std::string ReportWords::SpreadNote(std::span<const StudyRow> rows) {
@@ -213,10 +264,7 @@ std::string ReportWords::AveragesNote(bool periods) {
 
 std::string ReportWords::CriteriaLine(const CarCountStudy::Plan& plan) {
     const Criteria& criteria = plan.criteria;
-    return "Morning up-peak criteria: average wait at most " +
-           ReportFormat::Fixed(criteria.averageWait) + " s, time to destination at most " +
-           ReportFormat::Fixed(criteria.timeToDestination) + " s, 5-minute handling at least " +
-           ReportFormat::Fixed(criteria.handlingPercent) + " % of the employees.";
+    return "Morning up-peak criteria, " + criteria.Source() + ": " + criteria.Words() + ".";
 }
 
 std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& plan,
@@ -230,11 +278,14 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
     }
     const Answers answers = Answers::Of(plan, rows);
     std::vector<std::string> lines;
+    const Answers::Decided& decided = answers.decided;
     lines.push_back("Fewest cars meeting them, simulated: all three " + Fewest(answers.all, rows) +
-                    "; the wait " + Fewest(answers.wait, rows) + ", the time to destination " +
-                    Fewest(answers.timeToDestination, rows) + ", the handling " +
-                    Fewest(answers.handling, rows) + ".");
-    if (const auto upPeak = UpPeak::For(ScenarioOf(plan, rows), 1, plan.framesPerSecond);
+                    AllDecidedWords(decided.all) + "; the wait " +
+                    FewestDecided(answers.wait, decided.wait, rows) + ", the time to destination " +
+                    FewestDecided(answers.timeToDestination, decided.timeToDestination, rows) +
+                    ", the handling " + FewestDecided(answers.handling, decided.handling, rows) +
+                    ".");
+    if (const auto upPeak = UpPeak::For(scenario, 1, plan.framesPerSecond);
         upPeak && plan.StatesTheBuilding()) {
         lines.push_back(
             "By the round-trip calculation a full car of " +
@@ -242,11 +293,34 @@ std::vector<std::string> ReportWords::AnswerLines(const CarCountStudy::Plan& pla
             " stops at S = " + ReportFormat::Fixed(upPeak->expectedStops, 2) +
             " floors and turns back H = " + ReportFormat::Fixed(upPeak->highestReversal, 2) +
             " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s.");
+        const double passengers =
+            plan.designLoadPercent / 100.0 * static_cast<double>(scenario.carCapacity);
+        if (const auto design = UpPeak::For(scenario, 1, plan.framesPerSecond, passengers)) {
+            lines.push_back(
+                "Loaded to " + ReportFormat::Fixed(plan.designLoadPercent, 0) + " %, " +
+                ReportFormat::Fixed(passengers, 1) +
+                " people, a car stops at S = " + ReportFormat::Fixed(design->expectedStops, 2) +
+                " floors and turns back H = " + ReportFormat::Fixed(design->highestReversal, 2) +
+                " floors up: RTT = " + ReportFormat::Fixed(design->roundTripSeconds) + " s.");
+        }
     }
-    lines.push_back(
-        "Fewest cars by the round-trip calculation: " + Fewest(answers.calculated, rows) +
-        " to carry the busiest five minutes' arrivals, " +
-        Fewest(answers.calculatedHandling, rows) + " to reach the handling target.");
+    std::string demand;
+    if (!rows.empty() && rows.front().expectedDemand) {
+        const StudyRow& first = rows.front();
+        demand = " (" + ReportFormat::Fixed(*first.expectedDemand) + " people";
+        if (const auto sampled = first.Mean(DayFigure::BusiestFiveMinutesArrivals)) {
+            demand += "; the days' busiest five minutes brought " + ReportFormat::Fixed(*sampled) +
+                      " on average";
+        }
+        demand += ")";
+    }
+    lines.push_back("Fewest cars by the round-trip calculation, cars loaded to " +
+                    ReportFormat::Fixed(plan.designLoadPercent, 0) +
+                    " %: " + Fewest(answers.calculated, rows) +
+                    " to carry the rush's expected busiest five minutes" + demand + ", " +
+                    Fewest(answers.calculatedHandling, rows) +
+                    " to reach the handling target; with full cars, as the simulation's leave, " +
+                    Fewest(answers.calculatedFullCars, rows) + ".");
     lines.push_back("Over the whole day: " + Fewest(answers.withinAMinute, rows) +
                     " to keep the average wait within a minute.");
     return lines;
@@ -260,18 +334,21 @@ std::vector<std::string> ReportWords::PeriodAnswerLines(const CarCountStudy::Pla
         return lines;
     }
     const Answers answers = Answers::Of(plan, rows);
+    const Answers::Decided& decided = answers.decided;
     std::string each;
-    for (const auto& [target, name, fewest] :
-         {std::tuple{period.targetWait.has_value(), "the wait", answers.wait},
+    for (const auto& [target, name, fewest, isDecided] :
+         {std::tuple{period.targetWait.has_value(), "the wait", answers.wait, decided.wait},
           std::tuple{period.targetTimeToDestination.has_value(), "the time to destination",
-                     answers.timeToDestination},
-          std::tuple{period.targetHandlingPercent.has_value(), "the handling", answers.handling}}) {
+                     answers.timeToDestination, decided.timeToDestination},
+          std::tuple{period.targetHandlingPercent.has_value(), "the handling", answers.handling,
+                     decided.handling}}) {
         if (target) {
-            each += std::string(each.empty() ? "" : ", ") + name + " " + Fewest(fewest, rows);
+            each += std::string(each.empty() ? "" : ", ") + name + " " +
+                    FewestDecided(fewest, isDecided, rows);
         }
     }
-    lines.push_back("Fewest cars meeting them, simulated: all " + Fewest(answers.all, rows) + "; " +
-                    each + ".");
+    lines.push_back("Fewest cars meeting them, simulated: all " + Fewest(answers.all, rows) +
+                    AllDecidedWords(decided.all) + "; " + each + ".");
     return lines;
 }
 
@@ -321,14 +398,11 @@ std::string ReportWords::FewestOfScenarios(const CarCountStudy::Plan& plan,
 std::string ReportWords::CarsChange(std::optional<std::int64_t> cars,
                                     std::optional<std::int64_t> base,
                                     std::span<const StudyRow> rows) {
-    if (!cars) {
+    if (!cars || !base) {
         return Fewest(cars, rows);
     }
-    if (!base) {
-        return std::to_string(*cars);
-    }
     const std::int64_t change = *cars - *base;
-    return std::to_string(*cars) + " (" +
+    return Fewest(cars, rows) + " (" +
            (change == 0 ? std::string("same")
                         : (change > 0 ? "+" : "-") + std::to_string(std::abs(change))) +
            ")";
@@ -405,6 +479,17 @@ std::optional<std::string> ReportWords::StoppedNote(const CarCountStudy::Plan& p
     if (rows.empty()) {
         return "Stopped before any day finished.";
     }
+    // The days asked of a row: the plan's, or with the days chosen by the study its case's last
+    // round's. Every row that finished them, and no cell without a row: nothing was stopped.
+    const auto askedOf = [&plan](const StudyRow& row) {
+        return plan.autoDays ? row.daysAsked : plan.days;
+    };
+    const bool whole = std::all_of(rows.begin(), rows.end(), [&askedOf](const StudyRow& row) {
+        return row.days >= askedOf(row);
+    });
+    if (whole && rows.size() == plan.design.Cells().size()) {
+        return std::nullopt;
+    }
     // Every cell of the design with the days it finished: none where it has no row.
     const std::vector<Scenario> cells = plan.design.Cells();
     const std::vector<std::size_t> caseOf = plan.design.CaseOfCells();
@@ -419,11 +504,11 @@ std::optional<std::string> ReportWords::StoppedNote(const CarCountStudy::Plan& p
     std::vector<int> counts(daysOf);
     std::sort(counts.begin(), counts.end(), std::greater<>());
     counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
-    if (counts.size() == 1 && counts.front() >= plan.days) {
-        return std::nullopt;
-    }
+    const int askedFor = askedOf(*std::max_element(
+        rows.begin(), rows.end(),
+        [](const StudyRow& a, const StudyRow& b) { return a.daysAsked < b.daysAsked; }));
     const std::string asked =
-        " of the " + ReportFormat::Count(plan.days, "day", "days") + " asked for";
+        " of the " + ReportFormat::Count(askedFor, "day", "days") + " asked for";
     if (counts.size() == 1) {
         return "Stopped early: every car count has " + std::to_string(counts.front()) + asked + ".";
     }

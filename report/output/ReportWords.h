@@ -25,8 +25,15 @@ class ReportWords {
     // scenarios, the days and how they were run.
     static std::string PlanTitle(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
 
-    // The fewest cars that do something, or that more than the most of `rows` are needed.
+    // The fewest cars that do something, or that more than the most of `rows` are needed; as
+    // far as the car counts studied tell: "9 or fewer" where it is the fewest studied, "3 to
+    // 4" where the one before it studied is 2.
     static std::string Fewest(std::optional<std::int64_t> count, std::span<const StudyRow> rows);
+    // The same, marked where it is not decided at 95 %.
+    static std::string FewestDecided(std::optional<std::int64_t> count, bool decided,
+                                     std::span<const StudyRow> rows);
+    // After the fewest cars meeting every criterion: whether that answer is decided at 95 %.
+    static std::string AllDecidedWords(bool decided);
 
     // The scenario of one scenario's rows (the plan's first, without rows), and its name in the
     // design (empty in a grid).

@@ -206,8 +206,14 @@ void SvgChart::DrawAxes(std::string& svg) const {
         svg += "<text x=\"" + Number(PlotLeft - 6) + "\" y=\"" + Number(ToY(y) + 4) +
                "\" text-anchor=\"end\">" + Escape(yAxis.tickText(y)) + "</text>";
     }
-    for (double x = std::ceil(xAxis.min / xAxis.tickStep) * xAxis.tickStep;
-         x <= xAxis.max + xAxis.tickStep * 1e-9; x += xAxis.tickStep) {
+    std::vector<double> xTicks = xAxis.ticks;
+    if (xTicks.empty()) {
+        for (double x = std::ceil(xAxis.min / xAxis.tickStep) * xAxis.tickStep;
+             x <= xAxis.max + xAxis.tickStep * 1e-9; x += xAxis.tickStep) {
+            xTicks.push_back(x);
+        }
+    }
+    for (const double x : xTicks) {
         svg += "<line class=\"tick\" x1=\"" + Number(ToX(x)) + "\" x2=\"" + Number(ToX(x)) +
                "\" y1=\"" + Number(PlotBottom) + "\" y2=\"" + Number(PlotBottom + 5) + "\"/>";
         svg += "<text x=\"" + Number(ToX(x)) + "\" y=\"" + Number(PlotBottom + 19) +
@@ -243,12 +249,15 @@ void SvgChart::DrawLine(std::string& svg, const Line& line, std::size_t index) c
         path += (drawing ? "L" : "M") + Number(ToX(point.x)) + "," + Number(ToY(*point.y));
         drawing = true;
     }
-    svg += "<path d=\"" + path + "\" fill=\"none\" stroke-width=\"2\"";
+    svg += "<path d=\"" + path + "\" fill=\"none\"" +
+           (line.studiedPoints ? " stroke-width=\"1.25\" stroke-opacity=\"0.45\""
+                               : " stroke-width=\"2\"");
     if (*style.dashes != '\0') {
         svg += std::string(" stroke-dasharray=\"") + style.dashes + "\"";
     }
     svg += "/>";
-    const std::size_t every = std::max<std::size_t>(1, line.points.size() / MostMarkersPerLine);
+    const std::size_t every =
+        line.studiedPoints ? 1 : std::max<std::size_t>(1, line.points.size() / MostMarkersPerLine);
     for (std::size_t i = 0; i < line.points.size(); ++i) {
         const Point& point = line.points[i];
         if (!point.y) {

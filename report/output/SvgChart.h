@@ -26,6 +26,9 @@ class SvgChart {
     struct Line {
         std::string name;
         std::vector<Point> points;
+        // Whether the points are the values studied and the line only joins them: every point
+        // marked, the joins drawn faint, as no value between them was run.
+        bool studiedPoints = false;
     };
 
     struct Axis {
@@ -52,6 +55,8 @@ class SvgChart {
         std::function<std::string(double)> tickText;
         double tickStep;
         bool logarithmic = false;
+        // Ticks at these values only (the values studied), where given; on the x axis.
+        std::vector<double> ticks{};
     };
 
     // `description` says in words what the chart shows, for readers that cannot see it.

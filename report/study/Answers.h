@@ -35,10 +35,21 @@ struct Answers {
     std::optional<std::int64_t> timeToDestination;
     std::optional<std::int64_t> handling;
     std::optional<std::int64_t> all;
-    // By the calculation: the five-minute capacity covers the busiest five minutes' arrivals,
-    // and it reaches the handling criterion.
+    // Whether each of those is decided at 95 %: the verdict at the answer and at the car count
+    // before it is (see StudyRow::Judgement), or, where none meets, at the most studied.
+    struct Decided {
+        bool wait = false;
+        bool timeToDestination = false;
+        bool handling = false;
+        bool all = false;
+    };
+    Decided decided;
+    // By the calculation, with the cars loaded to the design load: the five-minute capacity
+    // covers the rush's expected busiest five minutes, and it reaches the handling criterion;
+    // and with full cars, as the simulation's leave, covering the expected busiest five minutes.
     std::optional<std::int64_t> calculated;
     std::optional<std::int64_t> calculatedHandling;
+    std::optional<std::int64_t> calculatedFullCars;
     // Every employee at their floor by five minutes after the last minute of arrivals, on
     // every day.
     std::optional<std::int64_t> rushByDeadline;

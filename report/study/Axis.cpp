@@ -597,7 +597,9 @@ std::vector<Axis> MakeAxes() {
          .phrase = "Capacity {}",
          .sweep = Axis::Sweep{"Capacity (passengers)", true,
                               [](double value) { return "capacity " + Whole(value); },
-                              [](double value) { return "from a capacity of " + Whole(value); }}},
+                              [](double value) {
+                                  return "from a capacity of " + Whole(value) + " of those studied";
+                              }}},
         &Scenario::carCapacity, 1, MostPassengers, true, 2.0);
     // A car given by its rated load has the load's persons: its option is the load, and a step
     // of the capacity leaves the load behind.
@@ -627,20 +629,22 @@ std::vector<Axis> MakeAxes() {
                     .alternativeTo = "capacity",
                     .phrase = "rated load {}"},
                    Scenario::KilogramsPerPerson, MostLoad));
-    axes.push_back(
-        Seconds({.key = "floor-time",
-                 .name = "floor time",
-                 .heading = "A floor",
-                 .unit = Unit::Seconds,
-                 .valueName = "LIST",
-                 .help = "simulated seconds from one floor to the next, " + seconds +
-                         ", decimals allowed, such as 10,15" +
-                         Default(ReportFormat::Decimal(program.floorTravelTime)),
-                 .wanted = "seconds " + seconds + " such as 15 or 10,7.5",
-                 .phrase = "{} s a floor",
-                 .sweep = Axis::Sweep{"Time from one floor to the next (s)", false, FloorSeconds,
-                                      [](double value) { return "up to " + FloorSeconds(value); }}},
-                &Scenario::floorTravelTime, 1.0, MostSeconds, true, 2.0));
+    axes.push_back(Seconds(
+        {.key = "floor-time",
+         .name = "floor time",
+         .heading = "A floor",
+         .unit = Unit::Seconds,
+         .valueName = "LIST",
+         .help = "simulated seconds from one floor to the next, " + seconds +
+                 ", decimals allowed, such as 10,15" +
+                 Default(ReportFormat::Decimal(program.floorTravelTime)),
+         .wanted = "seconds " + seconds + " such as 15 or 10,7.5",
+         .phrase = "{} s a floor",
+         .sweep = Axis::Sweep{"Time from one floor to the next (s)", false, FloorSeconds,
+                              [](double value) {
+                                  return "up to " + FloorSeconds(value) + " of those studied";
+                              }}},
+        &Scenario::floorTravelTime, 1.0, MostSeconds, true, 2.0));
     axes.push_back(Seconds(
         {.key = "door-time",
          .name = "door time",
@@ -664,6 +668,18 @@ std::vector<Axis> MakeAxes() {
          .wanted = "seconds above 0, at most " + mostSeconds,
          .phrase = "transfer {}"},
         MostSeconds, 0.2));
+    axes.push_back(Seconds(
+        {.key = "dwell-time",
+         .name = "dwell time",
+         .heading = "Dwell",
+         .unit = Unit::Seconds,
+         .valueName = "S",
+         .help = "seconds a car with room holds its doors at the ground floor for more after "
+                 "the last passenger boards, from 0 to " +
+                 mostSeconds + Default(ReportFormat::Decimal(program.dwellTime)),
+         .wanted = "seconds from 0 to " + mostSeconds,
+         .phrase = "dwell {} s"},
+        &Scenario::dwellTime, 0.0, MostSeconds, false, 1.0));
     Axis employees = WholeNumbers(
         {.key = "employees",
          .name = "population",
@@ -677,7 +693,9 @@ std::vector<Axis> MakeAxes() {
              "populations " + ReportFormat::Range(0, MostEmployees) + " such as 400 or 200,400,800",
          .phrase = "{} employees",
          .sweep = Axis::Sweep{"Employees", true, Employees,
-                              [](double value) { return "up to " + Employees(value); }}},
+                              [](double value) {
+                                  return "up to " + Employees(value) + " of those studied";
+                              }}},
         &Scenario::employees, 0, MostEmployees, false, 0.1, true);
     // Where the building gives the people of each floor, a step of them all keeps its shares.
     employees.step = [step = employees.step](const Scenario& base, int direction,
@@ -704,25 +722,28 @@ std::vector<Axis> MakeAxes() {
          .valueName = "PROFILE",
          .help = "how the employees come from " + ReportFormat::HoursAndMinutes(program.rushStart) +
                  ": peaked (default, a Poisson-shaped " + ReportFormat::Spell(program.rushMinutes) +
-                 ") or steady:P, P % of them every five minutes until all have come (design "
-                 "guides assume 12 to 15)",
+                 ") or steady:P, one by one at random times, P % of them every five minutes on "
+                 "average (a Poisson stream), until all have come (design guides assume 12 to "
+                 "15)",
          .wanted = "peaked or steady:P with P above 0, at most 100",
          .phrase = "{}"},
         2.0));
     const std::string floors = ReportFormat::Range(2, Scenario::MaxFloors);
-    axes.push_back(
-        WholeNumbers({.key = "floors",
-                      .name = "number of floors",
-                      .heading = "Floors",
-                      .statedWhereGiven = true,
-                      .valueName = "LIST",
-                      .help = "floors of the building, the ground floor included, " + floors +
-                              ", such as 10 or 5,10,20" + Default(std::to_string(program.floors)),
-                      .wanted = "floor counts " + floors + " such as 10 or 5,10,20",
-                      .phrase = "{} floors",
-                      .sweep = Axis::Sweep{"Floors (the ground floor included)", true, Floors,
-                                           [](double value) { return "up to " + Floors(value); }}},
-                     &Scenario::floors, 2, Scenario::MaxFloors, true));
+    axes.push_back(WholeNumbers(
+        {.key = "floors",
+         .name = "number of floors",
+         .heading = "Floors",
+         .statedWhereGiven = true,
+         .valueName = "LIST",
+         .help = "floors of the building, the ground floor included, " + floors +
+                 ", such as 10 or 5,10,20" + Default(std::to_string(program.floors)),
+         .wanted = "floor counts " + floors + " such as 10 or 5,10,20",
+         .phrase = "{} floors",
+         .sweep = Axis::Sweep{"Floors (the ground floor included)", true, Floors,
+                              [](double value) {
+                                  return "up to " + Floors(value) + " of those studied";
+                              }}},
+        &Scenario::floors, 2, Scenario::MaxFloors, true));
     axes.push_back(Populations(
         {.key = "population",
          .name = "people per floor",

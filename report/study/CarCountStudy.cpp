@@ -5,6 +5,7 @@
 #include "report/study/Answers.h"
 #include "report/study/DayAverages.h"
 #include "report/study/DayPool.h"
+#include "report/study/ExpectedDemand.h"
 #include "report/study/ScheduleCache.h"
 #include "sim/HeadlessDay.h"
 
@@ -39,7 +40,8 @@ DayFigures CarCountStudy::RunDay(const Scenario& scenario, std::uint32_t seed, i
 
 std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
                                          const Progress& progress,
-                                         const StopRequested& stopRequested) {
+                                         const StopRequested& stopRequested,
+                                         const RoundStarted& roundStarted) {
     // The setup of a large plan takes a while: a stop ends it too, before any day has run. It is
     // asked before each part of it, and every so many cells.
     constexpr std::size_t CellsBetweenStopChecks = 1024;
@@ -51,46 +53,22 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
     }
     const std::vector<Scenario> scenarios = plan.design.Cells();
     const std::vector<std::size_t> caseOf = plan.design.CaseOfCells();
+    const std::size_t cells = scenarios.size();
+    const std::size_t cases = plan.design.cases.size();
     std::vector<DayAverages> counts;
-    counts.reserve(scenarios.size());
-    for (std::size_t cell = 0; cell < scenarios.size(); ++cell) {
+    for (std::size_t cell = 0; cell < cells; ++cell) {
         if (stopSeen(cell)) {
             return {};
         }
         counts.emplace_back(scenarios[cell], caseOf[cell]);
     }
-    const std::size_t cells = scenarios.size();
-    const std::size_t total = cells * static_cast<std::size_t>(plan.days);
-    const auto seedOf = [&plan, cells](std::size_t day) {
-        return static_cast<std::uint32_t>(plan.firstSeed + day / cells);
-    };
-    ScheduleCache schedules(scenarios);
-    if (stopSeen()) {
-        return {};
-    }
-    // Day d is day d / cells (its seed) of cell d % cells, a scenario's car count: every cell
-    // runs its first day, then every cell its second, and so on, so the days of one seed run
-    // together and share the seed's schedule, and a run that stops has days of every car count.
-    const auto runDay = [&](std::size_t day) {
-        const Scenario& scenario = scenarios[day % cells];
-        const auto arrivals = schedules.Get(scenario, seedOf(day));
-        // The first day of a seed draws the next seed's schedules meanwhile, so that its days do
-        // not wait for them.
-        if (day % cells == 0 && day + cells < total) {
-            schedules.Prepare(scenarios, seedOf(day + cells));
-        }
-        // A stop ends the days under way too, so that it is never held for long.
-        return RunDayUnlessStopped(scenario, seedOf(day), plan.framesPerSecond, arrivals.get(),
-                                   stopRequested);
-    };
     std::vector<double> costs;
-    double totalCost = 0.0;
     for (const Scenario& scenario : scenarios) {
         costs.push_back(ExpectedCost(scenario));
-        totalCost += costs.back() * static_cast<double>(plan.days);
     }
-    // The days of a seed come in cell order, so a pair of cells is compared on each seed as
-    // soon as the later of the two has its day; only the current seed's days are kept.
+    // A pair of cells is compared on each seed as soon as the later of the two has its day
+    // (the days of a seed come in cell order); only each cell's latest day is kept, and the
+    // pair is compared only where both ran that seed.
     const std::vector<Design::Pair> pairs = plan.design.Pairs();
     std::vector<Comparison> comparisons;
     std::vector<std::vector<std::size_t>> completedBy(cells);
@@ -100,31 +78,126 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
         completedBy[std::max(pairs[pair].of, pairs[pair].against)].push_back(pair);
     }
     std::vector<DayFigures::Values> seedDays(cells);
-    double costDone = 0.0;
-    const auto onDay = [&](std::size_t day, const DayFigures& figures) {
-        const std::size_t cell = day % cells;
-        counts[cell].Add(figures);
-        seedDays[cell] = figures.values;
-        for (const std::size_t pair : completedBy[cell]) {
-            comparisons[pair].Add(seedDays[pairs[pair].of], seedDays[pairs[pair].against]);
+    std::vector<std::optional<std::size_t>> seedDayOf(cells);
+    // Each case's days asked for so far, and whether it still runs: every case runs each round
+    // until its answer is decided.
+    std::vector<int> asked(cases, 0);
+    std::vector<bool> running(cases, true);
+    int target = plan.autoDays ? std::min(FirstRoundDays, plan.maxDays) : plan.days;
+    std::size_t daysBefore = 0;
+    for (int done = 0, round = 1;;
+         done = target, target = std::min(2 * target, plan.maxDays), ++round) {
+        std::vector<std::size_t> active;
+        for (std::size_t cell = 0; cell < cells; ++cell) {
+            if (running[caseOf[cell]]) {
+                active.push_back(cell);
+            }
         }
-        costDone += costs[cell];
-        if (progress) {
-            progress(day + 1, total, costDone / totalCost);
+        for (std::size_t each = 0; each < cases; ++each) {
+            if (running[each]) {
+                asked[each] = target;
+            }
         }
-    };
-    DayPool::Run(total, threads, runDay, onDay, stopRequested);
+        if (roundStarted) {
+            const auto undecided =
+                static_cast<std::size_t>(std::count(running.begin(), running.end(), true));
+            roundStarted(round, undecided, cases, target);
+        }
+        // Day d of the round is its seed's day d / active.size() (seed done + that) of active
+        // cell d % active.size(): every cell runs a seed's day, then every cell the next, so the
+        // days of one seed run together and share the seed's schedule, and a run that stops has
+        // days of every car count.
+        const std::size_t width = active.size();
+        const std::size_t total = width * static_cast<std::size_t>(target - done);
+        const auto seedIndexOf = [done, width](std::size_t day) {
+            return static_cast<std::size_t>(done) + day / width;
+        };
+        const auto seedOf = [&plan](std::size_t seedIndex) {
+            return static_cast<std::uint32_t>(plan.firstSeed + seedIndex);
+        };
+        std::vector<Scenario> roundScenarios;
+        double roundCost = 0.0;
+        for (const std::size_t cell : active) {
+            roundScenarios.push_back(scenarios[cell]);
+            roundCost += costs[cell] * static_cast<double>(target - done);
+        }
+        ScheduleCache schedules(roundScenarios);
+        if (stopSeen()) {
+            break;
+        }
+        const auto runDay = [&](std::size_t day) {
+            const Scenario& scenario = scenarios[active[day % width]];
+            const std::uint32_t seed = seedOf(seedIndexOf(day));
+            const auto arrivals = schedules.Get(scenario, seed);
+            // The first day of a seed draws the next seed's schedules meanwhile, so that its
+            // days do not wait for them.
+            if (day % width == 0 && day + width < total) {
+                schedules.Prepare(roundScenarios, seedOf(seedIndexOf(day) + 1));
+            }
+            // A stop ends the days under way too, so that it is never held for long.
+            return RunDayUnlessStopped(scenario, seed, plan.framesPerSecond, arrivals.get(),
+                                       stopRequested);
+        };
+        double costDone = 0.0;
+        const auto onDay = [&](std::size_t day, const DayFigures& figures) {
+            const std::size_t cell = active[day % width];
+            counts[cell].Add(figures);
+            seedDays[cell] = figures.values;
+            seedDayOf[cell] = seedIndexOf(day);
+            for (const std::size_t pair : completedBy[cell]) {
+                const Design::Pair& cellsOf = pairs[pair];
+                if (seedDayOf[cellsOf.of] == seedDayOf[cellsOf.against]) {
+                    comparisons[pair].Add(seedDays[cellsOf.of], seedDays[cellsOf.against]);
+                }
+            }
+            costDone += costs[cell];
+            if (progress) {
+                progress(daysBefore + day + 1, daysBefore + total, costDone / roundCost);
+            }
+        };
+        const std::size_t handed = DayPool::Run(total, threads, runDay, onDay, stopRequested);
+        daysBefore += handed;
+        if (!plan.autoDays || handed < total || target >= plan.maxDays) {
+            break;
+        }
+        // The cases whose answer is decided stop.
+        for (std::size_t each = 0; each < cases; ++each) {
+            if (!running[each]) {
+                continue;
+            }
+            std::vector<StudyRow> caseRows;
+            for (std::size_t cell = 0; cell < cells; ++cell) {
+                if (caseOf[cell] == each && counts[cell].Days() > 0) {
+                    caseRows.push_back(counts[cell].Row(scenarios[cell]));
+                }
+            }
+            Judge(plan, caseRows);
+            // A case judged on nothing (a period without targets, a day without employees) has
+            // no answer to decide.
+            const bool judged = std::any_of(caseRows.begin(), caseRows.end(),
+                                            [](const StudyRow& row) { return row.meets; });
+            running[each] = judged && !Answers::Of(plan, caseRows).decided.all;
+        }
+        if (std::none_of(running.begin(), running.end(), [](bool runs) { return runs; })) {
+            break;
+        }
+    }
     std::vector<std::vector<Comparison>> comparisonsOf(cells);
     for (std::size_t pair = 0; pair < pairs.size(); ++pair) {
         if (counts[pairs[pair].against].Days() > 0) {
             comparisonsOf[pairs[pair].of].push_back(comparisons[pair]);
         }
     }
+    std::vector<int> daysRun(cases, 0);
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        daysRun[caseOf[cell]] = std::max(daysRun[caseOf[cell]], counts[cell].Days());
+    }
     std::vector<StudyRow> rows;
     for (std::size_t cell = 0; cell < cells; ++cell) {
         if (counts[cell].Days() > 0) {
             rows.push_back(counts[cell].Row(scenarios[cell]));
-            rows.back().daysAsked = plan.days;
+            rows.back().daysAsked = asked[caseOf[cell]];
+            rows.back().daysRun = daysRun[caseOf[cell]];
             rows.back().comparisons = std::move(comparisonsOf[cell]);
         }
     }
@@ -134,7 +207,84 @@ std::vector<StudyRow> CarCountStudy::Run(const Plan& plan, unsigned threads,
 
 namespace {
 
-bool AtMost(const std::optional<double>& value, double limit) { return value && *value <= limit; }
+// A figure at the end of its 95 % interval that asks least of the cars (-1) or most (+1): for a
+// wait or a time, low or high; none without the figure or its interval.
+std::optional<double> AtEnd(const StudyRow::Averaged& figure, int asking, bool largerAsksMore) {
+    if (!figure.mean || !figure.halfWidth95) {
+        return std::nullopt;
+    }
+    return *figure.mean + (largerAsksMore ? asking : -asking) * *figure.halfWidth95;
+}
+
+// The row's handling (see StudyRow::Handling) in % of the population, with its interval.
+StudyRow::Averaged HandlingPercent(const StudyRow& row) {
+    if (row.scenario.employees <= 0) {
+        return {};
+    }
+    const StudyRow::Averaged kept = row.HandlingFigure();
+    const double percent = 100.0 / static_cast<double>(row.scenario.employees);
+    StudyRow::Averaged handling;
+    if (kept.mean) {
+        handling.mean = *kept.mean * percent;
+    }
+    if (kept.halfWidth95) {
+        handling.halfWidth95 = *kept.halfWidth95 * percent;
+    }
+    return handling;
+}
+
+// The row against `criteria`, each verdict with whether it is decided at 95 %. Where somebody
+// never arrived on some day (not `everyoneArrived`), nothing is met, whatever the intervals.
+StudyRow::Judgement JudgeAgainst(const StudyRow& row, const Criteria& criteria,
+                                 bool everyoneArrived) {
+    StudyRow::Judgement judged;
+    if (!everyoneArrived) {
+        judged.waitDecided = judged.timeToDestinationDecided = judged.handlingDecided = true;
+        judged.allDecided = true;
+        return judged;
+    }
+    const StudyRow::Averaged& wait = row[DayFigure::RushAverageWait];
+    const StudyRow::Averaged& toDestination = row[DayFigure::RushAverageTimeToDestination];
+    const StudyRow::Averaged handling = HandlingPercent(row);
+    struct Verdicts {
+        bool wait = false;
+        bool timeToDestination = false;
+        bool handling = false;
+    };
+    // The verdicts with each figure at its mean (0) or at an end of its interval; none where a
+    // figure or its interval is missing.
+    const auto verdictsAt = [&](int asking) -> std::optional<Verdicts> {
+        const auto w = asking == 0 ? wait.mean : AtEnd(wait, asking, true);
+        const auto t = asking == 0 ? toDestination.mean : AtEnd(toDestination, asking, true);
+        const auto h = asking == 0 ? handling.mean : AtEnd(handling, asking, false);
+        if (!w || !t || (handling.mean && !h)) {
+            return std::nullopt;
+        }
+        return Verdicts{criteria.WaitMet(*w, *t), criteria.TimeToDestinationMet(*w, *t),
+                        h && *h >= criteria.handlingPercent};
+    };
+    const auto atMean = verdictsAt(0);
+    if (!atMean) {
+        return judged;
+    }
+    judged.wait = atMean->wait;
+    judged.timeToDestination = atMean->timeToDestination;
+    judged.handling = atMean->handling;
+    const auto least = verdictsAt(-1);
+    const auto most = verdictsAt(+1);
+    if (least && most) {
+        judged.waitDecided = least->wait == most->wait;
+        judged.timeToDestinationDecided = least->timeToDestination == most->timeToDestination;
+        judged.allDecided = (least->wait && least->timeToDestination && least->handling) ==
+                            (most->wait && most->timeToDestination && most->handling);
+    }
+    // The handling alone may have its interval where the others have none.
+    const auto low = AtEnd(handling, +1, false);
+    const auto high = AtEnd(handling, -1, false);
+    judged.handlingDecided =
+        low && high && (*low >= criteria.handlingPercent) == (*high >= criteria.handlingPercent);
+    return judged;
+}
 
 }  // namespace
 
@@ -180,15 +330,14 @@ void CarCountStudy::Judge(const Plan& plan, std::vector<StudyRow>& rows) {
             continue;
         }
         row.upPeak = UpPeak::For(row.scenario, row.scenario.cars, plan.framesPerSecond);
+        row.designUpPeak = UpPeak::For(
+            row.scenario, row.scenario.cars, plan.framesPerSecond,
+            plan.designLoadPercent / 100.0 * static_cast<double>(row.scenario.carCapacity));
         if (row.scenario.employees > 0) {
-            const bool everyoneArrived = row.Mean(DayFigure::RushCleared).has_value();
-            const auto handling = row.HandlingPercent();
-            row.meets = StudyRow::Judgement{
-                everyoneArrived &&
-                    AtMost(row.Mean(DayFigure::RushAverageWait), plan.criteria.averageWait),
-                everyoneArrived && AtMost(row.Mean(DayFigure::RushAverageTimeToDestination),
-                                          plan.criteria.timeToDestination),
-                everyoneArrived && handling && *handling >= plan.criteria.handlingPercent};
+            row.expectedDemand = ExpectedDemand::BusiestFiveMinutes(row.scenario);
+            // A day on which some employee never arrived has no time the rush cleared.
+            row.meets =
+                JudgeAgainst(row, plan.criteria, row.Mean(DayFigure::RushCleared).has_value());
         }
     }
     std::vector<std::optional<bool>> everyPeriod(rows.size());
@@ -213,20 +362,8 @@ void CarCountStudy::JudgePeriod(StudyRow& row) {
         return;
     }
     // Nothing is met on a day on which some passenger never arrived.
-    const bool everyoneArrived = row.days > 0 && row.Mean(DayFigure::LeftInSystem) == 0.0;
-    const auto meets = [everyoneArrived](const std::optional<double>& target, bool met) {
-        return everyoneArrived && (!target || met);
-    };
-    const auto handling = row.HandlingPercent();
-    row.meets = StudyRow::Judgement{
-        meets(period.targetWait, period.targetWait && AtMost(row.Mean(DayFigure::RushAverageWait),
-                                                             *period.targetWait)),
-        meets(period.targetTimeToDestination,
-              period.targetTimeToDestination &&
-                  AtMost(row.Mean(DayFigure::RushAverageTimeToDestination),
-                         *period.targetTimeToDestination)),
-        meets(period.targetHandlingPercent, period.targetHandlingPercent && handling &&
-                                                *handling >= *period.targetHandlingPercent)};
+    row.meets = JudgeAgainst(row, Criteria::Of(period),
+                             row.days > 0 && row.Mean(DayFigure::LeftInSystem) == 0.0);
 }
 
 }  // namespace elevator

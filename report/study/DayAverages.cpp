@@ -22,26 +22,15 @@ void DayAverages::Add(const DayFigures& day) {
         }
     }
     series.Add(day.series);
-    waits.insert(waits.end(), day.waits.begin(), day.waits.end());
+    waits.AddDay(day.waits);
 }
 
 void DayAverages::TakeWaits(StudyRow& row) const {
-    if (waits.empty()) {
-        row[DayFigure::Percentile95Wait].mean.reset();
-        return;
-    }
-    // Nearest rank, as each day's trip file has it.
-    std::vector<double> ranked = waits;
-    const auto at =
-        ranked.begin() + static_cast<std::ptrdiff_t>((95 * ranked.size() + 99) / 100 - 1);
-    std::nth_element(ranked.begin(), at, ranked.end());
-    row[DayFigure::Percentile95Wait].mean = *at;
-    const double longest = *std::max_element(waits.begin(), waits.end());
-    row.waitCounts.assign(
-        static_cast<std::size_t>(std::max(longest, 0.0) / StudyRow::WaitBinSeconds) + 1, 0);
-    for (const double wait : waits) {
-        ++row.waitCounts[static_cast<std::size_t>(std::max(wait, 0.0) / StudyRow::WaitBinSeconds)];
-    }
+    // Nearest rank, as each day's trip file has it. The row keeps the waits as they are held,
+    // which for a day or a few is the waits themselves rather than their counts.
+    const PooledWaits counted = waits.Counted();
+    row[DayFigure::Percentile95Wait] = {counted.Percentile(95), counted.HalfWidth95(95)};
+    row.waits = waits;
 }
 
 std::vector<StudyRow::Window> DayAverages::Windows() const {

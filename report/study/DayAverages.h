@@ -9,6 +9,7 @@
 #include "report/study/DayFigures.h"
 #include "report/study/StudyRow.h"
 #include "statistics/DayWindows.h"
+#include "statistics/PooledWaits.h"
 #include "statistics/RunningMean.h"
 
 namespace elevator {
@@ -30,8 +31,7 @@ class DayAverages {
 
   private:
     std::vector<StudyRow::Window> Windows() const;
-    // The 95th-percentile wait of all the days' trips together, and how many waited 0 to 9 s,
-    // 10 to 19 s, ...
+    // The 95th-percentile wait of all the days' trips together, and the waits themselves.
     void TakeWaits(StudyRow& row) const;
 
     std::size_t scenarioIndex;
@@ -43,8 +43,8 @@ class DayAverages {
     std::array<bool, DayFigureCount> everyDayHad{};
     // The days' series, summed window by window.
     DaySeries series;
-    // Every trip's wait of all the days.
-    std::vector<double> waits;
+    // Every trip's wait of all the days, in memory that does not grow with them.
+    PooledWaits waits;
 };
 
 }  // namespace elevator

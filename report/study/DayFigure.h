@@ -21,8 +21,9 @@ enum class DayFigure : std::size_t {
     RushWaitsOverAMinutePercent,
     // When the last employee reached its floor; none without employees.
     RushCleared,
-    // 1 if the rush cleared by its deadline (five minutes after the last minute of arrivals),
-    // 0 if not: averaged, the share of the days on which it did.
+    // 1 if the rush cleared by its deadline (five minutes after the last minute of arrivals, or
+    // after the last employee came where a steady rush ran later), 0 if not: averaged, the share
+    // of the days on which it did.
     RushClearedInTime,
     // People still waiting or riding when the day ended, and the share of those who needed a
     // ride that had one.
@@ -35,6 +36,9 @@ enum class DayFigure : std::size_t {
     // The people the cars carried per five minutes while a queue stood on the ground floor,
     // from the round trips of cars that left it full; none if no car did so twice in a row.
     SustainedFiveMinutes,
+    // The people a car took from the ground floor, on average over the cars that left it from
+    // the start of the rush to the end of its minutes of arrivals; none if none left.
+    RushCarLoad,
     // In a period of traffic, the most of its passengers delivered in five minutes running from
     // a whole minute: the handling it achieved.
     BusiestFiveMinutesDeliveries,

@@ -90,6 +90,22 @@ std::optional<double> SustainedFiveMinutes(const DayResult& day, const Scenario&
     return static_cast<double>(scenario.cars) * FiveMinutes * carried / seconds;
 }
 
+// The people a car took from the ground floor on average, of the cars that left it in the rush.
+std::optional<double> RushCarLoad(const DayResult& day, const Scenario& scenario) {
+    double riders = 0.0;
+    std::size_t departures = 0;
+    for (const DayResult::Departure& departure : day.groundDepartures) {
+        if (departure.time >= scenario.rushStart && departure.time <= scenario.RushEnd()) {
+            riders += static_cast<double>(departure.riders);
+            ++departures;
+        }
+    }
+    if (departures == 0) {
+        return std::nullopt;
+    }
+    return riders / static_cast<double>(departures);
+}
+
 void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& figures) {
     DaySeries& series = figures.series;
     figures.waits.reserve(day.trips.size());
@@ -149,7 +165,15 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
         figures[DayFigure::RushCleared] = *cleared;
     }
     if (employees > 0) {
-        const double deadline = static_cast<double>(scenario.RushEnd()) + FiveMinutes;
+        // Five minutes after the last minute of arrivals, or after the last employee came where
+        // a steady rush's random stream ran past the minutes its rate takes.
+        SimTime lastCame = scenario.RushEnd();
+        for (const DayResult::Person& person : day.people) {
+            if (person.employee) {
+                lastCame = std::max(lastCame, person.entered);
+            }
+        }
+        const double deadline = static_cast<double>(lastCame) + FiveMinutes;
         figures[DayFigure::RushClearedInTime] = cleared && *cleared <= deadline ? 1.0 : 0.0;
     }
     figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
@@ -165,10 +189,10 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     if (scenario.period) {
         figures[DayFigure::BusiestFiveMinutesDeliveries] =
             BusiestFiveMinutes(day.trips | std::views::transform(&TripRecord::arrivalTime));
-    }
-    // A period of traffic has no up-peak whose round trips the sustained capacity measures.
-    if (!scenario.period) {
+    } else {
+        // A period of traffic has no up-peak whose round trips and car loads these measure.
         figures[DayFigure::SustainedFiveMinutes] = SustainedFiveMinutes(day, scenario);
+        figures[DayFigure::RushCarLoad] = RushCarLoad(day, scenario);
     }
     figures.people = day.people.size();
     figures.series = DaySeries(windows.Count());

@@ -27,8 +27,18 @@ constexpr double BytesPerCell = 24e3;
 constexpr double BytesPerFloor = 200.0;
 // Its series, 122 lines of text while they are written: 14 to 21 KB measured.
 constexpr double BytesPerCellSeries = 20e3;
-// Each trip's wait, kept for the percentile: 8 bytes in a list that grows by doubling.
-constexpr double BytesPerTrip = 10.0;
+// The waits of a cell's trips, kept for the percentile: each in 4 bytes, and 8 for each day,
+// until counting them per tenth of a second takes less, at most that of waits as long as the
+// day (see PooledWaits).
+constexpr double BytesPerTrip = 4.0;
+constexpr double BytesPerDayOfWaits = 8.0;
+
+// The counts of the waits of a day as long as the program's, per tenth and per second.
+double MostBytesOfWaits() {
+    const Scenario day = DefaultScenario();
+    const double seconds = static_cast<double>(day.dayEnd - day.dayStart);
+    return seconds * 10.0 * 4.0 + seconds * 3.0 * 8.0;
+}
 
 // The customers a day brings, each of whom rides at most once, as the employees do.
 double CustomersOfADay() {
@@ -78,7 +88,11 @@ void PlanSize::Add(double count, std::span<const std::int64_t> cars, double empl
     cases += count;
     cells += count * carCount;
     costOfADay += count * cost;
-    tripsOfADay += count * carCount * (std::max(employees, 0.0) + CustomersOfADay());
+    const double trips = std::max(employees, 0.0) + CustomersOfADay();
+    const auto days = static_cast<double>(daysPerCell);
+    waitBytes +=
+        count * carCount *
+        std::min(trips * days * BytesPerTrip + days * BytesPerDayOfWaits, MostBytesOfWaits());
     floorsOfCells += count * carCount * floors;
     carCountsVary = carCountsVary || (carCounts && *carCounts != carCount);
     carCounts = carCount;
@@ -91,8 +105,7 @@ double PlanSize::Seconds() const {
 
 double PlanSize::Bytes() const {
     return BytesOfTheProgram + cells * (BytesPerCell + (withSeries ? BytesPerCellSeries : 0.0)) +
-           floorsOfCells * BytesPerFloor +
-           tripsOfADay * static_cast<double>(daysPerCell) * BytesPerTrip;
+           floorsOfCells * BytesPerFloor + waitBytes;
 }
 
 bool PlanSize::BeyondTheLimits() const {

@@ -59,12 +59,25 @@ void ScheduleCache::Draw(Entry& entry, const Scenario& scenario, std::uint32_t s
     });
 }
 
+namespace {
+
+// Whether `seed` comes after `than` in a run of seeds counted on from some first one, modulo
+// 2^32 (serial-number arithmetic: a study's seeds under way lie within 2^31 of each other).
+bool After(std::uint32_t seed, std::uint32_t than) {
+    return static_cast<std::int32_t>(seed - than) > 0;
+}
+
+}  // namespace
+
 std::shared_ptr<const ArrivalSchedule> ScheduleCache::Get(const Scenario& scenario,
                                                           std::uint32_t seed) {
     const Scenario arrivals = ArrivalsOf(scenario);
     std::shared_ptr<Entry> entry;
     {
         const std::lock_guard lock(mutex);
+        if (!latestAsked || After(seed, *latestAsked)) {
+            latestAsked = seed;
+        }
         entry = EntryOf(seed, arrivals);
         if (entry->asksLeft <= 1) {
             Forget(seed, arrivals);
@@ -82,10 +95,18 @@ void ScheduleCache::Prepare(std::span<const Scenario> scenarios, std::uint32_t s
         std::shared_ptr<Entry> entry;
         {
             const std::lock_guard lock(mutex);
+            if (latestAsked && !After(seed, *latestAsked)) {
+                return;
+            }
             entry = EntryOf(seed, arrivals);
         }
         Draw(*entry, scenario, seed);
     }
+}
+
+std::size_t ScheduleCache::Held() {
+    const std::lock_guard lock(mutex);
+    return entries.size();
 }
 
 }  // namespace elevator

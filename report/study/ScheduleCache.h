@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -24,8 +25,13 @@ class ScheduleCache {
     std::shared_ptr<const ArrivalSchedule> Get(const Scenario& scenario, std::uint32_t seed);
 
     // Draws the schedules of `seed` for these scenarios now, if nobody has, so that the days
-    // that ask for them later find them ready; asks for none of them.
+    // that ask for them later find them ready; asks for none of them. A seed that some day of
+    // it or of a later seed has asked for already is left to those that ask: its asks may all
+    // be done, and then nobody would ask for what it drew.
     void Prepare(std::span<const Scenario> scenarios, std::uint32_t seed);
+
+    // How many schedules the cache holds.
+    std::size_t Held();
 
   private:
     struct Entry {
@@ -51,6 +57,8 @@ class ScheduleCache {
         std::shared_ptr<Entry> entry;
     };
     std::vector<Keyed> entries;
+    // The latest seed asked for, in the order of the seeds (which wrap around at 2^32).
+    std::optional<std::uint32_t> latestAsked;
 };
 
 }  // namespace elevator

@@ -12,15 +12,13 @@
 #include "report/study/DayFigure.h"
 #include "report/study/UpPeak.h"
 #include "report/study/WindowFigure.h"
+#include "statistics/PooledWaits.h"
 #include "statistics/RunningMean.h"
 
 namespace elevator {
 
 // One car count's figures, averaged over its days.
 struct StudyRow {
-    // The waits are counted in bins this wide (see waitCounts).
-    static constexpr int WaitBinSeconds = 10;
-
     // A figure's average over the days that had it (see AveragingOf), none if none did, and
     // the half-width of its 95 % confidence interval over those days (Student's t), none for
     // fewer than two.
@@ -64,11 +62,17 @@ struct StudyRow {
     // Against the study's criteria, on the simulation: the rush's average wait and time to
     // destination, and the five-minute capacity the cars kept up while a queue stood (or, where
     // none ever stood long enough to tell, the most that came in five minutes, which they kept
-    // up with). Nothing is met on a day some employee never reached their floor.
+    // up with). Nothing is met on a day some employee never reached their floor. A verdict is
+    // decided when it holds at both ends of its figures' 95 % intervals: the same whether the
+    // figures lie at the ends that ask least of the cars or at those that ask most.
     struct Judgement {
         bool wait = false;
         bool timeToDestination = false;
         bool handling = false;
+        bool waitDecided = false;
+        bool timeToDestinationDecided = false;
+        bool handlingDecided = false;
+        bool allDecided = false;
 
         bool All() const { return wait && timeToDestination && handling; }
     };
@@ -76,16 +80,24 @@ struct StudyRow {
     int days = 0;
     // The days the study asked for; fewer ran if it was stopped.
     int daysAsked = 0;
+    // The days its scenario ran (the most of any of its rows): with the days chosen by the
+    // study, until its answer was decided or the most allowed had run.
+    int daysRun = 0;
     // What the days ran, its number of cars included, and which of the study's scenarios it is.
     Scenario scenario = DefaultScenario();
     std::size_t scenarioIndex = 0;
     // The frames a real second its days ran at.
     int framesPerSecond = MaxFramesPerSecond;
     // Each figure over the days. The 95th-percentile wait is that of all the days' trips
-    // together (nearest rank), its interval from the days' own.
+    // together (nearest rank), its interval Woodruff's over the days (see PooledWaits).
     std::array<Averaged, DayFigureCount> averages{};
-    // The round-trip calculation for this many cars.
+    // The round-trip calculation for this many cars, with full cars as the simulation's leave,
+    // and loaded to the design load as design practice has it.
     std::optional<UpPeak> upPeak;
+    std::optional<UpPeak> designUpPeak;
+    // The rush's expected busiest five minutes, from its profile (see ExpectedDemand); none
+    // without employees.
+    std::optional<double> expectedDemand;
     // None when there is no rush to judge; in a period of traffic, on the period's own targets,
     // none without any.
     std::optional<Judgement> meets;
@@ -97,8 +109,8 @@ struct StudyRow {
     std::vector<Comparison> comparisons;
     // From the start of the day to its end.
     std::vector<Window> windows;
-    // How many trips of all the days waited 0 to 9 s, 10 to 19 s, ... up to the longest wait.
-    std::vector<std::uint64_t> waitCounts;
+    // Every trip's wait of all the days, pooled.
+    PooledWaits waits;
 
     // The mean of a figure, or none.
     std::optional<double> Mean(DayFigure figure) const { return (*this)[figure].mean; }

@@ -10,6 +10,10 @@ namespace elevator {
 
 namespace {
 
+// The wait estimate holds from half to four fifths of the capacity.
+constexpr double LightestLoadOfTheFormula = 0.5;
+constexpr double HeaviestLoadOfTheFormula = 0.8;
+
 // The share of the rush bound for each floor above the ground floor, floor 2 first: the
 // population's, or all of it for the top floor where there is none (or nobody in it).
 std::vector<double> Shares(const Scenario& scenario) {
@@ -67,6 +71,8 @@ std::optional<UpPeak> UpPeak::For(const Scenario& scenario, std::int64_t cars, i
     const double transferTime = TransferSeconds(scenario, framesPerSecond);
 
     UpPeak upPeak;
+    upPeak.load =
+        scenario.carCapacity > 0 ? passengers / static_cast<double>(scenario.carCapacity) : 1.0;
     upPeak.passengers = passengers;
     upPeak.expectedStops = floorsAbove - unvisited;
     upPeak.highestReversal = floorsAbove - turnsAtOrBelow;
@@ -80,6 +86,17 @@ std::optional<UpPeak> UpPeak::For(const Scenario& scenario, std::int64_t cars, i
             100.0 * upPeak.fiveMinuteCapacity / static_cast<double>(scenario.employees);
     }
     return upPeak;
+}
+
+std::optional<double> UpPeak::AverageWaitEstimate() const {
+    if (load > HeaviestLoadOfTheFormula) {
+        return std::nullopt;
+    }
+    if (load < LightestLoadOfTheFormula) {
+        return 0.4 * intervalSeconds;
+    }
+    const double heavier = 1.8 * load - 0.77;
+    return (0.4 + heavier * heavier) * intervalSeconds;
 }
 
 }  // namespace elevator

@@ -26,7 +26,8 @@ namespace elevator {
 //
 // with t_v the time from one floor to the next and t_s the time the doors take at a stop. The
 // cars leave one interval apart, RTT / cars, and carry HC5 = 300 P / interval people in five
-// minutes.
+// minutes. Design practice loads the car to 80 % of its capacity (P = 0.8 x capacity); with the
+// whole capacity it is what the simulation's cars carry when they leave full.
 struct UpPeak {
     // For `cars` cars of the scenario's building at `framesPerSecond` (without a transfer time
     // a passenger's transfer takes one frame), each leaving with `passengers` people (P); none
@@ -41,7 +42,14 @@ struct UpPeak {
     // frame.
     static double TransferSeconds(const Scenario& scenario, int framesPerSecond);
 
-    // P, S and H.
+    // Design practice's estimate of the average wait from the interval and the car load (P over
+    // the capacity), after Barney's Elevator Traffic Handbook (CIBSE Guide D gives it too):
+    // AWT = (0.4 + (1.8 load - 0.77)^2) interval for loads of 50 to 80 %, 0.4 interval below;
+    // none above 80 %, where the formula no longer holds and the queue grows.
+    std::optional<double> AverageWaitEstimate() const;
+
+    // P over the car's capacity, and P, S and H.
+    double load = 1.0;
     double passengers = 0.0;
     double expectedStops = 0.0;
     double highestReversal = 0.0;

@@ -22,13 +22,26 @@ std::int64_t CountedBefore(const FrameSchedule& coming, SimTime time, std::int64
 }
 
 // The frame before a time is found from the time and then checked against the frames' own
-// single-precision times; it must be the one counting finds, at and around every boundary.
+// single-precision times; it must be the one counting finds, at and around every boundary, on
+// a nanosecond clock and on a clock of frames alike.
 TEST(FrameScheduleTest, FindsTheFramesBeforeATimeAsCountingThemDoes) {
     constexpr std::int64_t Second = 1'000'000'000;
-    const float secondsPerCount = 1.0F / static_cast<float>(static_cast<double>(Second));
-    for (const std::int64_t gap : {Second / 60 + 1, Second / 7 + 1, Second, Second / 24 + 1}) {
+    const CountScale nanoseconds{1.0F / static_cast<float>(static_cast<double>(Second))};
+    const struct {
+        CountScale scale;
+        std::int64_t gap;
+    } clocks[] = {
+        {nanoseconds, Second / 60 + 1},
+        {nanoseconds, Second / 7 + 1},
+        {nanoseconds, Second},
+        {nanoseconds, Second / 24 + 1},
+        {{1.0F, 1.0F}, 1},
+        {{20.0F / 7.0F, 1.0F}, 1},
+        {{20.0F / 23.0F, 1.0F}, 1},
+    };
+    for (const auto& [scale, gap] : clocks) {
         for (const std::int64_t elapsed : {gap, 12345 * gap, 98765 * gap + 17}) {
-            const FrameSchedule coming(elapsed, gap, secondsPerCount, 26700.0F);
+            const FrameSchedule coming(elapsed, gap, scale, 26700.0F);
             const SimTime now = coming.TimeOf(0);
             for (const SimTime time :
                  {coming.TimeOf(1), coming.TimeOf(2), coming.TimeOf(250),

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "common/Scenario.h"
 #include "population/ArrivalSchedule.h"
@@ -35,34 +37,46 @@ TEST(ScenarioTest, ASteadyRushNeedsTheMinutesByWhichAllHaveCome) {
 
 // A share too small for any day took 500 / P minutes of counting before the day began: 1e-300
 // never ended, and 1e-6 took seconds and drew a schedule of two gigabytes. Its minutes are worked
-// out, and its schedule holds only the minutes that begin within the day, as they come.
+// out, and its schedule, the stream's times in order, holds only those that come within the day:
+// the stream is drawn no further than the day's end.
 TEST(ScenarioTest, ARushTooSlowForTheDayIsWorkedOutAndDrawnForTheDayOnly) {
     const Scenario day = DefaultScenario();
     const auto dayMinutes =
-        static_cast<std::size_t>((day.dayEnd - day.rushStart) / Scenario::SecondsPerMinute) + 1;
+        static_cast<std::int64_t>((day.dayEnd - day.rushStart) / Scenario::SecondsPerMinute) + 1;
     const struct {
         double percent;
         std::int64_t employees;
-        std::size_t scheduled;
+        bool allCome;
     } cases[] = {
-        {1e-300, 10000, dayMinutes},
-        {1e-6, 10000, dayMinutes},
-        {0.0000414, 10000, dayMinutes},
-        {0.5, 400, dayMinutes},
-        // All come within the day: every minute of the rush is drawn.
-        {12.0, 400, 42},
-        {1.0, 400, 500},
+        {1e-300, 10000, false},
+        {1e-6, 10000, false},
+        {0.0000414, 10000, false},
+        // 0.5 % of 400 every five minutes brings some 240 within the day.
+        {0.5, 400, false},
+        // All come within the day.
+        {12.0, 400, true},
+        {1.0, 400, true},
     };
     for (const auto& c : cases) {
         const Scenario steady = Steady(c.percent, c.employees);
-        EXPECT_GE(steady.ArrivalMinutes(), static_cast<std::int64_t>(c.scheduled)) << c.percent;
+        if (!c.allCome) {
+            EXPECT_GE(steady.ArrivalMinutes(), dayMinutes) << c.percent;
+        }
         const ArrivalSchedule schedule = ArrivalSchedule::Draw(steady, 1);
-        ASSERT_EQ(schedule.employeesPerMinute.size(), c.scheduled) << c.percent;
-        for (std::size_t minute = 0; minute < c.scheduled; ++minute) {
-            const auto through = static_cast<std::int64_t>(minute);
-            ASSERT_EQ(schedule.employeesPerMinute[minute],
-                      steady.SteadyArrivedBy(through + 1) - steady.SteadyArrivedBy(through))
-                << c.percent << " % in minute " << minute;
+        EXPECT_TRUE(schedule.employeesPerMinute.empty()) << c.percent;
+        std::vector<SimTime> times;
+        for (const ArrivalSchedule::Appearance& employee : schedule.appearances) {
+            times.push_back(employee.time);
+        }
+        if (c.allCome) {
+            EXPECT_EQ(times.size(), static_cast<std::size_t>(c.employees)) << c.percent;
+        } else {
+            EXPECT_LT(times.size(), static_cast<std::size_t>(c.employees)) << c.percent;
+        }
+        for (std::size_t employee = 0; employee < times.size(); ++employee) {
+            ASSERT_GE(times[employee], employee == 0 ? steady.rushStart : times[employee - 1])
+                << c.percent << " % employee " << employee;
+            ASSERT_LE(times[employee], steady.dayEnd) << c.percent << " % employee " << employee;
         }
     }
 }

@@ -533,6 +533,62 @@ TEST_F(ElevatorCarTest, DoorsAndATransferTimeTakeTheirTimeAtAnyFrameLength) {
     }
 }
 
+// A car with riders and room holds at the ground floor for more after the last one boarded:
+// it leaves once the dwell time has passed, counting from the frame it found nobody to board,
+// or at once when full; anyone who comes meanwhile boards and the hold begins again. Nowhere
+// else does it hold, and without a dwell time it leaves at once.
+TEST_F(ElevatorCarTest, ACarWithRoomHoldsAtTheGroundFloorForMore) {
+    const struct {
+        const char* situation;
+        float dwellTime;
+        FloorNumber floor;
+        float dt;
+        int riders;
+        int framesToLeave;
+    } cases[] = {
+        {"3 s at a second a frame", 3.0F, 1, 1.0F, 2, 4},
+        {"3 s at half a second a frame", 3.0F, 1, 0.5F, 2, 7},
+        {"3 s at two seconds a frame", 3.0F, 1, 2.0F, 2, 3},
+        {"no dwell time", 0.0F, 1, 1.0F, 2, 1},
+        {"full", 3.0F, 1, 1.0F, 8, 1},
+        {"upstairs", 3.0F, 3, 1.0F, 2, 1},
+    };
+    for (const auto& c : cases) {
+        Building::ResetInstance();
+        actors.clear();
+        scenario.dwellTime = c.dwellTime;
+        StartDay(Seed);
+        BuildBuilding(1);
+        Place(ElevatorState::Loading, Direction::Up, c.floor, {c.floor});
+        for (int rider = 0; rider < c.riders; ++rider) {
+            AddWaiting(c.floor, 5);
+        }
+        for (int rider = 0; rider < c.riders; ++rider) {
+            car().Update(c.dt);
+        }
+        ASSERT_EQ(car().GetPassengers().size(), static_cast<std::size_t>(c.riders)) << c.situation;
+        // The frame that finds nobody to board begins the hold; the one at or past its end
+        // sets off.
+        EXPECT_EQ(UpdateUntil(ElevatorState::Moving, c.dt, 50), c.framesToLeave) << c.situation;
+    }
+    // One who comes during the hold boards, and the hold begins again after them.
+    Building::ResetInstance();
+    actors.clear();
+    scenario.dwellTime = 3.0F;
+    StartDay(Seed);
+    BuildBuilding(1);
+    Place(ElevatorState::Loading, Direction::Up, 1, {1});
+    AddWaiting(1, 5);
+    car().Update(1.0F);
+    car().Update(1.0F);
+    car().Update(1.0F);
+    ASSERT_EQ(car().GetState(), ElevatorState::Loading);
+    AddWaiting(1, 4);
+    car().Update(1.0F);
+    EXPECT_EQ(car().GetPassengers().size(), 2U);
+    EXPECT_EQ(UpdateUntil(ElevatorState::Moving, 1.0F, 50), 4);
+}
+
 // A transfer time shorter than a frame moves several people in one frame, and one that is no
 // whole number of frames carries what the frame overshot to the next person: the k-th gets in
 // (and out) k transfer times after the stop began, in the first frame that ends at or after it.

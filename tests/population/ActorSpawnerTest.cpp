@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "population/ActorRegistry.h"
@@ -52,6 +54,19 @@ class ReferenceStream {
         return {destination, visits(engine)};
     }
 
+    // The times of a steady rush of `employees` from 07:30, `percent` % of them every five
+    // minutes: the gaps of a Poisson stream.
+    std::vector<SimTime> SteadyTimes(int employees, double percent) {
+        std::exponential_distribution<double> gap(percent / 100.0 * employees / 300.0);
+        std::vector<SimTime> times;
+        double time = 27000.0;
+        for (int employee = 0; employee < employees; ++employee) {
+            time += gap(engine);
+            times.push_back(static_cast<SimTime>(time));
+        }
+        return times;
+    }
+
     // The floor of the next employee of a building of these people, floor 2 first: one of them
     // drawn at random.
     FloorNumber NextEmployee(const std::vector<std::int64_t>& population) {
@@ -94,6 +109,30 @@ class ActorSpawnerTest : public WorldFixture {
         ActorSpawnerTestPeer::SetSchedule(ActorSpawner::GetInstance(), schedule);
     }
 
+    // Each employee of the day is bound for the floor `reference` draws next for `population`
+    // (floor 2 first): a floor's share of them near its share of the people, an empty floor's
+    // none.
+    static void ExpectBoundInProportion(ReferenceStream& reference,
+                                        const std::vector<std::int64_t>& population) {
+        std::vector<std::size_t> byFloor(population.size() + 2, 0);
+        for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
+            ASSERT_EQ(employee->GetDestination(), reference.NextEmployee(population))
+                << "employee " << employee->GetId();
+            ++byFloor[static_cast<std::size_t>(employee->GetDestination())];
+        }
+        const auto people = static_cast<double>(
+            std::accumulate(population.begin(), population.end(), std::int64_t{0}));
+        for (std::size_t floor = 2; floor < byFloor.size(); ++floor) {
+            const auto onTheFloor = static_cast<double>(population[floor - 2]);
+            if (onTheFloor == 0.0) {
+                EXPECT_EQ(byFloor[floor], 0U) << "nobody works on floor " << floor;
+            }
+            EXPECT_NEAR(static_cast<double>(byFloor[floor]) / static_cast<double>(Employees()),
+                        onTheFloor / people, 0.08)
+                << floor;
+        }
+    }
+
     static const Schedule& Arrivals() { return ActorSpawner::GetInstance().GetEmployeeArrivals(); }
     static std::size_t Employees() { return ActorRegistry::GetInstance().GetEmployeeCount(); }
     static std::size_t Customers() { return ActorRegistry::GetInstance().GetCustomerCount(); }
@@ -109,6 +148,49 @@ TEST_F(ActorSpawnerTest, TheScheduleIsTheStreamsFirst401PoissonDraws) {
         }
         StartDayWithBuilding(seed);
         EXPECT_EQ(Arrivals(), reference.schedule) << "seed " << seed;
+    }
+}
+
+// A steady rush: exactly its employees, one by one, the gaps between them drawn from the day's
+// stream as an exponential distribution of P % of them every five minutes; each comes in the
+// first frame at or after its time and calls a car from that time, several due in one frame in
+// the order of their times.
+TEST_F(ActorSpawnerTest, ASteadyRushBringsEachEmployeeAtItsOwnTime) {
+    for (const auto& [employees, percent] : {std::pair{400, 12.0}, std::pair{57, 50.0}}) {
+        ReferenceStream reference(Seed, 0);
+        const std::vector<SimTime> times = reference.SteadyTimes(employees, percent);
+        scenario.employees = employees;
+        scenario.rush = Scenario::Rush::Steady;
+        scenario.steadyPercent = percent;
+        StartDayWithBuilding(Seed);
+        EXPECT_TRUE(Arrivals().empty()) << "no minutes: each comes at its own time";
+        for (SimTime frame = 27000.0F; frame <= times.back() + 10.0F; frame += 10.0F) {
+            RunFrameAt(frame);
+            const auto due = static_cast<std::size_t>(
+                std::upper_bound(times.begin(), times.end(), frame) - times.begin());
+            ASSERT_EQ(Employees(), due) << employees << " employees at " << frame;
+        }
+        std::vector<const Employee*> came;
+        for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
+            came.push_back(employee);
+        }
+        ASSERT_EQ(came.size(), times.size());
+        // In the order of their times (a customer of the day may come between two of them).
+        for (std::size_t employee = 0; employee < came.size(); ++employee) {
+            if (employee > 0) {
+                EXPECT_GT(came[employee]->GetId(), came[employee - 1]->GetId());
+            }
+            EXPECT_EQ(came[employee]->GetTrip().requestTime, times[employee]);
+        }
+        // The customers draw their floors and visits after the rush's draws, from the same
+        // stream.
+        if (Customers() == 0) {
+            RunFrameAt(29100.0F);
+        }
+        ASSERT_GT(Customers(), 0U);
+        EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
+                  reference.NextCustomer().destination);
+        StartDayWithBuilding(Seed);
     }
 }
 
@@ -151,22 +233,29 @@ TEST_F(ActorSpawnerTest, EachEmployeeIsBoundForAFloorDrawnInProportionToItsPeopl
         RunFrameAt(time);
     }
     ASSERT_EQ(Employees(), std::min<std::size_t>(400, 401 - reference.dropped));
-    std::vector<std::size_t> byFloor(6, 0);
-    for (const Employee* employee : ActorRegistry::GetInstance().Employees()) {
-        ASSERT_EQ(employee->GetDestination(), reference.NextEmployee(population))
-            << "employee " << employee->GetId();
-        ++byFloor[static_cast<std::size_t>(employee->GetDestination())];
-    }
-    EXPECT_EQ(byFloor[3], 0U) << "nobody works on floor 3";
-    for (const FloorNumber floor : {2, 4, 5}) {
-        const double share = static_cast<double>(byFloor[static_cast<std::size_t>(floor)]) /
-                             static_cast<double>(Employees());
-        EXPECT_NEAR(share, static_cast<double>(population[floor - 2]) / 400.0, 0.08) << floor;
-    }
+    ExpectBoundInProportion(reference, population);
     RunFrameAt(29100.0F);
     ASSERT_EQ(Customers(), 1U);
     EXPECT_EQ(ActorRegistry::GetInstance().Customers().front()->GetDestination(),
               reference.NextCustomer().destination);
+}
+
+// A steady rush among floors of people: each employee of the stream, as they come, is bound for
+// a floor drawn in proportion to its people after the stream's times, an empty floor never.
+TEST_F(ActorSpawnerTest, ASteadyRushIsBoundForTheFloorsInProportionToTheirPeople) {
+    const std::vector<std::int64_t> population = {100, 0, 250, 50};
+    scenario.population = population;
+    scenario.rush = Scenario::Rush::Steady;
+    scenario.steadyPercent = 50.0;
+    ReferenceStream reference(Seed, 0);
+    const std::vector<SimTime> times = reference.SteadyTimes(400, 50.0);
+    ASSERT_LT(times.back(), 28800.0F) << "all come before the first customer";
+    StartDayWithBuilding(Seed);
+    for (SimTime time = 27000.0F; time <= times.back() + 10.0F; time += 10.0F) {
+        RunFrameAt(time);
+    }
+    ASSERT_EQ(Employees(), 400U);
+    ExpectBoundInProportion(reference, population);
 }
 
 TEST_F(ActorSpawnerTest, CustomersDrawTheirFloorThenTheirVisitFromTheSameStream) {

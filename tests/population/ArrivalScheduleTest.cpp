@@ -45,7 +45,7 @@ Counts Draw(const Scenario& scenario, std::uint32_t firstSeed, int draws) {
             ArrivalSchedule::Draw(scenario, firstSeed + static_cast<std::uint32_t>(draw));
         std::vector<double> perWindow(windows, 0.0);
         SimTime last = period.start;
-        for (const ArrivalSchedule::Appearance& passenger : schedule.passengers) {
+        for (const ArrivalSchedule::Appearance& passenger : schedule.appearances) {
             EXPECT_GE(passenger.time, last) << "in the order they appear";
             EXPECT_LT(passenger.time, period.End());
             last = passenger.time;
@@ -124,7 +124,7 @@ TEST(PeriodArrivalsTest, FloorsAreDrawnInProportionToTheirPeople) {
     double fromTop = 0.0;
     for (int draw = 0; draw < Draws; ++draw) {
         for (const auto& passenger :
-             ArrivalSchedule::Draw(building, 100 + static_cast<std::uint32_t>(draw)).passengers) {
+             ArrivalSchedule::Draw(building, 100 + static_cast<std::uint32_t>(draw)).appearances) {
             if (passenger.origin == GroundFloorNumber) {
                 ++incoming;
                 ++to[static_cast<std::size_t>(passenger.destination)];
@@ -151,15 +151,15 @@ TEST(PeriodArrivalsTest, FloorsAreDrawnInProportionToTheirPeople) {
 
 TEST(PeriodArrivalsTest, APeriodDrawsFromASeedOfItsOwnTheSameEveryTime) {
     const Scenario lunch = PeriodDay(LunchPeriod(), 3);
-    EXPECT_EQ(ArrivalSchedule::Draw(lunch, 7).passengers,
-              ArrivalSchedule::Draw(lunch, 7).passengers);
-    EXPECT_NE(ArrivalSchedule::Draw(lunch, 7).passengers,
-              ArrivalSchedule::Draw(lunch, 8).passengers);
+    EXPECT_EQ(ArrivalSchedule::Draw(lunch, 7).appearances,
+              ArrivalSchedule::Draw(lunch, 7).appearances);
+    EXPECT_NE(ArrivalSchedule::Draw(lunch, 7).appearances,
+              ArrivalSchedule::Draw(lunch, 8).appearances);
     // Another period of the same seed draws apart from it.
     TrafficPeriod renamed = LunchPeriod();
     renamed.name = "midday";
-    EXPECT_NE(ArrivalSchedule::Draw(PeriodDay(renamed, 3), 7).passengers,
-              ArrivalSchedule::Draw(lunch, 7).passengers);
+    EXPECT_NE(ArrivalSchedule::Draw(PeriodDay(renamed, 3), 7).appearances,
+              ArrivalSchedule::Draw(lunch, 7).appearances);
     // And the period brings no rush.
     EXPECT_TRUE(ArrivalSchedule::Draw(lunch, 7).employeesPerMinute.empty());
 }

@@ -62,7 +62,7 @@ PeriodDayEnd RunPeriod(const Scenario& scenario, std::uint32_t seed,
     });
     ArrivalSchedule schedule = ArrivalSchedule::Draw(scenario, seed);
     if (passengers != nullptr) {
-        schedule.passengers = *passengers;
+        schedule.appearances = *passengers;
         options.WithArrivals(schedule);
     }
     end.result = HeadlessDay::Run(scenario, seed, options);

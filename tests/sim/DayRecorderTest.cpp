@@ -48,8 +48,7 @@ TEST_F(DayRecorderTest, TheLongestQueueOfAWindowIsTheOneEveryFrameSees) {
     for (const int framesPerSecond : {1, 60}) {
         EveryFrameQueue everyFrame;
         {
-            VirtualClock clock(VirtualClock::NanosecondsPerSecond,
-                               VirtualClock::NanosecondsPerSecond / framesPerSecond);
+            VirtualClock clock = HeadlessDay::ClockAt(framesPerSecond);
             Environment environment;
             environment.clock = &clock;
             environment.seed = 9;

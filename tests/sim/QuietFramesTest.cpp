@@ -163,7 +163,8 @@ std::vector<Case> Days() {
                         building, framesPerSecond});
     }
     // Other cars and crowds: their size and speed, doors, a transfer time shorter and longer
-    // than a frame, and the steady rush.
+    // than a frame, cars that hold at the ground floor for more, and the steady rush, whose
+    // employees come one by one at random times (several of them in one frame of a second).
     struct What {
         const char* name;
         std::int64_t capacity;
@@ -172,6 +173,7 @@ std::vector<Case> Days() {
         std::optional<float> transferTime;
         Scenario::Rush rush;
         int framesPerSecond;
+        float dwellTime = 0.0F;
     };
     for (const What& what : {
              What{"Capacity1", 1, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 24},
@@ -181,6 +183,13 @@ std::vector<Case> Days() {
              What{"Transfer0_25", 16, 15.0F, 0.0F, 0.25F, Scenario::Rush::Peaked, 24},
              What{"Doors5Steady", 8, 15.0F, 5.0F, std::nullopt, Scenario::Rush::Steady, 60},
              What{"Transfer2Steady", 13, 120.0F, 2.0F, 2.0F, Scenario::Rush::Steady, 1},
+             What{"Dwell3Steady", 8, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Steady, 60, 3.0F},
+             What{"Dwell6Doors2Transfer1Steady", 8, 15.0F, 2.0F, 1.0F, Scenario::Rush::Steady, 24,
+                  6.0F},
+             What{"Dwell4", 8, 10.0F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 7, 4.0F},
+             What{"Dwell2Steady", 13, 15.0F, 0.0F, std::nullopt, Scenario::Rush::Steady, 1, 2.0F},
+             What{"Dwell30Doors1Steady", 4, 5.0F, 1.0F, std::nullopt, Scenario::Rush::Steady, 20,
+                  30.0F},
          }) {
         for (const std::int64_t cars : {1, 4}) {
             Scenario scenario = WithCars(cars);
@@ -190,12 +199,13 @@ std::vector<Case> Days() {
             scenario.transferTime = what.transferTime;
             scenario.rush = what.rush;
             scenario.steadyPercent = 13.0;
+            scenario.dwellTime = what.dwellTime;
             days.push_back({std::string(what.name) + "With" + std::to_string(cars) + "Cars",
                             scenario, what.framesPerSecond});
         }
     }
     // Buildings of 2 to 30 floors with people on each floor drawn at random, some floors
-    // empty, the rush bound for them in proportion.
+    // empty, the rush bound for them in proportion, peaked and steady.
     std::mt19937 draw(23);
     for (const auto& [floors, cars, framesPerSecond] :
          std::vector<std::tuple<std::int64_t, std::int64_t, int>>{{2, 1, 60},
@@ -211,6 +221,17 @@ std::vector<Case> Days() {
         days.push_back({std::to_string(floors) + "FloorsOfPeople" + std::to_string(cars) + "Cars" +
                             std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
+        // The same building with a steady rush, a Poisson stream bound for its floors, and cars
+        // that hold at the ground floor.
+        if (floors >= 7) {
+            building.rush = Scenario::Rush::Steady;
+            building.steadyPercent = 12.0 + static_cast<double>(floors);
+            building.dwellTime = static_cast<float>(cars % 4) + 1.5F;
+            days.push_back({std::to_string(floors) + "FloorsOfPeopleSteadyDwell" +
+                                std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
+                                "Fps",
+                            building, framesPerSecond});
+        }
     }
     // Periods of traffic, whose passengers start on any floor and leave when they arrive, and
     // whose day ends in the frame the last of them steps out: lunch both ways, the evening down,
@@ -233,6 +254,15 @@ std::vector<Case> Days() {
         days.push_back({period.name + std::to_string(floors) + "Floors" + std::to_string(cars) +
                             "Cars" + std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
+        // The same period with cars that hold at the ground floor for more after the last
+        // passenger boards there.
+        if (period.incoming > 0.0 && floors >= 5) {
+            building.dwellTime = static_cast<float>(cars % 4) + 1.5F;
+            days.push_back({period.name + std::to_string(floors) + "FloorsDwell" +
+                                std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
+                                "Fps",
+                            building, framesPerSecond});
+        }
     }
     return days;
 }

@@ -314,7 +314,7 @@ TEST_F(BuildingFileTest, ScenarioTablesBeyondThePlanLimitsAreRefused) {
     EXPECT_FALSE(parsed.options);
     EXPECT_TRUE(parsed.error.starts_with(
         "the plan of 20020000 days (2 scenarios at 1001 car counts, 10000 days each) would take "
-        "about 18 hours on 1 thread and 102 GB of memory, more than the 4 hours and 4 GB a run "
+        "about 18 hours on 1 thread and 4.8 GB of memory, more than the 4 hours and 4 GB a run "
         "may take: give fewer [[scenario]] tables (2) or car counts"))
         << parsed.error;
     EXPECT_TRUE(Parse({"--days", "10"}).options);

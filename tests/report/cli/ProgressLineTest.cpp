@@ -46,5 +46,21 @@ TEST(ProgressLineTest, WritesNothingWhenNotShownAndClearsWhatItWrote) {
     EXPECT_TRUE(shown.str().ends_with("\r\x1b[K"));
 }
 
+// With the days chosen by the study, each round says which it is and how many scenarios it
+// still runs, before its days.
+TEST(ProgressLineTest, SaysTheRoundOfDaysChosenByTheStudy) {
+    EXPECT_EQ(ProgressLine::RoundText(1, 1, 1, 10), "Round 1, undecided, to 10 days: ");
+    EXPECT_EQ(ProgressLine::RoundText(3, 2, 24, 40),
+              "Round 3, 2 of 24 scenarios undecided, to 40 days: ");
+    std::ostringstream shown;
+    ProgressLine on(shown, true);
+    on.Round(2, 3, 6, 20);
+    on.Update(61, 120, 0.5);
+    EXPECT_TRUE(
+        shown.str().starts_with("\r\x1b[KRound 2, 3 of 6 scenarios undecided, to 20 "
+                                "days: Day 61 of 120"))
+        << shown.str();
+}
+
 }  // namespace
 }  // namespace elevator

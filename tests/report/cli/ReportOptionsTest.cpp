@@ -131,13 +131,14 @@ TEST(ReportOptionsTest, ReadsTheCarAndTheCrowdAsADesignGrid) {
 // it, by the step its axis declares, each over the car counts given; a step that would leave
 // the input's range is not taken.
 TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
-    const auto parsed = Parse(
-        {"--sensitivity", "--cars", "3-5", "--door-time", "2", "--rush", "steady:12", "--fps=60"});
+    const auto parsed = Parse({"--sensitivity", "--cars", "3-5", "--door-time", "2", "--rush",
+                               "steady:12", "--dwell-time", "2", "--fps=60"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const Design& design = parsed.options->design;
     EXPECT_EQ(design.form, Design::Form::OneAtATime);
     Scenario base = DefaultScenario();
     base.doorTime = 2.0F;
+    base.dwellTime = 2.0F;
     base.rush = Scenario::Rush::Steady;
     base.steadyPercent = 12.0;
     const auto with = [&base](auto set) {
@@ -159,6 +160,8 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
         // One frame at 60 frames/s, 0.333 s, a fifth of a second either way.
         {"transfer time 0.133 s", with([](Scenario& s) { s.transferTime = 0.133F; })},
         {"transfer time 0.533 s", with([](Scenario& s) { s.transferTime = 0.533F; })},
+        {"dwell time 1 s", with([](Scenario& s) { s.dwellTime = 1.0F; })},
+        {"dwell time 3 s", with([](Scenario& s) { s.dwellTime = 3.0F; })},
         {"population 360", with([](Scenario& s) { s.employees = 360; })},
         {"population 440", with([](Scenario& s) { s.employees = 440; })},
         {"rush steady:10", with([](Scenario& s) { s.steadyPercent = 10; })},
@@ -172,8 +175,8 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
         EXPECT_EQ(each.cars, (std::vector<std::int64_t>{3, 4, 5})) << each.name;
         EXPECT_EQ(each.direction, index == 0 ? 0 : index % 2 == 1 ? -1 : 1) << each.name;
     }
-    // The program's doors take no time, and its rush has no share to step: the doors step up
-    // only, and the rush not at all.
+    // The program's doors take no time, its cars hold for nobody, and its rush has no share to
+    // step: the doors and the dwell time step up only, and the rush not at all.
     const auto program = Parse({"--sensitivity"});
     ASSERT_TRUE(program.options) << program.error;
     std::vector<std::string> names;
@@ -183,7 +186,7 @@ TEST(ReportOptionsTest, SensitivityStepsEachInputAroundTheOneScenario) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
                          "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
-                         "population 360", "population 440"}));
+                         "dwell time 1 s", "population 360", "population 440"}));
 }
 
 // The planner's building: its floors a list like any input; the people of each floor one
@@ -263,7 +266,7 @@ TEST(ReportOptionsTest, SensitivityKeepsTheFloorsSharesAndLeavesTheLoadBehind) {
     EXPECT_EQ(names, (std::vector<std::string>{
                          "base", "capacity 6", "capacity 10", "floor time 13 s", "floor time 17 s",
                          "door time 1 s", "transfer time 0.133 s", "transfer time 0.533 s",
-                         "population 360", "population 440"}));
+                         "dwell time 1 s", "population 360", "population 440"}));
 }
 
 // The refusal of a population list.
@@ -281,9 +284,19 @@ TEST(ReportOptionsTest, RejectsWhatItCannotRun) {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"cars"}, "unknown option 'cars'"},
         {{"--days"}, "--days needs a value"},
-        {{"--days", "0"}, "--days needs a whole number from 1 to 10000, not '0'"},
-        {{"--days", "ten"}, "--days needs a whole number from 1 to 10000, not 'ten'"},
-        {{"--days=10001"}, "--days needs a whole number from 1 to 10000, not '10001'"},
+        {{"--days", "0"}, "--days needs a whole number from 1 to 100000 or auto, not '0'"},
+        {{"--days", "ten"}, "--days needs a whole number from 1 to 100000 or auto, not 'ten'"},
+        {{"--days=100001"}, "--days needs a whole number from 1 to 100000 or auto, not '100001'"},
+        {{"--days", "Auto"}, "--days needs a whole number from 1 to 100000 or auto, not 'Auto'"},
+        {{"--max-days", "0", "--days", "auto"},
+         "--max-days needs a whole number from 1 to 100000, not '0'"},
+        {{"--max-days", "50"}, "--max-days is the most days of --days auto: give --days auto too"},
+        {{"--days", "auto", "--days", "20", "--max-days", "50"},
+         "--max-days is the most days of --days auto: give --days auto too"},
+        {{"--design-load", "0"}, "--design-load needs a number above 0, at most 100, not '0'"},
+        {{"--design-load", "101"}, "--design-load needs a number above 0, at most 100, not '101'"},
+        {{"--dwell-time", "-1"}, "--dwell-time needs seconds from 0 to 120, not '-1'"},
+        {{"--dwell-time", "121"}, "--dwell-time needs seconds from 0 to 120, not '121'"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed", "4294967296"},
          "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
@@ -437,28 +450,39 @@ TEST(ReportOptionsTest, APlanBeyondTheLimitsIsRefusedWithItsSize) {
     } refused[] = {
         {{"--capacity", capacities, "--floor-time", floorTimes, "--employees", populations},
          "the plan of 48480000 days (606000 scenarios at 8 car counts, 10 days each) would take "
-         "about 19 hours on 1 thread and 2598 GB of memory, more than the 4 hours and 4 GB a run "
+         "about 19 hours on 1 thread and 1112 GB of memory, more than the 4 hours and 4 GB a run "
          "may take: give fewer values to --floor-time (120), --employees (101), --capacity (50), "
          "--cars (8)"},
-        // Every trip's wait is kept, 10,000 days of a thousand car counts.
+        // 10,000 days of a thousand car counts: their waits are counted, not kept, so the memory
+        // holds, but not the time on one thread.
         {{"--cars", "0-1000", "--days", "10000"},
          "the plan of 10010000 days (1 scenario at 1001 car counts, 10000 days each) would take "
-         "about 9 hours on 1 thread and 51 GB of memory, more than the 4 hours and 4 GB a run "
-         "may take: give fewer values to --cars (1001)"},
+         "about 9 hours on 1 thread and 2.4 GB of memory, more than the 4 hours a run may take: "
+         "give fewer values to --cars (1001)"},
+        // Two thousand car counts of many days: each cell's counts of waits as long as the day.
+        {{"--capacity", "7,8", "--cars", "0-1000", "--days", "10000"},
+         "the plan of 20020000 days (2 scenarios at 1001 car counts, 10000 days each) would take "
+         "about 18 hours on 1 thread and 4.8 GB of memory, more than the 4 hours and 4 GB a run "
+         "may take: give fewer values to --cars (1001), --capacity (2)"},
+        // With the days chosen by the study, as if every scenario ran the most days allowed.
+        {{"--cars", "0-1000", "--days", "auto", "--max-days", "100000"},
+         "the plan of 100100000 days (1 scenario at 1001 car counts, 100000 days each) would take "
+         "about 90 hours on 1 thread and 2.4 GB of memory, more than the 4 hours a run may take: "
+         "give fewer values to --cars (1001)"},
         // Within the memory, but not within the time on one thread.
         {{"--cars", "701-1000", "--days", "10000", "--employees", "0"},
          "the plan of 3000000 days (1 scenario at 300 car counts, 10000 days each) would take "
-         "about 4.4 hours on 1 thread and 3.3 GB of memory, more than the 4 hours a run may take: "
+         "about 4.4 hours on 1 thread and 740 MB of memory, more than the 4 hours a run may take: "
          "give fewer values to --cars (300)"},
         // A series takes memory of every cell.
         {{"--capacity", capacities, "--floor-time", floorTimes, "--employees", "0", "--cars",
           "1-22", "--days", "1", "--series", "day.csv"},
          "the plan of 132000 days (6000 scenarios at 22 car counts, 1 day each) would take about "
-         "29 seconds on 1 thread and 6.1 GB of memory, more than the 4 GB a run may take: give "
+         "29 seconds on 1 thread and 6 GB of memory, more than the 4 GB a run may take: give "
          "fewer values to --floor-time (120), --capacity (50), --cars (22), or fewer --days"},
         {{"--sensitivity", "--cars", "0-1000", "--days", "10000"},
-         "the plan of 100100000 days (10 scenarios at 1001 car counts, 10000 days each) would "
-         "take about 90 hours on 1 thread and 509 GB of memory, more than the 4 hours and 4 GB "
+         "the plan of 110110000 days (11 scenarios at 1001 car counts, 10000 days each) would "
+         "take about 99 hours on 1 thread and 26 GB of memory, more than the 4 hours and 4 GB "
          "a run may take: give fewer car counts (1001)"},
     };
     for (const auto& c : refused) {
@@ -477,6 +501,8 @@ TEST(ReportOptionsTest, APlanBeyondTheLimitsIsRefusedWithItsSize) {
          {std::vector<std::string_view>{"--capacity", capacities, "--floor-time", floorTimes,
                                         "--employees", "0", "--cars", "1-22", "--days", "1"},
           {"--cars", "1-20", "--days", "10000"},
+          {"--cars", "1-20", "--days", "100000"},
+          {"--cars", "1-12", "--days", "auto", "--max-days", "100000"},
           {"--cars", "0-1000", "--days", "10", "--employees", "10000"}}) {
         const auto parsed = Parse(taken);
         EXPECT_TRUE(parsed.options) << parsed.error;

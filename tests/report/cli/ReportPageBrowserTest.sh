@@ -27,8 +27,9 @@ print_page() {
     printed="$dir/$1.txt"
 }
 
+# A text is found on a line of the printed page or across the lines the page wraps it over.
 check() {
-    if ! grep -qF -- "$1" "$printed"; then
+    if ! grep -qF -- "$1" "$printed" && ! tr '\n' ' ' <"$printed" | grep -qF -- "$1"; then
         echo "the printed page $(basename "$printed" .txt) lacks: $1"
         failures=$((failures + 1))
     fi
@@ -115,7 +116,8 @@ fi
 
 # A building of the planner's own, from the command line and from the example's building file
 # alike: the page states its floors, the people on each as words and drawn floor by floor, the
-# rated load, and the calculation's stops, reversal floor and round trip as the CSV gives it.
+# rated load, and the calculation's stops, reversal floor and round trip as the CSV gives it, at
+# the design load beside full cars.
 examples="$(dirname "$0")/../../../examples"
 "$report" --floors 10 --population 50x8,0 --rated-load 630 --cars 1-12 --days 2 --seed 5 --csv \
     >"$dir/floors-options.csv" || exit 1
@@ -129,7 +131,9 @@ print_page floors
 for text in "The building" "10 floors, the ground floor included" \
     "each of floors 2 to 9, none on floor 10" "a rated load of 630 kg" \
     "People who work there (share of the rush)" "50 (12.5 %)" "the ground floor: everyone comes" \
-    "S = 5.25" "H = 7.53" "rated load 630 kg (8 persons)" "--population 50x8,0"; do
+    "S = 5.25" "H = 7.53" "rated load 630 kg (8 persons)" "--population 50x8,0" \
+    "4.60 stops (5.25 with full cars)" "7.35 floors (7.53 with full cars)" \
+    "holding for nobody (no dwell time)"; do
     check "$text"
 done
 [ "$(grep -c '^50 (12.5 %)$' "$printed")" -eq 8 ] || {

@@ -393,7 +393,7 @@ TEST(ReportProgramTest, AFileOverTheSizeLimitFailsAloneAndKeepsTheOldOne) {
         ::dup2(result.WriteEnd(), STDOUT_FILENO);
         ::dup2(errors.WriteEnd(), STDERR_FILENO);
         // The series fits; the page does not.
-        const rlimit limit{30'000, 30'000};
+        const rlimit limit{20'000, 20'000};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const char* arguments[] = {
             ELEVATOR_REPORT_PATH, "--cars",       "1-2",    "--days",     "1",
@@ -490,9 +490,11 @@ TEST(ReportProgramTest, MemoryThatRunsOutIsSaidWithWhatCouldNotBeHeld) {
     EXPECT_FALSE(std::filesystem::exists(series));
     EXPECT_FALSE(HoldsATemporaryFile(folder.Path()));
 
-    const Ran beyond = Report({"--cars", "0-1000", "--days", "10000", "--series", series});
+    // Beyond the memory on any number of threads.
+    const Ran beyond =
+        Report({"--capacity", "7,8", "--cars", "0-1000", "--days", "10000", "--series", series});
     EXPECT_EQ(beyond.status, 2);
-    EXPECT_TRUE(beyond.errors.starts_with("elevator-report: the plan of 10010000 days "))
+    EXPECT_TRUE(beyond.errors.starts_with("elevator-report: the plan of 20020000 days "))
         << beyond.errors;
     EXPECT_TRUE(beyond.errors.ends_with(" (see --help)\n")) << beyond.errors;
     EXPECT_FALSE(std::filesystem::exists(series));

@@ -52,15 +52,20 @@ StudyRow Row(std::int64_t cars, double wait, double rushCleared, double clearedI
     Scenario scenario = DefaultScenario();
     scenario.cars = cars;
     row.upPeak = UpPeak::For(scenario, cars, 60);
+    row.designUpPeak = UpPeak::For(scenario, cars, 60, 6.4);
+    row.expectedDemand = 187.3;
     const bool quick = wait < 30.0;
-    row.meets = StudyRow::Judgement{quick, quick, true};
+    row.meets = StudyRow::Judgement{quick, quick, true, true, true, true, true};
     for (StudyRow::Window& window : row.windows) {
         window[WindowFigure::Arrivals] = 10.0;
         window[WindowFigure::AverageWait] = wait;
         window[WindowFigure::LongestGroundQueue] =
             window.start < 29000.0 ? 100.0 / static_cast<double>(cars) : 1.0;
     }
-    row.waitCounts.assign(100, 5);
+    const std::vector<double> waits(100, wait);
+    for (int day = 0; day < 3; ++day) {
+        row.waits.AddDay(waits);
+    }
     return row;
 }
 
@@ -92,22 +97,35 @@ TEST_F(ReportPageTest, SaysWhatWasRunAndAnswersAtAGlance) {
     EXPECT_TRUE(Has(html, "400 employees, 3 days per car count from seed 21, 60 frames/s"));
     EXPECT_TRUE(Has(html, "so the frame rate changes the figures"));
     EXPECT_TRUE(Has(html, "meet all three on the simulation")) << html;
+    // The guide's criteria, named, with their relief; 9 and 10 cars were not studied.
     EXPECT_TRUE(Has(html,
-                    "criteria (average wait at most 25.0 s, time to destination at most "
-                    "90.0 s, five-minute handling at least 12.0 % of the 400 employees): "
-                    "<strong>11 cars</strong> meet all three on the simulation"));
-    // Of the car counts studied, the first whose five-minute capacity covers 188 people.
+                    "criteria of the British Council for Offices' office guide "
+                    "of 2014 (average wait at most 25.0 s (30.0 s where the time to destination "
+                    "is at most 80.0 s), time to destination at most 90.0 s (110.0 s where the "
+                    "wait is under 25.0 s), 5-minute handling at least 12.0 % of the "
+                    "employees, 400 of them): <strong>9 to 11 cars</strong> meet all three on "
+                    "the simulation"));
+    EXPECT_TRUE(Has(html, ", decided at 95 %: no figure's interval there or at one car fewer"));
+    // Loaded to 80 %, 15.45 people a car in five minutes: 11 cars carry 170, short of the 187.3
+    // expected; full, 19.15 a car, 11 carry 210.6 and 8 only 153.2.
     EXPECT_TRUE(Has(html,
-                    "By the round-trip calculation of design practice: <strong>11 "
-                    "cars</strong> carry the busiest five minutes' arrivals (188.0 people; "
-                    "five-minute handling capacity 210.6)"));
+                    "By the round-trip calculation of design practice, cars loaded to 80 % of "
+                    "their capacity: none of the car counts studied carries the rush's "
+                    "expected busiest five minutes (187.3 people, from the rush's profile), "
+                    "and <strong>4 to 5 cars</strong> reach the 12.0 % handling target. With "
+                    "full cars, as the simulation's leave while a queue stands: <strong>9 to 11 "
+                    "cars</strong>."));
     EXPECT_TRUE(Has(html,
-                    "Every employee at their floor by 08:05 on all 3 days: <strong>8 "
+                    "Every employee at their floor by 08:05 on all 3 days: <strong>6 to 8 "
                     "cars</strong> (5 cars on 2 of 3 days, 8 cars on 3 of 3 days, 11 cars "
                     "on 3 of 3 days)."));
     EXPECT_TRUE(Has(html,
-                    "Over the whole day, customers included: <strong>8 cars</strong> keep "
+                    "Over the whole day, customers included: <strong>6 to 8 cars</strong> keep "
                     "the average wait within a minute (51.0 \u00b1 2.5 s)."));
+    // Undecided at 95 %, the page says so.
+    std::vector<StudyRow> close = rows;
+    close[5].meets->allDecided = false;
+    EXPECT_TRUE(Has(ReportPage::Html(plan, close), "<strong>not decided at 95 %</strong>"));
     EXPECT_TRUE(Has(html, "<td>2</td>"));
     EXPECT_EQ(html.find("Stopped early"), std::string::npos) << "the run was not stopped";
 }
@@ -128,10 +146,12 @@ TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
         StudyRow row = Row(4, c.wait, 29000.0, c.clearedInTime);
         const std::string html =
             ReportPage::Html(StudyPlan({4}, 3, 1, 60), std::vector<StudyRow>{row});
-        EXPECT_EQ(Has(html, "<strong>4 cars</strong> keep the average wait within a minute"),
-                  c.withinAMinute)
+        // The only car count studied: 4 or fewer.
+        EXPECT_EQ(
+            Has(html, "<strong>4 or fewer cars</strong> keep the average wait within a minute"),
+            c.withinAMinute)
             << c.wait;
-        EXPECT_EQ(Has(html, "by 08:05 on all 3 days: <strong>4 cars"), c.onEveryDay)
+        EXPECT_EQ(Has(html, "by 08:05 on all 3 days: <strong>4 or fewer cars"), c.onEveryDay)
             << c.clearedInTime;
     }
 }
@@ -196,6 +216,110 @@ TEST_F(ReportPageTest, ChartsShowTheNamedCarCountsAndOthersSpreadOverAll) {
     };
     EXPECT_EQ(shownOf({}), (std::vector<std::int64_t>{1, 3, 6, 9, 11, 14, 17, 20}));
     EXPECT_EQ(shownOf({12, 4}), (std::vector<std::int64_t>{1, 3, 4, 6, 9, 11, 12, 14}));
+    // The sweeps' car counts the same way: of 1 to 12, the answer 11 among them.
+    std::vector<std::int64_t> cars;
+    for (std::int64_t count = 1; count <= 12; ++count) {
+        cars.push_back(count);
+    }
+    EXPECT_EQ(ReportPage::ShownCarCounts(cars, std::vector<std::int64_t>{11}),
+              (std::vector<std::int64_t>{1, 2, 4, 5, 7, 8, 10, 11}));
+}
+
+// The sweeps of a design grid mark the values studied and join them faintly; each draws the car
+// counts its answers name among its lines.
+TEST(ReportPageGridTest, TheSweepsMarkTheValuesStudiedAndDrawTheAnswers) {
+    std::vector<Scenario> scenarios;
+    for (const std::int64_t capacity : {8, 13}) {
+        Scenario scenario = DefaultScenario();
+        scenario.carCapacity = capacity;
+        scenarios.push_back(scenario);
+    }
+    std::vector<std::int64_t> cars;
+    for (std::int64_t count = 1; count <= 12; ++count) {
+        cars.push_back(count);
+    }
+    const CarCountStudy::Plan plan{Design::Of(scenarios, cars), 3, 1, 60};
+    std::vector<StudyRow> rows;
+    for (std::size_t scenario = 0; scenario < scenarios.size(); ++scenario) {
+        for (const std::int64_t count : cars) {
+            StudyRow row = Row(count, 300.0 / static_cast<double>(count), 28740.0, 1.0);
+            row.scenario.carCapacity = scenarios[scenario].carCapacity;
+            row.scenarioIndex = scenario;
+            // Eleven cars of 8 meet the criteria, as the program's building does.
+            const bool meets = count >= (scenario == 0 ? 11 : 7);
+            row.meets = StudyRow::Judgement{meets, meets, true, true, true, true, true};
+            rows.push_back(row);
+        }
+    }
+    const std::string html = ReportPage::Html(plan, rows);
+    const std::size_t sweep = html.find("<h2>The rush's wait against the capacity</h2>");
+    ASSERT_NE(sweep, std::string::npos);
+    const std::string chart = html.substr(sweep, html.find("</figure>", sweep) - sweep);
+    EXPECT_TRUE(Has(chart, ">11 cars</text>")) << "the answer of capacity 8";
+    EXPECT_TRUE(Has(chart, ">7 cars</text>")) << "the answer of capacity 13";
+    EXPECT_EQ(Count(chart, "stroke-opacity=\"0.45\""), 8U) << "eight lines, joined faintly";
+    // Ticks at 8 and 13 and nowhere between.
+    EXPECT_TRUE(Has(chart, "text-anchor=\"middle\">8</text>"));
+    EXPECT_TRUE(Has(chart, "text-anchor=\"middle\">13</text>"));
+    EXPECT_FALSE(Has(chart, "text-anchor=\"middle\">10</text>"));
+    EXPECT_TRUE(Has(chart, "the faint lines only join the values studied"));
+    EXPECT_TRUE(Has(chart, "from a capacity of 8 of those studied"));
+}
+
+// The distribution of the waits reaches a little past the 95th-percentile wait of the answer
+// and of the car count studied before it, however long the fewest cars' waits.
+TEST_F(ReportPageTest, TheWaitDistributionFitsTheDesignsAroundTheAnswer) {
+    const std::string html = ReportPage::Html(plan, rows);
+    const std::size_t at = html.find("<h2>How long people waited</h2>");
+    ASSERT_NE(at, std::string::npos);
+    const std::string chart = html.substr(at, html.find("</figure>", at) - at);
+    // 11 cars meet the criteria; 8 cars' 95 % wait is 127.5 s: a quarter past it, rounded up
+    // to 50 s, 200 s.
+    EXPECT_TRUE(Has(chart, "Wait (seconds)")) << chart;
+    EXPECT_TRUE(Has(chart, "text-anchor=\"middle\">200</text>"));
+    EXPECT_FALSE(Has(chart, "Wait (minutes)"));
+}
+
+// The page says why the simulation's answer and the calculation's differ: how full the cars left
+// the ground floor in the rush, against how full the calculation loads them.
+TEST_F(ReportPageTest, SaysWhyTheSimulatedAndCalculatedAnswersDiffer) {
+    std::vector<StudyRow> steady = rows;
+    Set(steady[5], DayFigure::RushCarLoad, 4.1);
+    const std::string html = ReportPage::Html(plan, steady);
+    EXPECT_TRUE(Has(html,
+                    "Why the two answers differ: the simulation answers <strong>9 to 11 "
+                    "cars</strong>, the calculation none of the car counts studied. With 11 cars "
+                    "the simulation's cars left the ground floor in the rush with 4.1 people on "
+                    "average, 51.2 % of their capacity, where the calculation loads each with "
+                    "6.4. A car leaves as soon as nobody is left to board (it holds for nobody: "
+                    "no dwell time)"))
+        << html;
+    Set(steady[5], DayFigure::RushCarLoad, 8.0);
+    EXPECT_TRUE(Has(ReportPage::Html(plan, steady),
+                    "A queue stands on the ground floor through the rush, so the cars leave "
+                    "fuller than the calculation loads them"));
+    EXPECT_FALSE(Has(ReportPage::Html(plan, rows), "Why the two answers differ"))
+        << "without the cars' load there is nothing to say";
+}
+
+// The command on the page runs the same study again: targets of one's own, the design load and
+// days chosen by the study included.
+TEST_F(ReportPageTest, TheCommandRunsTheSameStudyAgain) {
+    CarCountStudy::Plan own = plan;
+    own.criteria = Criteria::Fixed(20.0, 85.5, 15.0);
+    own.designLoadPercent = 70.0;
+    own.autoDays = true;
+    own.maxDays = 300;
+    const std::string line = ReportPage::CommandLine(own);
+    for (const char* option :
+         {" --days auto --max-days 300", " --target-wait 20", " --target-time-to-destination 85.5",
+          " --target-handling 15", " --design-load 70"}) {
+        EXPECT_TRUE(Has(line, option)) << option << " in " << line;
+    }
+    const std::string guide = ReportPage::CommandLine(plan);
+    EXPECT_FALSE(Has(guide, "--target")) << "the guide's criteria are the default";
+    EXPECT_FALSE(Has(guide, "--design-load"));
+    EXPECT_TRUE(Has(guide, " --days 3 "));
 }
 
 // The faults of the charts: no axis from -1 for car count 0 alone, no fractional car counts,
@@ -282,8 +406,9 @@ TEST_F(ReportPageTest, StatesTheBuildingWhereTheDesignGivesIt) {
          {"<h2>The building</h2>", "10 floors, the ground floor included",
           "400 people work on the 9 floors above it: 50 on each of floors 2 to 9, none on floor 10",
           "a rated load of 630 kg at 75 kg a person", "stop at S = 5.25 of these 9 floors",
-          "turn back H = 7.53 floors", "5.25 stops expected among the N = 9 floors",
-          "H = 7.53 floors, the highest reversal floor expected",
+          "turn back H = 7.53 floors",
+          "S = 4.60 stops (5.25 with full cars) expected among the N = 9 floors",
+          "H = 7.35 floors (7.53 with full cars), the highest reversal floor expected",
           "each bound for a floor drawn in proportion to the people who work there",
           "cars of 8 passengers (a rated load of 630 kg)",
           "10 floors, 50x8,0 people a floor from floor 2", "rated load 630 kg (8 persons)"}) {
@@ -333,7 +458,7 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     const std::string gridTable = html.substr(grid, html.find("</table>", grid) - grid);
     EXPECT_EQ(Count(gridTable, "<tr>"), 5U) << "a heading and a row per scenario";
     EXPECT_TRUE(Has(gridTable,
-                    "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>peaked</td>"
+                    "<td>13</td><td>15</td><td>2</td><td>0.333</td><td>0</td><td>peaked</td>"
                     "<td>400</td>"));
     // Populations and capacities vary; the floor time does not.
     EXPECT_TRUE(Has(html, "<h2>The rush's wait against the population</h2>"));
@@ -342,8 +467,8 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     EXPECT_TRUE(Has(html, "the rest held (capacity 8, 15 s a floor)"));
     EXPECT_TRUE(Has(html, "the rest held (400 employees, 15 s a floor)"));
     EXPECT_TRUE(std::regex_search(html, std::regex("Meeting all three criteria: 2 cars [^;]+; 5 "
-                                                   "cars (up to [0-9]+ employees|none of those "
-                                                   "studied)\\.")))
+                                                   "cars (up to [0-9]+ employees of those "
+                                                   "studied|none of those studied)\\.")))
         << html;
     EXPECT_TRUE(Has(html, "<h2>The first scenario in detail</h2>"));
     EXPECT_FALSE(Has(html, "A day replayed"));
@@ -355,10 +480,15 @@ TEST(ReportPageGridTest, TheGridIsAnsweredAndChartedAlongEachList) {
     EXPECT_TRUE(Has(replayed, "<h2>A day replayed</h2>"));
     EXPECT_TRUE(Has(replayed,
                     "Day 1 (seed 5) of Capacity 8, 15 s a floor, doors 2 s, transfer "
-                    "one frame (0.33 s), peaked rush, 100 employees, with 3 cars (as "
+                    "one frame (0.33 s), dwell 0 s, peaked rush, 100 employees, with 3 cars (as "
                     "asked)"));
     EXPECT_EQ(replay.trace.carFloors.size(), 3U);
-    EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 2);
+    // One chart: a lane per car, the queue beneath.
+    EXPECT_EQ(Count(replayed, "<svg "), Count(html, "<svg ") + 1);
+    EXPECT_TRUE(Has(replayed, "aria-label=\"Each car's floor in a lane of its own"));
+    for (const char* lane : {">Car 1</text>", ">Car 2</text>", ">Car 3</text>"}) {
+        EXPECT_EQ(Count(replayed, lane), 1U) << lane;
+    }
 }
 
 // Named scenarios side by side: which meets the criteria with fewer cars, then each in columns

@@ -95,14 +95,20 @@ StudyRow WidestRow(std::int64_t cars) {
     Set(row, DayFigure::RushCleared, 63299.0);
     Set(row, DayFigure::ServedPercent, 100.0);
     Set(row, DayFigure::LeftInSystem, 10082.0);
-    row.upPeak = UpPeak{.passengers = 50.0,
+    row.upPeak = UpPeak{.load = 1.0,
+                        .passengers = 50.0,
                         .expectedStops = 63.0,
                         .highestReversal = 63.0,
                         .roundTripSeconds = 99999.9,
                         .intervalSeconds = 99999.9,
                         .fiveMinuteCapacity = 99999.9,
                         .fiveMinuteCapacityPercent = 99999.9};
-    row.meets = StudyRow::Judgement{true, true, true};
+    row.designUpPeak = row.upPeak;
+    row.designUpPeak->load = 0.8;
+    row.designUpPeak->passengers = 40.0;
+    row.expectedDemand = 99999.9;
+    row.daysRun = 100000;
+    row.meets = StudyRow::Judgement{true, true, true, true, true, true, true};
     // One car more "saves" -36599.9 s on average, give or take about 100,000 s.
     Comparison nextCar(Comparison::Kind::NextCar, 0, cars + 1);
     for (const double more : {36599.9 - 7870.0, 36599.9 + 7870.0}) {
@@ -360,18 +366,20 @@ TEST(ReportTableTest, ARowThatLeftPeopleIsMarked) {
 }
 
 // The calculation's fewest cars for the handling follow the target asked for: a car of the
-// program's day carries 4.8 % of the employees in five minutes by the calculation.
+// program's day loaded to the design load of 80 % carries 3.9 % of the employees in five
+// minutes by the calculation (4.8 % full).
 TEST(ReportTableTest, TheCalculatedHandlingFollowsItsTarget) {
     std::vector<StudyRow> rows;
     for (std::int64_t cars = 1; cars <= 12; ++cars) {
         StudyRow row = MadeRow(cars);
         Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
         row.upPeak = UpPeak::For(WithCars(cars), cars, 60);
+        row.designUpPeak = UpPeak::For(WithCars(cars), cars, 60, 0.8 * 8.0);
         rows.push_back(row);
     }
-    for (const auto& [target, said] : {std::pair{12.0, "3 to reach the handling target"},
-                                       {20.0, "5 to reach the handling target"},
-                                       {30.0, "7 to reach the handling target"}}) {
+    for (const auto& [target, said] : {std::pair{12.0, "4 to reach the handling target"},
+                                       {20.0, "6 to reach the handling target"},
+                                       {30.0, "8 to reach the handling target"}}) {
         CarCountStudy::Plan plan = PlanOf(rows);
         plan.criteria.handlingPercent = target;
         const std::string after = Joined(Write(rows, false, plan).after);
@@ -380,35 +388,73 @@ TEST(ReportTableTest, TheCalculatedHandlingFollowsItsTarget) {
 }
 
 // After the table stand the study's answers: the fewest cars meeting the morning criteria on the
-// simulation, by the calculation, and over the whole day; more than the most studied where none
-// of them does.
+// simulation, and whether that is decided at 95 %; by the calculation, with the cars loaded to
+// the design load and full, against the rush's expected busiest five minutes; and over the
+// whole day. As far as the car counts studied tell: "9 or fewer" where the fewest studied
+// does it, more than the most studied where none of them does.
 TEST(ReportTableTest, TheFooterGivesTheAnswers) {
     std::vector<StudyRow> rows;
-    for (const std::int64_t cars : {9, 10, 11}) {
+    for (const std::int64_t cars : {9, 10, 11, 12, 13}) {
         StudyRow row = MadeRow(cars);
         Set(row, DayFigure::AverageWait, 80.0 - 25.0 * static_cast<double>(cars - 9));
         Set(row, DayFigure::BusiestFiveMinutesArrivals, 188.0);
-        Scenario scenario = DefaultScenario();
+        const Scenario scenario = DefaultScenario();
         row.upPeak = UpPeak::For(scenario, cars, 60);
-        row.meets = StudyRow::Judgement{cars >= 10, cars >= 11, true};
+        row.designUpPeak = UpPeak::For(scenario, cars, 60, 6.4);
+        row.expectedDemand = 187.3;
+        row.meets = StudyRow::Judgement{cars >= 10, cars >= 11, true, true, true, true, true};
         rows.push_back(row);
     }
     const std::string after = Joined(Write(rows, false).after);
-    EXPECT_NE(after.find("simulated: all three 11; the wait 10, the time to destination 11, the "
-                         "handling 9."),
+    EXPECT_NE(after.find("simulated: all three 11 (decided at 95 %); the wait 10, the time to "
+                         "destination 11, the handling 9 or fewer."),
               std::string::npos)
         << after;
-    EXPECT_NE(after.find("calculation: 10 to carry the busiest five minutes' arrivals, 9 to "
-                         "reach the handling target."),
+    // Loaded to 80 %, 15.45 people a car in five minutes: 12 carry 185.4, 13 carry 200.9; full,
+    // 19.15 a car: 10 carry 191.5.
+    EXPECT_NE(after.find("calculation, cars loaded to 80 %: 13 to carry the rush's expected "
+                         "busiest five minutes (187.3 people; the days' busiest five minutes "
+                         "brought 188.0 on average), 9 or fewer to reach the handling target; "
+                         "with full cars, as the simulation's leave, 10."),
               std::string::npos)
         << after;
     EXPECT_NE(after.find("Over the whole day: 10 to keep the average wait within a minute."),
               std::string::npos)
         << after;
+    // An interval at the answer or at one car fewer that holds the target leaves it undecided.
+    rows[1].meets->allDecided = false;
+    EXPECT_NE(Joined(Write(rows, false).after)
+                  .find("all three 11 (not decided at 95 %: the interval of a figure there or at "
+                        "one car fewer holds its target)"),
+              std::string::npos);
     for (StudyRow& row : rows) {
         row.meets = StudyRow::Judgement{};
     }
-    EXPECT_NE(Joined(Write(rows, false).after).find("all three more than 11"), std::string::npos);
+    EXPECT_NE(Joined(Write(rows, false).after).find("all three more than 13"), std::string::npos);
+}
+
+// An answer says as much as the car counts studied tell, no more.
+TEST(ReportTableTest, AnAnswerSaysWhatTheCarCountsStudiedTell) {
+    const struct {
+        std::vector<std::int64_t> studied;
+        std::optional<std::int64_t> answer;
+        const char* words;
+    } cases[] = {
+        {{9, 10, 11, 12}, 9, "9 or fewer"},
+        {{9, 10, 11, 12}, 10, "10"},
+        {{9, 10, 11, 12}, std::nullopt, "more than 12"},
+        {{1, 2, 4}, 1, "1"},
+        {{1, 2, 4}, 4, "3 to 4"},
+        {{2}, 2, "2 or fewer"},
+        {{}, std::nullopt, "none studied"},
+    };
+    for (const auto& c : cases) {
+        std::vector<StudyRow> rows;
+        for (const std::int64_t cars : c.studied) {
+            rows.push_back(MadeRow(cars));
+        }
+        EXPECT_EQ(ReportWords::Fewest(c.answer, rows), c.words) << c.words;
+    }
 }
 
 TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) {
@@ -443,13 +489,32 @@ TEST(ReportTableTest, TheCsvGivesEachSpreadAfterItsFigureAndEveryColumnItNames) 
     EXPECT_EQ(value("rush_cleared"), "63299.0");
     EXPECT_EQ(value("meets_criteria"), "1");
     EXPECT_EQ(value("wait_saved_by_next_car"), "-36599.9");
-    for (const char* name :
-         {"rush_average_wait", "rush_average_wait_ci95", "rush_average_time_to_destination",
-          "rush_average_time_to_destination_ci95", "rush_waits_over_60s_percent", "served_percent",
-          "sustained_5min", "rtt_s", "interval_s", "hc5_people", "hc5_percent", "demand_5min",
-          "demand_5min_percent", "wait_saved_by_next_car_ci95"}) {
+    for (const char* name : {"rush_average_wait",
+                             "rush_average_wait_ci95",
+                             "rush_average_time_to_destination",
+                             "rush_average_time_to_destination_ci95",
+                             "rush_waits_over_60s_percent",
+                             "served_percent",
+                             "sustained_5min",
+                             "rtt_s",
+                             "interval_s",
+                             "hc5_people",
+                             "hc5_percent",
+                             "demand_5min",
+                             "demand_5min_percent",
+                             "wait_saved_by_next_car_ci95",
+                             "hc5_design_load_people",
+                             "hc5_design_load_percent",
+                             "expected_demand_5min",
+                             "expected_demand_5min_percent",
+                             "awt_estimate_s",
+                             "rush_car_load"}) {
         EXPECT_NE(value(name), "") << name;
     }
+    EXPECT_EQ(value("decided"), "1");
+    EXPECT_EQ(value("days_run"), "100000");
+    // The estimate of design practice at 80 %: (0.4 + 0.67^2) of the interval.
+    EXPECT_EQ(value("awt_estimate_s"), ReportFormat::Fixed(0.8489 * 99999.9));
     EXPECT_EQ(std::find(names.begin(), names.end(), "busiest_5min_deliveries"), names.end());
 }
 
@@ -473,9 +538,11 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
         }
     }
     const std::string car =
-        "Capacity 8, 15 s a floor, doors 2 s, transfer one frame (0.33 s), peaked rush, ";
+        "Capacity 8, 15 s a floor, doors 2 s, transfer one frame (0.33 s), dwell 0 s, peaked "
+        "rush, ";
     const std::string larger =
-        "Capacity 13, 15 s a floor, doors 2 s, transfer one frame (0.33 s), peaked rush, ";
+        "Capacity 13, 15 s a floor, doors 2 s, transfer one frame (0.33 s), dwell 0 s, peaked "
+        "rush, ";
     const std::string days = " employees, 2 days per car count from seed 5, 60 frames/s";
     EXPECT_EQ(titles, (std::vector<std::string>{car + "100" + days, car + "400" + days,
                                                 larger + "100" + days, larger + "400" + days}));
@@ -485,19 +552,21 @@ TEST(ReportTableTest, AWhatIfStatesEveryScenarioInEachOutput) {
     const auto csvLines = Lines(csv.str());
     ASSERT_EQ(csvLines.size(), 9U);
     EXPECT_TRUE(csvLines[0].starts_with(
-        "capacity,floor_time,door_time,transfer_time,rush,cars,days,employees,"))
+        "capacity,floor_time,door_time,transfer_time,dwell_time,rush,cars,days,days_run,"
+        "employees,"))
         << csvLines[0];
     EXPECT_EQ(Fields(csvLines[0], ',').size(), Fields(csvLines[1], ',').size());
-    EXPECT_TRUE(csvLines[1].starts_with("8,15,2,0.333,peaked,2,2,100,")) << csvLines[1];
-    EXPECT_TRUE(csvLines[8].starts_with("13,15,2,0.333,peaked,5,2,400,")) << csvLines[8];
+    EXPECT_TRUE(csvLines[1].starts_with("8,15,2,0.333,0,peaked,2,2,2,100,")) << csvLines[1];
+    EXPECT_TRUE(csvLines[8].starts_with("13,15,2,0.333,0,peaked,5,2,2,400,")) << csvLines[8];
 
     std::ostringstream series;
     SeriesCsv::Write(series, rows, true);
     const auto seriesLines = Lines(series.str());
     EXPECT_EQ(seriesLines.size(), 1 + 8 * DefaultDayWindows);
-    EXPECT_EQ(seriesLines[0], std::string("capacity,floor_time,door_time,transfer_time,rush,") +
-                                  SeriesCsv::Header());
-    EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,peaked,5,2,400,17:30,"))
+    EXPECT_EQ(seriesLines[0],
+              std::string("capacity,floor_time,door_time,transfer_time,dwell_time,rush,") +
+                  SeriesCsv::Header());
+    EXPECT_TRUE(seriesLines.back().starts_with("13,15,2,0.333,0,peaked,5,2,400,17:30,"))
         << seriesLines.back();
 }
 
@@ -519,10 +588,12 @@ TEST(ReportTableTest, ABuildingOfItsOwnIsStatedInEachOutput) {
     ReportTable::WriteTable(table, plan, rows);
     std::string text = table.str();
     std::replace(text.begin(), text.end(), '\n', ' ');
-    EXPECT_NE(text.find("Capacity 8, rated load 630 kg (8 persons), 15 s a floor, doors 0 s, "
-                        "transfer one frame (0.33 s), peaked rush, 6 floors, 0,30x2,0,20 people a "
-                        "floor from floor 2, 80 employees"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find("Capacity 8, rated load 630 kg (8 persons), 15 s a floor, doors 0 s, "
+                  "transfer one frame (0.33 s), dwell 0 s, peaked rush, 6 floors, 0,30x2,0,20 "
+                  "people a "
+                  "floor from floor 2, 80 employees"),
+        std::string::npos)
         << text;
     const auto upPeak = UpPeak::For(building, 1, 60);
     EXPECT_NE(
@@ -532,6 +603,15 @@ TEST(ReportTableTest, ABuildingOfItsOwnIsStatedInEachOutput) {
                   " floors up: RTT = " + ReportFormat::Fixed(upPeak->roundTripSeconds) + " s."),
         std::string::npos)
         << text;
+    // And at the design load, P = 0.8 x 8.
+    const auto designLoad = UpPeak::For(building, 1, 60, 6.4);
+    EXPECT_NE(text.find("Loaded to 80 %, 6.4 people, a car stops at S = " +
+                        ReportFormat::Fixed(designLoad->expectedStops, 2) +
+                        " floors and turns back H = " +
+                        ReportFormat::Fixed(designLoad->highestReversal, 2) + " floors up: RTT = " +
+                        ReportFormat::Fixed(designLoad->roundTripSeconds) + " s."),
+              std::string::npos)
+        << text;
 
     std::ostringstream csv;
     const std::vector<Scenario> design = plan.design.Scenarios();
@@ -540,13 +620,15 @@ TEST(ReportTableTest, ABuildingOfItsOwnIsStatedInEachOutput) {
     ASSERT_EQ(csvLines.size(), 3U);
     EXPECT_TRUE(
         csvLines[0].starts_with("capacity,rated_load,floor_time,door_time,transfer_time,"
-                                "rush,floors,population,cars,days,employees,"))
+                                "dwell_time,rush,floors,population,cars,days,days_run,"
+                                "employees,"))
         << csvLines[0];
-    EXPECT_TRUE(csvLines[1].starts_with("8,630,15,0,0.333,peaked,6,\"0,30x2,0,20\",2,2,80,"))
+    EXPECT_TRUE(csvLines[1].starts_with("8,630,15,0,0.333,0,peaked,6,\"0,30x2,0,20\",2,2,2,80,"))
         << csvLines[1];
     std::ostringstream series;
     SeriesCsv::Write(series, rows, true, {}, design);
-    EXPECT_TRUE(Lines(series.str())[1].starts_with("8,630,15,0,0.333,peaked,6,\"0,30x2,0,20\",2,"))
+    EXPECT_TRUE(
+        Lines(series.str())[1].starts_with("8,630,15,0,0.333,0,peaked,6,\"0,30x2,0,20\",2,"))
         << Lines(series.str())[1];
 }
 
@@ -637,7 +719,8 @@ TEST(ReportTableTest, TheStepsOfOneInputAtATimeAreRanked) {
         EXPECT_NE(line->find("\u00b1"), std::string::npos) << *line;
     }
     EXPECT_EQ(steps.size(), plan.design.cases.size() - 1) << "every step";
-    EXPECT_EQ(swings.size(), 5U) << "the capacity, floor, door, transfer time and population";
+    EXPECT_EQ(swings.size(), 6U)
+        << "the capacity, floor, door, transfer and dwell time and population";
     const Sensitivity sensitivity = Sensitivity::Of(plan, rows);
     std::vector<std::string> ranked;
     for (const Sensitivity::Input& input : sensitivity.ranked) {

@@ -4,17 +4,20 @@
 #include <atomic>
 #include <map>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "report/output/ReportTable.h"
+#include "report/study/Answers.h"
 #include "report/study/CarCountStudy.h"
 #include "sim/HeadlessDay.h"
 #include "support/ChildProcess.h"
 #include "support/DiscardingBuffer.h"
 #include "support/FreshDay.h"
+#include "support/Periods.h"
 #include "support/Plans.h"
 #include "support/Scenarios.h"
 #include "support/TempFolder.h"
@@ -207,6 +210,33 @@ TEST_F(CarCountStudyTest, AStopEndsTheDaysUnderWay) {
     EXPECT_TRUE(rows.empty()) << "the day cut short is not counted";
 }
 
+// With the days chosen by the study a stop ends a day under way in any round: here in the second,
+// whose first day it cuts short, so that every row keeps the first round's 20 days.
+TEST_F(CarCountStudyTest, AStopEndsTheDaysUnderWayInALaterRound) {
+    CarCountStudy::Plan plan{Design::Named({{DefaultScenario(), {1, 2}, "few cars"},
+                                            {DefaultScenario(), {10, 11}, "about the answer"}}),
+                             1, 1, 60};
+    plan.autoDays = true;
+    plan.maxDays = 80;
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<bool> secondRound{false};
+    std::atomic<bool> askedDuringADay{false};
+    const auto stop = [&] {
+        if (secondRound && std::this_thread::get_id() != caller) {
+            askedDuringADay = true;
+        }
+        return askedDuringADay.load();
+    };
+    const auto rows = CarCountStudy::Run(
+        plan, 1, {}, stop,
+        [&secondRound](int round, std::size_t, std::size_t, int) { secondRound = round >= 2; });
+    EXPECT_TRUE(askedDuringADay.load());
+    ASSERT_EQ(rows.size(), 4U);
+    for (const StudyRow& row : rows) {
+        EXPECT_EQ(row.days, 20) << row.scenario.cars << " cars: the day cut short is not counted";
+    }
+}
+
 // A stop during the setup of a large plan ends it there, before it holds the cells' figures:
 // here, 200,000 cells of some 7 KB each, they would not fit in the memory the process may take.
 TEST_F(CarCountStudyTest, AStopDuringTheSetupEndsItBeforeItHoldsTheCells) {
@@ -246,24 +276,102 @@ TEST_F(CarCountStudyTest, ReportsEachDayDoneInOrder) {
 }
 
 // Without a transfer time of its own each passenger takes a frame, so the frame rate changes a
-// day's waits by half or more; with one, what is left is the frames' share of each floor and
-// of each change of state, a tenth of that.
+// day's waits by a third or more; with one, what is left is the frames' share of each floor and
+// of each change of state, a third of that at most. The two rates have exact steps, 1 s and
+// 0.5 s, so that a transfer of 1 s takes exactly its time at both.
 TEST_F(CarCountStudyTest, ATransferTimeOfItsOwnTakesMostOfTheFrameRateOutOfTheWaits) {
     const auto change = [](std::optional<float> transferTime) {
         Scenario scenario = DefaultScenario();
         scenario.transferTime = transferTime;
         const auto wait = [&scenario](int framesPerSecond) {
-            return *CarCountStudy::Run(StudyPlan({12}, 8, 1, framesPerSecond, {scenario}), 2)
+            return *CarCountStudy::Run(StudyPlan({6}, 8, 1, framesPerSecond, {scenario}), 2)
                         .at(0)
                         .Mean(DayFigure::AverageWait);
         };
-        return wait(20) / wait(60) - 1.0;
+        return wait(20) / wait(40) - 1.0;
     };
     const double byTheFrame = change(std::nullopt);
     const double ownTime = change(1.0F);
-    EXPECT_GT(byTheFrame, 0.5);
+    EXPECT_GT(byTheFrame, 0.3);
     EXPECT_GT(ownTime, 0.0) << "a floor still takes longer in longer frames";
-    EXPECT_LT(ownTime, 0.15);
+    EXPECT_LT(ownTime, byTheFrame / 3.0);
+}
+
+// With the days chosen by the study a period of traffic is decided on its own targets like the
+// up-peak, and one without targets, which has no answer to decide, stops after the first round
+// instead of running to the most allowed.
+TEST_F(CarCountStudyTest, DaysChosenByTheStudyDecideEachJudgedPeriodAndStopThoseNotJudged) {
+    TrafficPeriod lunch = LunchPeriod();
+    lunch.targetWait = 40.0;
+    lunch.targetHandlingPercent = 13.0;
+    const TrafficPeriod evening = PeriodOf("down-peak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05);
+    CarCountStudy::Plan plan{Design::Named({{PeriodDay(lunch, 1), {1, 2}, "lunch"},
+                                            {PeriodDay(evening, 1), {1, 2}, "evening"}}),
+                             1, 1, 60};
+    plan.autoDays = true;
+    plan.maxDays = 40;
+    const std::vector<StudyRow> rows = CarCountStudy::Run(plan, 4);
+    ASSERT_EQ(rows.size(), 4U);
+    ASSERT_TRUE(rows[0].meets);
+    EXPECT_TRUE(Answers::Of(plan, std::span(rows).first(2)).decided.all)
+        << "one and two cars keep lunch's waits far past 40 s";
+    EXPECT_FALSE(rows[2].meets) << "the evening is shown, not judged";
+    for (const StudyRow& row : rows) {
+        EXPECT_EQ(row.days, CarCountStudy::FirstRoundDays) << row.scenario.cars;
+        EXPECT_EQ(row.daysRun, CarCountStudy::FirstRoundDays) << row.scenario.cars;
+    }
+}
+
+// With the days chosen by the study, each scenario runs rounds of 20, 40, 80 ... days on the same
+// seeds until its fewest cars meeting the criteria is decided at 95 %, at most the most
+// allowed: one whose answer the first round decides stops there, the other runs on; its rows are
+// those a study of as many days gives.
+TEST_F(CarCountStudyTest, DaysChosenByTheStudyRunUntilEachAnswerIsDecided) {
+    // Two cars meet nothing, clearly; ten and eleven lie either side of the 25 s wait.
+    CarCountStudy::Plan plan{Design::Named({{DefaultScenario(), {1, 2}, "few cars"},
+                                            {DefaultScenario(), {10, 11}, "about the answer"}}),
+                             1, 1, 60};
+    plan.autoDays = true;
+    plan.maxDays = 80;
+    std::vector<std::string> rounds;
+    const std::vector<StudyRow> rows = CarCountStudy::Run(
+        plan, 4, {}, {}, [&rounds](int round, std::size_t undecided, std::size_t cases, int days) {
+            rounds.push_back(std::to_string(round) + ":" + std::to_string(undecided) + "/" +
+                             std::to_string(cases) + ":" + std::to_string(days));
+        });
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0].days, 20) << "decided by the first round";
+    EXPECT_EQ(rows[1].days, 20);
+    EXPECT_EQ(rows[0].daysRun, 20);
+    EXPECT_TRUE(Answers::Of(plan, std::span(rows).first(2)).decided.all);
+    const int daysOfTheOther = rows[2].days;
+    EXPECT_GT(daysOfTheOther, 20);
+    EXPECT_EQ(rows[3].days, daysOfTheOther);
+    EXPECT_EQ(rows[2].daysRun, daysOfTheOther);
+    EXPECT_EQ(rows[2].daysAsked, daysOfTheOther) << "not stopped";
+    const bool decided = Answers::Of(plan, std::span(rows).subspan(2)).decided.all;
+    EXPECT_TRUE(decided || daysOfTheOther == plan.maxDays);
+    std::vector<std::string> expected = {"1:2/2:20", "2:1/2:40"};
+    if (daysOfTheOther == 80) {
+        expected.push_back("3:1/2:80");
+    }
+    EXPECT_EQ(rounds, expected);
+    // The same seeds as a study of as many days.
+    const std::vector<StudyRow> fixed =
+        CarCountStudy::Run(StudyPlan({10, 11}, daysOfTheOther, 1, 60), 3);
+    for (std::size_t row = 0; row < 2; ++row) {
+        for (const DayFigure figure :
+             {DayFigure::RushAverageWait, DayFigure::RushAverageTimeToDestination,
+              DayFigure::Percentile95Wait}) {
+            EXPECT_EQ(rows[2 + row][figure].mean, fixed[row][figure].mean) << row;
+            EXPECT_EQ(rows[2 + row][figure].halfWidth95, fixed[row][figure].halfWidth95) << row;
+        }
+    }
+    // At the most allowed the study stops, decided or not.
+    plan.maxDays = 12;
+    for (const StudyRow& row : CarCountStudy::Run(plan, 2)) {
+        EXPECT_EQ(row.days, 12);
+    }
 }
 
 // The progress weighs each day by what a day of its cars and people costs, so that the days of

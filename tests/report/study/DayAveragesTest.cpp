@@ -14,7 +14,6 @@ DayFigures DayWithWait(double wait) {
     DayFigures day;
     day[DayFigure::Trips] = 1.0;
     day[DayFigure::AverageWait] = wait;
-    day[DayFigure::Percentile95Wait] = 2 * wait;
     return day;
 }
 
@@ -42,8 +41,6 @@ TEST(DayAveragesTest, TheSpreadOfKnownDays) {
         ASSERT_EQ(spread.has_value(), c.halfWidth.has_value()) << c.waits.size();
         if (c.halfWidth) {
             EXPECT_NEAR(*spread, *c.halfWidth, 1e-3 * (1.0 + *c.halfWidth));
-            EXPECT_NEAR(*row[DayFigure::Percentile95Wait].halfWidth95, 2 * *c.halfWidth,
-                        2e-3 * (1.0 + *c.halfWidth));
         }
     }
 }
@@ -119,7 +116,8 @@ TEST(DayAveragesTest, AWindowsFiguresOverSeveralDays) {
 }
 
 // The 95th-percentile wait is that of all the days' trips together (nearest rank), not the mean
-// of each day's: its interval comes from the days' own.
+// of each day's, and so is its interval: Woodruff's, from the share of each day's trips at or
+// below it.
 TEST(DayAveragesTest, TheNinetyFifthPercentileIsThatOfAllTheTripsTogether) {
     const Scenario ran = WithCars(2);
     DayAverages days(ran, 0);
@@ -136,14 +134,13 @@ TEST(DayAveragesTest, TheNinetyFifthPercentileIsThatOfAllTheTripsTogether) {
     const StudyRow row = days.Row(ran);
     // Rank ceil(0.95 * 20) = 19 of the 20 waits: 900; the mean of the days' would be 505.
     EXPECT_EQ(row[DayFigure::Percentile95Wait].mean, 900.0);
-    // The days' 10 and 1000 spread as 990 / sqrt(2); t(1) = 12.706 to the table's three decimals.
-    const double halfWidth = 12.706 * (990.0 / std::sqrt(2.0)) / std::sqrt(2.0);
-    EXPECT_NEAR(*row[DayFigure::Percentile95Wait].halfWidth95, halfWidth, 1e-4 * halfWidth);
-    // The waits' distribution counts every trip, in ten-second bins.
-    ASSERT_EQ(row.waitCounts.size(), 101U);
-    EXPECT_EQ(row.waitCounts[0], 9U);
-    EXPECT_EQ(row.waitCounts[1], 1U);
-    EXPECT_EQ(row.waitCounts[100], 1U);
+    // At or below 900: 10 and 9 of each day's 10, 19 of 20 together. Their deviations from
+    // 0.95 of each day, 0.5 and -0.5, give a share's standard error of sqrt(2 * 0.5) / 20 =
+    // 0.05; t(1) = 12.706 of it reaches from a share of 0.315 (rank 7 of 20: 7) to 1 (1000).
+    EXPECT_EQ(row[DayFigure::Percentile95Wait].halfWidth95, 893.0);
+    EXPECT_EQ(row.waits.Count(), 20U);
+    EXPECT_EQ(row.waits.ShareAtMost(10.0), 0.5);
+    EXPECT_EQ(row.waits.Longest(), 1000.0);
 }
 
 }  // namespace

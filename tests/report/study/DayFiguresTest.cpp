@@ -126,14 +126,26 @@ TEST(DayFiguresOfTest, TheRushIsTheEmployeesAndTheServedShareEveryoneWhoNeededAR
 
 // The rush clears in time when the last employee arrives by five minutes after the last minute
 // of arrivals (08:05 in the program's day), to the second.
+// Five minutes after the rush's last minute of arrivals (08:05 for the program's), or after the
+// last employee came where one came later (a steady rush's random stream may run past the
+// minutes its rate takes).
 TEST(DayFiguresOfTest, TheRushClearsInTimeUpToItsDeadline) {
-    for (const auto& [wait, inTime] :
-         std::vector<std::pair<SimTime, double>>{{40.0F, 1.0}, {41.0F, 0.0}}) {
+    const struct {
+        SimTime came;
+        SimTime wait;
+        double inTime;
+    } cases[] = {
+        {28700.0F, 340.0F, 1.0},
+        {28700.0F, 341.0F, 0.0},
+        {29000.0F, 240.0F, 1.0},
+        {29000.0F, 241.0F, 0.0},
+    };
+    for (const auto& c : cases) {
         MadeDay day;
-        day.Came(29000.0F, true).Rode(wait);  // arrives at 29000 + wait + 60
+        day.Came(c.came, true).Rode(c.wait);  // arrives at came + wait + 60
         const DayFigures figures = DayFigures::Of(day.result, DefaultScenario());
-        EXPECT_EQ(figures[DayFigure::RushCleared], 29000.0 + wait + 60.0);
-        EXPECT_EQ(figures[DayFigure::RushClearedInTime], inTime) << wait;
+        EXPECT_EQ(figures[DayFigure::RushCleared], c.came + c.wait + 60.0);
+        EXPECT_EQ(figures[DayFigure::RushClearedInTime], c.inTime) << c.came << " " << c.wait;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "report/study/Answers.h"
@@ -15,14 +16,14 @@ namespace {
 // people per five minutes (none: no standing queue to tell) out of a busiest `demand`, and on
 // which every employee arrived unless told otherwise.
 StudyRow Rush(std::int64_t cars, double wait, double toDestination, std::optional<double> sustained,
-              double demand = 188.0, bool everyoneCame = true) {
+              double demand = 188.0, bool everyoneCame = true, double spread = 0.5) {
     StudyRow row = MadeRow(cars, 4);
-    Set(row, DayFigure::RushAverageWait, wait);
-    Set(row, DayFigure::RushAverageTimeToDestination, toDestination);
+    Set(row, DayFigure::RushAverageWait, wait, spread);
+    Set(row, DayFigure::RushAverageTimeToDestination, toDestination, spread);
     if (sustained) {
-        Set(row, DayFigure::SustainedFiveMinutes, *sustained);
+        Set(row, DayFigure::SustainedFiveMinutes, *sustained, spread);
     }
-    Set(row, DayFigure::BusiestFiveMinutesArrivals, demand);
+    Set(row, DayFigure::BusiestFiveMinutesArrivals, demand, spread);
     if (everyoneCame) {
         Set(row, DayFigure::RushCleared, 28700.0);
     }
@@ -42,6 +43,14 @@ TEST(JudgeTest, EachCriterionIsJudgedOnTheSimulationAtItsTarget) {
     } cases[] = {
         {"at every target", Rush(9, 25.0, 90.0, 48.0), true, true, true},
         {"just past them", Rush(9, 25.05, 90.05, 47.9), false, false, false},
+        // The guide's relief: a wait up to 30 s where the time to destination is at most 80 s,
+        // a time to destination up to 110 s where the wait is under 25 s.
+        {"a longer wait with a quick ride", Rush(9, 30.0, 80.0, 48.0), true, true, true},
+        {"a longer wait with a ride past 80 s", Rush(9, 30.0, 80.05, 48.0), false, true, true},
+        {"a wait past the relief", Rush(9, 30.05, 70.0, 48.0), false, true, true},
+        {"a long ride with a short wait", Rush(9, 24.9, 110.0, 48.0), true, true, true},
+        {"a long ride with the wait at its target", Rush(9, 25.0, 105.0, 48.0), true, false, true},
+        {"a ride past the relief", Rush(9, 20.0, 110.05, 48.0), true, false, true},
         {"no standing queue, the demand kept up with", Rush(12, 10.0, 70.0, std::nullopt, 60.0),
          true, true, true},
         {"no standing queue and a small demand", Rush(12, 10.0, 70.0, std::nullopt, 40.0), true,
@@ -66,6 +75,64 @@ TEST(JudgeTest, EachCriterionIsJudgedOnTheSimulationAtItsTarget) {
     EXPECT_FALSE(rows[0].meets) << "no rush, nothing to judge";
 }
 
+// Targets of one's own are fixed: neither relief of the guide applies to them.
+TEST(JudgeTest, TargetsOfOnesOwnAreFixed) {
+    CarCountStudy::Plan plan = StudyPlan({9}, 4, 1, 60);
+    plan.criteria = Criteria::Fixed(25.0, 90.0, 12.0);
+    for (const auto& [wait, toDestination] : {std::pair{30.0, 80.0}, std::pair{24.9, 110.0}}) {
+        std::vector<StudyRow> rows = {Rush(9, wait, toDestination, 48.0)};
+        CarCountStudy::Judge(plan, rows);
+        EXPECT_FALSE(rows[0].meets->All()) << wait << " s and " << toDestination << " s";
+    }
+}
+
+// A verdict is decided where it holds at both ends of its figures' intervals; the fewest cars
+// meeting the criteria is decided where the verdicts at it and at one fewer are.
+TEST(JudgeTest, AnAnswerIsDecidedOnlyWhereNoIntervalHoldsTheTarget) {
+    const struct {
+        const char* situation;
+        double wait;
+        double spread;
+        bool meets;
+        bool decided;
+    } cases[] = {
+        {"met, the interval below the target", 23.0, 1.9, true, true},
+        {"met, the interval reaching past it", 23.0, 2.1, true, false},
+        {"not met, the interval above it", 27.0, 1.9, false, true},
+        {"not met, the interval reaching below it", 27.0, 2.1, false, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<StudyRow> rows = {Rush(9, c.wait, 85.0, 100.0, 188.0, true, c.spread)};
+        CarCountStudy::Judge(StudyPlan({9}, 4, 1, 60), rows);
+        EXPECT_EQ(rows[0].meets->All(), c.meets) << c.situation;
+        EXPECT_EQ(rows[0].meets->allDecided, c.decided) << c.situation;
+        EXPECT_EQ(rows[0].meets->waitDecided, c.decided) << c.situation;
+        EXPECT_TRUE(rows[0].meets->handlingDecided) << c.situation;
+    }
+    // 10 cars wait 25.9 +- 2.5 s, 11 cars 23.1 +- 3.1 s: 11 meet the criteria, but neither
+    // interval keeps clear of 25 s. With 400 days' intervals both are decided.
+    for (const auto& [spread, decided] : {std::pair{3.0, false}, std::pair{0.4, true}}) {
+        std::vector<StudyRow> rows = {Rush(10, 25.9, 91.2, 100.0, 188.0, true, spread),
+                                      Rush(11, 23.1, 88.3, 100.0, 188.0, true, spread)};
+        const CarCountStudy::Plan plan = StudyPlan({10, 11}, 4, 1, 60);
+        CarCountStudy::Judge(plan, rows);
+        const Answers answers = Answers::Of(plan, rows);
+        EXPECT_EQ(answers.all, 11);
+        EXPECT_EQ(answers.decided.all, decided) << spread;
+    }
+    // One day gives no interval: nothing it meets is decided; a rush that did not clear is.
+    std::vector<StudyRow> rows = {Rush(9, 10.0, 70.0, 48.0, 188.0, true, 0.0),
+                                  Rush(9, 10.0, 70.0, 48.0, 188.0, false)};
+    for (StudyRow& row : rows) {
+        for (StudyRow::Averaged& figure : row.averages) {
+            figure.halfWidth95.reset();
+        }
+    }
+    CarCountStudy::Judge(StudyPlan({9}, 1, 1, 60), rows);
+    EXPECT_FALSE(rows[0].meets->allDecided);
+    EXPECT_TRUE(rows[1].meets->allDecided);
+}
+
 // The answers are the fewest car counts that do each thing, whatever lies beyond them.
 TEST(JudgeTest, TheAnswersAreTheFewestThatDoEachThing) {
     std::vector<StudyRow> rows = {Rush(8, 60.0, 120.0, 140.0), Rush(10, 26.0, 91.0, 175.0),
@@ -76,9 +143,18 @@ TEST(JudgeTest, TheAnswersAreTheFewestThatDoEachThing) {
     EXPECT_EQ(answers.all, 11);
     EXPECT_EQ(answers.wait, 11);
     EXPECT_EQ(answers.handling, 8);
-    // HC5 of 8 people every 125.33 s a car: 10 cars carry 191.5, past the 188 who came.
-    EXPECT_EQ(answers.calculated, 10);
+    // The calculation covers the rush's expected busiest five minutes, 187.3 people, not the
+    // days' 188: loaded to 80 %, 6.4 people every 124.27 s a car, 15.45 people in five minutes;
+    // 12 cars carry 185.4, 13 cars 200.9. Full, 19.15 a car: 10 carry 191.5.
+    EXPECT_EQ(answers.calculated, std::nullopt) << "13 are not studied";
+    EXPECT_EQ(answers.calculatedFullCars, 10);
     EXPECT_EQ(answers.calculatedHandling, 8);
+    std::vector<StudyRow> more = {Rush(12, 10.0, 70.0, 250.0), Rush(13, 9.0, 69.0, 260.0)};
+    const CarCountStudy::Plan morePlan = StudyPlan({12, 13}, 4, 1, 60);
+    CarCountStudy::Judge(morePlan, more);
+    EXPECT_EQ(Answers::Of(morePlan, more).calculated, 13);
+    ASSERT_TRUE(more[0].expectedDemand);
+    EXPECT_NEAR(*more[0].expectedDemand, 187.31, 0.01);
 }
 
 // A row of a period of traffic whose passengers waited `wait` and took `toDestination`, the
@@ -147,7 +223,7 @@ TEST(JudgeTest, TheAnswerOfEveryPeriodIsTheFewestThatMeetAllAtOnce) {
     shownDay.SetPeriod(PeriodOf("evening", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05));
     std::vector<StudyRow> rows = {
         Rush(3, 20.0, 80.0, 50.0),          Rush(4, 20.0, 80.0, 60.0),
-        Rush(5, 30.0, 80.0, 60.0),          Period(lunch, 3, 45.0, 90.0, 60.0),
+        Rush(5, 31.0, 80.0, 60.0),          Period(lunch, 3, 45.0, 90.0, 60.0),
         Period(lunch, 4, 39.0, 90.0, 60.0), Period(lunch, 5, 30.0, 90.0, 60.0)};
     rows.push_back(Period(shownDay.period.value(), 3, 999.0, 999.0, 1.0));
     for (std::size_t row = 0; row < rows.size(); ++row) {

@@ -37,6 +37,35 @@ TEST(ScheduleCacheTest, TheDaysOfOneSeedShareOneScheduleDrawnOnce) {
     EXPECT_NE(cache.Get(scenarios[0], 7), first);
 }
 
+// A schedule drawn ahead for a seed is one its days will ask for: once a day of that seed or
+// of a later one has asked (the days run side by side and may ask before the draw ahead),
+// nothing is drawn ahead for it, so nothing is held that nobody will ask for.
+TEST(ScheduleCacheTest, NothingIsHeldForASeedWhoseDaysHaveAsked) {
+    const std::vector<Scenario> scenarios = {WithCars(1), WithCars(2)};
+    ScheduleCache cache(scenarios);
+    cache.Prepare(scenarios, 4);
+    EXPECT_EQ(cache.Held(), 1U) << "both ask for one schedule";
+    for (const Scenario& scenario : scenarios) {
+        cache.Get(scenario, 4);
+    }
+    EXPECT_EQ(cache.Held(), 0U);
+    cache.Get(scenarios[0], 5);
+    cache.Get(scenarios[1], 5);
+    cache.Prepare(scenarios, 5);
+    EXPECT_EQ(cache.Held(), 0U) << "seed 5 has asked already";
+    cache.Get(scenarios[0], 7);
+    cache.Prepare(scenarios, 6);
+    EXPECT_EQ(cache.Held(), 1U) << "seed 7's other day is still to ask, seed 6's draw waits";
+    cache.Get(scenarios[1], 7);
+    EXPECT_EQ(cache.Held(), 0U);
+    // The seeds run on past 2^32 - 1 to 0.
+    ScheduleCache wrapping(scenarios);
+    wrapping.Get(scenarios[0], 0xFFFFFFFFU);
+    wrapping.Get(scenarios[1], 0xFFFFFFFFU);
+    wrapping.Prepare(scenarios, 0);
+    EXPECT_EQ(wrapping.Held(), 1U) << "0 comes after 2^32 - 1";
+}
+
 using ArrivalScheduleTest = FreshDay<>;
 
 // A day given the schedule drawn for its seed runs as if it had drawn it itself, the rest of its

@@ -76,10 +76,11 @@ TEST(SensitivityTest, RanksTheInputsByHowFarTheirStepsMoveTheWait) {
         ranked.push_back(input.axis->key);
         swings.push_back(input.swing);
     }
-    // The transfer time's steps change nothing; of the population's, the larger counts.
+    // The transfer time's and the dwell time's steps change nothing; of the population's, the
+    // larger counts.
     EXPECT_EQ(ranked, (std::vector<std::string>{"floor-time", "door-time", "capacity", "employees",
-                                                "transfer-time"}));
-    EXPECT_EQ(swings, (std::vector<double>{17.0, 16.0, 15.0, 2.0, 0.0}));
+                                                "transfer-time", "dwell-time"}));
+    EXPECT_EQ(swings, (std::vector<double>{17.0, 16.0, 15.0, 2.0, 0.0, 0.0}));
     const Sensitivity::Input& floor = sensitivity.ranked.front();
     ASSERT_TRUE(floor.down && floor.up);
     EXPECT_EQ(floor.down->name, "floor time 13 s");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "common/FrameSchedule.h"
@@ -121,32 +122,89 @@ TEST(UpPeakTest, StopsAndReversalFloorFromThePopulations) {
     EXPECT_EQ(UpPeak::For(full, 1, 60)->passengers, 13.0);
 }
 
+// Design practice loads the car to 80 % of its capacity: P = 6.4 of 8, RTT = 120 + 12.8 / 3 =
+// 124.27 s, HC5 = 1920 / 124.27 = 15.45 people a car. The average wait is estimated from the
+// interval by the load, (0.4 + (1.8 load - 0.77)^2) interval from 50 to 80 %, 0.4 interval
+// below, and not at all above.
+TEST(UpPeakTest, TheDesignLoadAndTheWaitItEstimates) {
+    const struct {
+        double load;
+        double passengers;
+        double roundTrip;
+        std::optional<double> waitPerInterval;
+    } cases[] = {
+        {0.8, 6.4, 120.0 + 12.8 / 3.0, 0.4 + 0.67 * 0.67},
+        {0.5, 4.0, 120.0 + 8.0 / 3.0, 0.4 + 0.13 * 0.13},
+        {0.4, 3.2, 120.0 + 6.4 / 3.0, 0.4},
+        {1.0, 8.0, 120.0 + 16.0 / 3.0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto upPeak = UpPeak::For(WithCars(4), 4, 60, c.passengers);
+        ASSERT_TRUE(upPeak);
+        EXPECT_NEAR(upPeak->load, c.load, 1e-12);
+        EXPECT_NEAR(upPeak->roundTripSeconds, c.roundTrip, 1e-9) << c.load;
+        EXPECT_NEAR(upPeak->fiveMinuteCapacity, 4.0 * 300.0 * c.passengers / c.roundTrip, 1e-9);
+        const auto estimate = upPeak->AverageWaitEstimate();
+        ASSERT_EQ(estimate.has_value(), c.waitPerInterval.has_value()) << c.load;
+        if (estimate) {
+            EXPECT_NEAR(*estimate, *c.waitPerInterval * c.roundTrip / 4.0, 1e-9) << c.load;
+        }
+    }
+}
+
 using SustainedCapacityTest = FreshDay<>;
 
 // One car in the program's rush has a queue standing from the first minutes to past nine: every
 // round trip leaves full. With no customers to stop it elsewhere, what it sustains is its
 // capacity over the round trip the frames give: eight floors of the frames the timer takes to
 // run out plus the one that moves the car, the eight boardings and eight alightings, and the
-// five frames of state changes.
+// five frames of state changes. On a clock of frames, whose step is the float nearest 20 / rate,
+// a floor whose time is a whole number of steps takes exactly those frames and one more.
 TEST_F(SustainedCapacityTest, OneCarSustainsItsLoadOverTheRoundTripTheFramesGive) {
-    const float step = ToSimSeconds(CountsPerFrame(1'000'000'000, 60), 1.0F / 1e9F);
-    std::int64_t framesPerFloor = 1;
-    for (float timer = 15.0F; timer > 0.0F; timer -= step) {
-        ++framesPerFloor;
+    const struct {
+        int framesPerSecond;
+        float floorTime;
+        float step;
+        std::int64_t framesPerFloor;
+        // The times of day are single-precision: a frame's time at 60 frames/s is a few
+        // thousandths of a second off its count of steps, on a clock of frames exact.
+        double tolerance;
+    } cases[] = {
+        {60, 15.0F, CountScale{1.0F / 1e9F}.ToSimSeconds(CountsPerFrame(1'000'000'000, 60)), 47,
+         2e-4},
+        {20, 15.0F, 1.0F, 16, 1e-4},
+        {20, 10.0F, 1.0F, 11, 1e-4},
+        {40, 10.0F, 0.5F, 21, 1e-4},
+        {10, 15.0F, 2.0F, 9, 1e-4},
+        {5, 12.0F, 4.0F, 4, 1e-4},
+    };
+    for (const auto& c : cases) {
+        std::int64_t framesPerFloor = 1;
+        for (float timer = c.floorTime; timer > 0.0F; timer -= c.step) {
+            ++framesPerFloor;
+        }
+        EXPECT_EQ(framesPerFloor, c.framesPerFloor) << c.framesPerSecond << " fps";
+        const auto roundTripFrames = 8 * c.framesPerFloor + 16 + 5;
+        const double roundTrip = static_cast<double>(roundTripFrames) * c.step;
+        Scenario onlyTheRush = WithCars(1);
+        onlyTheRush.customerWindowEnd = onlyTheRush.customerWindowStart;
+        onlyTheRush.floorTravelTime = c.floorTime;
+        const DayFigures figures = CarCountStudy::RunDay(onlyTheRush, 5, c.framesPerSecond);
+        ASSERT_TRUE(figures[DayFigure::SustainedFiveMinutes]);
+        EXPECT_NEAR(*figures[DayFigure::SustainedFiveMinutes], 300.0 * 8.0 / roundTrip, c.tolerance)
+            << c.framesPerSecond << " fps, " << c.floorTime << " s a floor";
     }
-    const auto roundTripFrames = 8 * framesPerFloor + 16 + 5;
-    const double roundTrip = static_cast<double>(roundTripFrames) * step;
-    EXPECT_NEAR(roundTrip, 132.33, 0.01);
+    // 47 frames of 0.33333331 s a floor: 8 * 47 + 21 frames.
+    EXPECT_NEAR(397 * CountScale{1.0F / 1e9F}.ToSimSeconds(CountsPerFrame(1'000'000'000, 60)),
+                132.33, 0.01);
+    // The calculation leaves the state changes and the frames' share of each floor out.
     Scenario onlyTheRush = WithCars(1);
     onlyTheRush.customerWindowEnd = onlyTheRush.customerWindowStart;
-    const DayFigures figures = CarCountStudy::RunDay(onlyTheRush, 5, 60);
-    ASSERT_TRUE(figures[DayFigure::SustainedFiveMinutes]);
-    // The times of day are single-precision, to a few thousandths of a second.
-    EXPECT_NEAR(*figures[DayFigure::SustainedFiveMinutes], 300.0 * 8.0 / roundTrip, 2e-4);
-    // The calculation leaves the state changes and the frames' share of each floor out.
+    const auto sustained =
+        CarCountStudy::RunDay(onlyTheRush, 5, 60)[DayFigure::SustainedFiveMinutes];
     const auto upPeak = UpPeak::For(WithCars(1), 1, 60);
-    EXPECT_GT(upPeak->fiveMinuteCapacity, *figures[DayFigure::SustainedFiveMinutes]);
-    EXPECT_LT(upPeak->fiveMinuteCapacity, 1.07 * *figures[DayFigure::SustainedFiveMinutes]);
+    EXPECT_GT(upPeak->fiveMinuteCapacity, *sustained);
+    EXPECT_LT(upPeak->fiveMinuteCapacity, 1.07 * *sustained);
 }
 
 // For cars that leave full, the calculation and what the simulation sustains differ by the

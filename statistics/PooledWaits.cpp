@@ -1,0 +1,204 @@
+#include "statistics/PooledWaits.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "statistics/StudentT.h"
+
+namespace elevator {
+
+namespace {
+
+constexpr std::size_t TenthsPerSecond = 10;
+
+// Grows `values` with zeros so that it has `index`.
+template <typename Value>
+void Reach(std::vector<Value>& values, std::size_t index) {
+    if (values.size() <= index) {
+        values.resize(index + 1, Value{});
+    }
+}
+
+}  // namespace
+
+std::uint32_t PooledWaits::TenthOf(double wait) {
+    return static_cast<std::uint32_t>(std::nearbyint(std::max(wait, 0.0) * 10.0));
+}
+
+std::size_t PooledWaits::CountedBytes(std::uint32_t longest) {
+    const std::size_t seconds = longest / TenthsPerSecond + 2;
+    return (std::size_t{longest} + 1) * sizeof(std::uint32_t) + seconds * 3 * sizeof(double);
+}
+
+std::size_t PooledWaits::KeptBytes() const {
+    return kept.size() * sizeof(std::uint32_t) + dayEnds.size() * sizeof(std::size_t);
+}
+
+void PooledWaits::AddDay(std::span<const double> waits) {
+    std::vector<std::uint32_t> dayTenths;
+    dayTenths.reserve(waits.size());
+    for (const double wait : waits) {
+        dayTenths.push_back(TenthOf(wait));
+    }
+    if (counting) {
+        Count(dayTenths);
+        return;
+    }
+    ++days;
+    count += dayTenths.size();
+    kept.insert(kept.end(), dayTenths.begin(), dayTenths.end());
+    dayEnds.push_back(kept.size());
+    for (const std::uint32_t tenth : dayTenths) {
+        longestKept = std::max(longestKept, tenth);
+    }
+    if (KeptBytes() > CountedBytes(longestKept)) {
+        StartCounting();
+    }
+}
+
+void PooledWaits::StartCounting() {
+    const std::vector<std::uint32_t> waits = std::move(kept);
+    const std::vector<std::size_t> ends = std::move(dayEnds);
+    kept.clear();
+    dayEnds.clear();
+    days = 0;
+    count = 0;
+    counting = true;
+    std::size_t start = 0;
+    for (const std::size_t end : ends) {
+        Count(std::span(waits).subspan(start, end - start));
+        start = end;
+    }
+}
+
+PooledWaits PooledWaits::Counted() const {
+    PooledWaits counted = *this;
+    if (!counting) {
+        counted.StartCounting();
+    }
+    return counted;
+}
+
+void PooledWaits::Count(std::span<const std::uint32_t> day) {
+    ++days;
+    const auto trips = static_cast<double>(day.size());
+    count += day.size();
+    tripsSum += trips;
+    tripsSquaredSum += trips * trips;
+    // How many of the day's waits were at most each whole second.
+    std::vector<std::uint64_t> dayAtMost;
+    for (const std::uint32_t tenth : day) {
+        Reach(tenths, tenth);
+        ++tenths[tenth];
+        // The first whole second it is at most.
+        const std::size_t second = (tenth + TenthsPerSecond - 1) / TenthsPerSecond;
+        Reach(dayAtMost, second);
+        ++dayAtMost[second];
+    }
+    if (dayAtMost.empty()) {
+        return;
+    }
+    Reach(squaresAtMost, dayAtMost.size() - 1);
+    Reach(productsAtMost, dayAtMost.size() - 1);
+    double atMost = 0.0;
+    for (std::size_t second = 0; second < dayAtMost.size(); ++second) {
+        atMost += static_cast<double>(dayAtMost[second]);
+        squaresAtMost[second] += atMost * atMost;
+        productsAtMost[second] += atMost * trips;
+    }
+    Reach(fromSecond, dayAtMost.size());
+    fromSecond[dayAtMost.size()] += trips * trips;
+}
+
+std::size_t PooledWaits::TenthAtRank(std::uint64_t rank) const {
+    std::uint64_t seen = 0;
+    for (std::size_t tenth = 0; tenth < tenths.size(); ++tenth) {
+        seen += tenths[tenth];
+        if (seen >= rank) {
+            return tenth;
+        }
+    }
+    return tenths.empty() ? 0 : tenths.size() - 1;
+}
+
+std::size_t PooledWaits::TenthAtShare(double share) const {
+    const double clamped = std::clamp(share, 0.0, 1.0);
+    const auto rank = static_cast<std::uint64_t>(std::ceil(clamped * static_cast<double>(count)));
+    return TenthAtRank(std::max<std::uint64_t>(rank, 1));
+}
+
+std::optional<double> PooledWaits::Percentile(int percent) const {
+    if (!counting) {
+        return Counted().Percentile(percent);
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    const auto share = static_cast<std::uint64_t>(percent);
+    return static_cast<double>(TenthAtRank((share * count + 99) / 100)) / TenthsPerSecond;
+}
+
+std::optional<double> PooledWaits::HalfWidth95(int percent) const {
+    if (!counting) {
+        return Counted().HalfWidth95(percent);
+    }
+    if (count == 0 || days < 2) {
+        return std::nullopt;
+    }
+    const std::uint64_t rank = (static_cast<std::uint64_t>(percent) * count + 99) / 100;
+    const std::size_t percentile = TenthAtRank(rank);
+    const std::size_t second = (percentile + TenthsPerSecond / 2) / TenthsPerSecond;
+    // Over the days, a the day's waits at most `second` and n all its waits.
+    double a = 0.0;
+    for (std::size_t tenth = 0; tenth < tenths.size() && tenth <= second * TenthsPerSecond;
+         ++tenth) {
+        a += static_cast<double>(tenths[tenth]);
+    }
+    double squares = second < squaresAtMost.size() ? squaresAtMost[second] : 0.0;
+    double products = second < productsAtMost.size() ? productsAtMost[second] : 0.0;
+    for (std::size_t from = 0; from < fromSecond.size() && from <= second; ++from) {
+        squares += fromSecond[from];
+        products += fromSecond[from];
+    }
+    const double ratio = a / tripsSum;
+    const double deviations =
+        std::max(squares - 2.0 * ratio * products + ratio * ratio * tripsSquaredSum, 0.0);
+    const auto dayCount = static_cast<double>(days);
+    const double standardError = std::sqrt(dayCount / (dayCount - 1.0) * deviations) / tripsSum;
+    const double margin = StudentT::Quantile975(static_cast<int>(days) - 1) * standardError;
+    const double share = static_cast<double>(percent) / 100.0;
+    const std::size_t low = TenthAtShare(share - margin);
+    const std::size_t high = TenthAtShare(share + margin);
+    return static_cast<double>(std::max(percentile - std::min(low, percentile),
+                                        std::max(high, percentile) - percentile)) /
+           TenthsPerSecond;
+}
+
+double PooledWaits::ShareAtMost(double seconds) const {
+    if (!counting) {
+        return Counted().ShareAtMost(seconds);
+    }
+    if (count == 0) {
+        return 0.0;
+    }
+    std::uint64_t atMost = 0;
+    for (std::size_t tenth = 0;
+         tenth < tenths.size() && static_cast<double>(tenth) <= seconds * 10.0 + 1e-9; ++tenth) {
+        atMost += tenths[tenth];
+    }
+    return static_cast<double>(atMost) / static_cast<double>(count);
+}
+
+double PooledWaits::Longest() const {
+    if (!counting) {
+        return Counted().Longest();
+    }
+    for (std::size_t tenth = tenths.size(); tenth > 0; --tenth) {
+        if (tenths[tenth - 1] > 0) {
+            return static_cast<double>(tenth - 1) / TenthsPerSecond;
+        }
+    }
+    return 0.0;
+}
+
+}  // namespace elevator
