@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "population/PoissonDraw.h"
 #include "population/UpperFloors.h"
 
 namespace elevator {
@@ -99,15 +100,15 @@ ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::mt19937 eng
         std::vector<std::int32_t>(static_cast<std::size_t>(scenario.ArrivalMinutes())),
         {},
         std::move(engine)};
-    // The Poisson distribution calls lgamma, which writes the process-wide signgam, so two
-    // schedules must not be drawn at the same time. A study draws one per seed and population,
-    // not one per day.
+    // The Poisson draw calls lgamma, which writes the process-wide signgam, so two schedules
+    // must not be drawn at the same time. A study draws one per seed and population, not one
+    // per day.
     static std::mutex lgammaUse;
     const std::lock_guard drawing(lgammaUse);
-    std::poisson_distribution<int> pDist(scenario.rushMinuteMean);
+    PoissonDraw minuteOf(scenario.rushMinuteMean);
     // One draw more than there are employees; a minute past the rush is dropped.
     for (std::int64_t draw = 0; draw <= scenario.employees; ++draw) {
-        const int minute = pDist(schedule.engine);
+        const int minute = minuteOf(schedule.engine);
         if (minute < scenario.rushMinutes) {
             ++schedule.employeesPerMinute[static_cast<std::size_t>(minute)];
         }

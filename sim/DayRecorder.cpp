@@ -103,8 +103,13 @@ void DayRecorder::SawGroundFloor(SimTime time, std::uint32_t waiting) {
 
 void DayRecorder::FrameEnded(SimTime time) {
     const std::uint32_t waiting = GroundFloorWaiting();
-    std::uint32_t& longest = result.longestGroundQueue[WindowOf(time)];
-    longest = std::max(longest, waiting);
+    // The window's longest queue holds the queue as last seen already: only a queue that
+    // changed, or a new window, can raise it.
+    if (waiting != seenInWindow || time >= windowEnd) {
+        std::uint32_t& longest = result.longestGroundQueue[WindowOf(time)];
+        longest = std::max(longest, waiting);
+        seenInWindow = waiting;
+    }
     SawGroundFloor(time, waiting);
     if (result.trace && time <= result.trace->until) {
         Trace(time, waiting);
@@ -114,8 +119,12 @@ void DayRecorder::FrameEnded(SimTime time) {
 void DayRecorder::QuietFramesPassed(SimTime first, SimTime last) {
     // Nobody boards or arrives in such frames: the queue stays as it was.
     const std::uint32_t waiting = GroundFloorWaiting();
-    for (std::size_t from = WindowOf(first), to = WindowOf(last); from <= to; ++from) {
-        result.longestGroundQueue[from] = std::max(result.longestGroundQueue[from], waiting);
+    // Frames after the last one seen and within its window only hold the queue as it was seen.
+    if (waiting != seenInWindow || last >= windowEnd) {
+        for (std::size_t from = WindowOf(first), to = WindowOf(last); from <= to; ++from) {
+            result.longestGroundQueue[from] = std::max(result.longestGroundQueue[from], waiting);
+        }
+        seenInWindow = waiting;
     }
     SawGroundFloor(last, waiting);
 }

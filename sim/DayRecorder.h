@@ -41,6 +41,9 @@ class DayRecorder final : public DayObserver {
     DayWindows windows;
     std::size_t window = 0;
     double windowEnd = -1.0;
+    // The ground floor's queue at the end of the last frame seen, which the window's longest
+    // queue holds; none before the first frame, whose window is new.
+    std::uint32_t seenInWindow = 0;
     // The last frame at whose end nobody waited on the ground floor; before the first, none.
     SimTime groundFloorLastEmpty = -1.0F;
     const Floor* groundFloor = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <ranges>
 
 #include "statistics/DayWindows.h"
@@ -17,24 +16,6 @@ constexpr std::size_t MinutesInFive = 5;
 
 const DayResult::Person& RiderOf(const DayResult& day, std::size_t trip) {
     return day.people[static_cast<std::size_t>(day.riders[trip] - 1)];
-}
-
-// An employee rides once: the rush has cleared when every employee's ride has ended at its
-// floor, at the last of those rides. None without employees, or while one has not arrived.
-std::optional<SimTime> RushClearedAt(const DayResult& day, std::size_t employees) {
-    std::size_t arrived = 0;
-    SimTime lastArrival = 0.0F;
-    for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
-        const DayResult::Person& rider = RiderOf(day, trip);
-        if (rider.employee && day.trips[trip].arrivalFloor == rider.destination) {
-            ++arrived;
-            lastArrival = std::max(lastArrival, day.trips[trip].arrivalTime);
-        }
-    }
-    if (employees == 0 || arrived < employees) {
-        return std::nullopt;
-    }
-    return lastArrival;
 }
 
 // The most of `times` in five minutes running from the start of a whole minute.
@@ -69,11 +50,13 @@ double BusiestFiveMinutes(const Times& times) {
 // ground floor full, came back and left full again while a queue stood there all the time.
 std::optional<double> SustainedFiveMinutes(const DayResult& day, const Scenario& scenario) {
     const auto full = static_cast<std::size_t>(std::max<std::int64_t>(scenario.carCapacity, 1));
-    std::map<std::int64_t, const DayResult::Departure*> lastFullOf;
+    // Cars are numbered from 1.
+    std::vector<const DayResult::Departure*> lastFullOf(
+        static_cast<std::size_t>(std::max<std::int64_t>(scenario.cars, 0)) + 1, nullptr);
     double carried = 0.0;
     double seconds = 0.0;
     for (const DayResult::Departure& departure : day.groundDepartures) {
-        const DayResult::Departure*& last = lastFullOf[departure.car];
+        const DayResult::Departure*& last = lastFullOf.at(static_cast<std::size_t>(departure.car));
         if (departure.riders < full) {
             last = nullptr;
             continue;
@@ -106,19 +89,47 @@ std::optional<double> RushCarLoad(const DayResult& day, const Scenario& scenario
     return riders / static_cast<double>(departures);
 }
 
-void CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& figures) {
+// What the trips of the rush (or of a period) give, summed in the order the riders stepped out,
+// as TripStatistics sums a day's trips, and the employees who arrived at their floors.
+struct RushTrips {
+    std::size_t trips = 0;
+    double waitSum = 0.0;
+    double toDestinationSum = 0.0;
+    std::size_t longWaits = 0;
+    std::size_t employeesArrived = 0;
+    SimTime lastEmployeeArrival = 0.0F;
+};
+
+// Every trip once: its window's series, its wait, and what it adds to the rush's figures.
+RushTrips CountTrips(const DayResult& day, const DayWindows& windows, DayFigures& figures) {
     DaySeries& series = figures.series;
     figures.waits.reserve(day.trips.size());
-    for (const TripRecord& trip : day.trips) {
+    RushTrips rush;
+    for (std::size_t index = 0; index < day.trips.size(); ++index) {
+        const TripRecord& trip = day.trips[index];
         const double wait = TripStatistics::WaitOf(trip);
+        const double toDestination = TripStatistics::TimeToDestinationOf(trip);
         const std::size_t requested = windows.Of(trip.requestTime);
         ++series.requested[requested];
         series[WindowFigure::AverageWait][requested] += wait;
-        series[WindowFigure::AverageTimeToDestination][requested] +=
-            TripStatistics::TimeToDestinationOf(trip);
+        series[WindowFigure::AverageTimeToDestination][requested] += toDestination;
         ++series[WindowFigure::Delivered][windows.Of(trip.arrivalTime)];
         figures.waits.push_back(wait);
+        const DayResult::Person& rider = RiderOf(day, index);
+        if (rider.employee || rider.passenger) {
+            ++rush.trips;
+            rush.waitSum += wait;
+            rush.toDestinationSum += toDestination;
+            rush.longWaits += wait > TripStatistics::LongWait ? 1 : 0;
+        }
+        // An employee rides once: the rush has cleared when every employee's ride has ended at
+        // its floor, at the last of those rides.
+        if (rider.employee && trip.arrivalFloor == rider.destination) {
+            ++rush.employeesArrived;
+            rush.lastEmployeeArrival = std::max(rush.lastEmployeeArrival, trip.arrivalTime);
+        }
     }
+    return rush;
 }
 
 void TakeTripFigures(const DayResult& day, DayFigures& figures) {
@@ -132,21 +143,34 @@ void TakeTripFigures(const DayResult& day, DayFigures& figures) {
         figures[DayFigure::AverageRide] = trips.averageRide;
         figures[DayFigure::AverageTimeToDestination] = trips.averageTimeToDestination;
     }
-    std::vector<TripRecord> rush;
-    rush.reserve(day.trips.size());
-    for (std::size_t trip = 0; trip < day.trips.size(); ++trip) {
-        if (RiderOf(day, trip).employee || RiderOf(day, trip).passenger) {
-            rush.push_back(day.trips[trip]);
-        }
+}
+
+void TakeRushFigures(const DayResult& day, const RushTrips& rush, std::size_t employees,
+                     const Scenario& scenario, DayFigures& figures) {
+    if (rush.trips > 0) {
+        const auto count = static_cast<double>(rush.trips);
+        figures[DayFigure::RushAverageWait] = rush.waitSum / count;
+        figures[DayFigure::RushAverageTimeToDestination] = rush.toDestinationSum / count;
+        figures[DayFigure::RushWaitsOverAMinutePercent] =
+            100.0 * static_cast<double>(rush.longWaits) / count;
     }
-    if (!rush.empty()) {
-        // In a period of traffic every trip is a passenger's: the same trips give the same
-        // figures.
-        const TripStatistics employees =
-            rush.size() == day.trips.size() ? trips : TripStatistics::Compute(rush);
-        figures[DayFigure::RushAverageWait] = employees.averageWait;
-        figures[DayFigure::RushAverageTimeToDestination] = employees.averageTimeToDestination;
-        figures[DayFigure::RushWaitsOverAMinutePercent] = employees.percentWaitsOverLongWait;
+    // None without employees, or while one has not arrived.
+    const bool cleared = employees > 0 && rush.employeesArrived >= employees;
+    if (cleared) {
+        figures[DayFigure::RushCleared] = rush.lastEmployeeArrival;
+    }
+    if (employees > 0) {
+        // Five minutes after the last minute of arrivals, or after the last employee came where
+        // a steady rush's random stream ran past the minutes its rate takes.
+        SimTime lastCame = scenario.RushEnd();
+        for (const DayResult::Person& person : day.people) {
+            if (person.employee) {
+                lastCame = std::max(lastCame, person.entered);
+            }
+        }
+        const double deadline = static_cast<double>(lastCame) + FiveMinutes;
+        figures[DayFigure::RushClearedInTime] =
+            cleared && rush.lastEmployeeArrival <= deadline ? 1.0 : 0.0;
     }
 }
 
@@ -160,22 +184,6 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
         std::count_if(day.people.begin(), day.people.end(),
                       [](const DayResult::Person& person) { return person.employee; }));
     figures[DayFigure::EmployeesCame] = static_cast<double>(employees);
-    const auto cleared = RushClearedAt(day, employees);
-    if (cleared) {
-        figures[DayFigure::RushCleared] = *cleared;
-    }
-    if (employees > 0) {
-        // Five minutes after the last minute of arrivals, or after the last employee came where
-        // a steady rush's random stream ran past the minutes its rate takes.
-        SimTime lastCame = scenario.RushEnd();
-        for (const DayResult::Person& person : day.people) {
-            if (person.employee) {
-                lastCame = std::max(lastCame, person.entered);
-            }
-        }
-        const double deadline = static_cast<double>(lastCame) + FiveMinutes;
-        figures[DayFigure::RushClearedInTime] = cleared && *cleared <= deadline ? 1.0 : 0.0;
-    }
     figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
     const auto needingARide = static_cast<std::size_t>(std::count_if(
         day.people.begin(), day.people.end(),
@@ -203,7 +211,7 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     for (std::size_t window = 0; window < day.longestGroundQueue.size(); ++window) {
         figures.series[WindowFigure::LongestGroundQueue][window] = day.longestGroundQueue[window];
     }
-    CountTrips(day, windows, figures);
+    TakeRushFigures(day, CountTrips(day, windows, figures), employees, scenario, figures);
     return figures;
 }
 

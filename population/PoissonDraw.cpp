@@ -1,0 +1,125 @@
+#include "population/PoissonDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+namespace elevator {
+
+namespace {
+
+// Below this mean the draw multiplies uniform draws; from it on it rejects.
+constexpr double RejectionFrom = 12.0;
+
+}  // namespace
+
+PoissonDraw::PoissonDraw(double poissonMean) : mean(poissonMean) {
+    if (mean < RejectionFrom) {
+        productThreshold = std::exp(-mean);
+        return;
+    }
+    // Devroye, Non-Uniform Random Variate Generation (1986), ch. X, 3.3 and 3.4, with its
+    // errata, in the library's order of operations, so that every constant is the same double.
+    floorMean = std::floor(mean);
+    logMean = std::log(mean);
+    logFactorialOfFloor = std::lgamma(floorMean + 1);
+    sqrtFloor = std::sqrt(floorMean);
+    const double quarterPi = 0.7853981633974483096156608458198757L;
+    const double dx = std::sqrt(2 * floorMean * std::log(32 * floorMean / quarterPi));
+    width = std::round(std::max<double>(6.0, std::min(floorMean, dx)));
+    const double cx = 2 * floorMean + width;
+    sqrtHalfWidth = std::sqrt(cx / 2);
+    inverseWidth = 1 / cx;
+    c2b = std::sqrt(quarterPi * cx) * std::exp(inverseWidth);
+    cb = 2 * cx * std::exp(-width * inverseWidth * (1 + width / 2)) / width;
+    // The draws of a mean m fall within a few times the square root of m of it.
+    logGammas.assign(static_cast<std::size_t>(2 * floorMean + 64),
+                     std::numeric_limits<double>::quiet_NaN());
+}
+
+double PoissonDraw::Uniform(std::mt19937& engine) {
+    return std::generate_canonical<double, std::numeric_limits<double>::digits>(engine);
+}
+
+int PoissonDraw::operator()(std::mt19937& engine) {
+    if (mean >= RejectionFrom) {
+        return DrawByRejection(engine);
+    }
+    int count = 0;
+    double product = 1.0;
+    do {
+        product *= Uniform(engine);
+        ++count;
+    } while (product > productThreshold);
+    return count - 1;
+}
+
+double PoissonDraw::LogGamma(double n) {
+    if (!(n < static_cast<double>(logGammas.size()))) {
+        return std::lgamma(n);
+    }
+    double& found = logGammas[static_cast<std::size_t>(n)];
+    if (std::isnan(found)) {
+        found = std::lgamma(n);
+    }
+    return found;
+}
+
+int PoissonDraw::DrawByRejection(std::mt19937& engine) {
+    const double nearlyHalf = (1 - std::numeric_limits<double>::epsilon()) / 2;
+    const double largest = std::numeric_limits<int>::max() + nearlyHalf;
+    const double m = floorMean;
+    const double sqrtHalfPi = 1.2533141373155002512078826424055226L;
+    const double c1 = sqrtFloor * sqrtHalfPi;
+    const double c2 = c2b + c1;
+    const double c3 = c2 + 1;
+    const double c4 = c3 + 1;
+    const double oneIn78 = 0.0128205128205128205128205128205128L;
+    const double eToOneIn78 = 1.0129030479320018583185514777512983L;
+    const double c5 = c4 + eToOneIn78;
+    const double c = cb + c5;
+    const double twiceWidth = 2 * (2 * m + width);
+    double x = 0.0;
+    bool reject = true;
+    do {
+        const double u = c * Uniform(engine);
+        const double e = -std::log(1.0 - Uniform(engine));
+        double w = 0.0;
+        if (u <= c1) {
+            const double n = normal(engine);
+            const double y = -std::abs(n) * sqrtFloor - 1;
+            x = std::floor(y);
+            w = -n * n / 2;
+            if (x < -m) {
+                continue;
+            }
+        } else if (u <= c2) {
+            const double n = normal(engine);
+            const double y = 1 + std::abs(n) * sqrtHalfWidth;
+            x = std::ceil(y);
+            w = y * (2 - y) * inverseWidth;
+            if (x > width) {
+                continue;
+            }
+        } else if (u <= c3) {
+            x = -1;
+        } else if (u <= c4) {
+            x = 0;
+        } else if (u <= c5) {
+            x = 1;
+            w = oneIn78;
+        } else {
+            const double v = -std::log(1.0 - Uniform(engine));
+            const double y = width + v * twiceWidth / width;
+            x = std::ceil(y);
+            w = -width * inverseWidth * (1 + y / 2);
+        }
+        // x + m + 1 is a whole number of at least 1 here.
+        reject = w - e - x * logMean > logFactorialOfFloor - LogGamma(x + m + 1);
+        reject |= x + m >= largest;
+    } while (reject);
+    return static_cast<int>(x + m + nearlyHalf);
+}
+
+}  // namespace elevator

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+namespace elevator {
+
+// A Poisson draw of a fixed mean that gives, from the same engine, the very numbers that this
+// build's std::poisson_distribution<int> of that mean gives, and leaves the engine as it
+// leaves it (a seed keeps giving the rush it always gave), at a fraction of the cost: of a mean
+// of 12 or more, the rejection method's log-factorials of whole numbers are found once and then
+// read back.
+//
+// Like std::lgamma, a draw writes the process-wide signgam: draws must not run side by side.
+class PoissonDraw {
+  public:
+    explicit PoissonDraw(double mean);
+
+    int operator()(std::mt19937& engine);
+
+  private:
+    // A uniform draw in [0, 1), as the standard distributions take one.
+    static double Uniform(std::mt19937& engine);
+    int DrawByRejection(std::mt19937& engine);
+    // lgamma(n) of a whole number n.
+    double LogGamma(double n);
+
+    double mean;
+    // Of a mean below 12: the product of uniform draws stops at or below exp(-mean).
+    double productThreshold = 0.0;
+    // Of a larger mean, the method's constants, worked out as the library works them out.
+    double floorMean = 0.0;
+    double logMean = 0.0;
+    double logFactorialOfFloor = 0.0;
+    double sqrtFloor = 0.0;
+    double width = 0.0;
+    double sqrtHalfWidth = 0.0;
+    double inverseWidth = 0.0;
+    double c2b = 0.0;
+    double cb = 0.0;
+    std::normal_distribution<double> normal;
+    // lgamma(n) for whole n below the table's size once found, NaN before.
+    std::vector<double> logGammas;
+};
+
+}  // namespace elevator
