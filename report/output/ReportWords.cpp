@@ -219,7 +219,7 @@ std::string ReportWords::Title(const CarCountStudy::Plan& plan, std::span<const 
         // Nobody of the morning rush comes in a period: the employees are the people it draws
         // from.
         return title + ReportFormat::Count(scenario.employees, "person", "people") +
-               " in the building, " + HowRun(plan);
+               " in the building, " + HowRun(plan, rows);
     }
     title += ReportFormat::Count(scenario.employees, "employee", "employees");
     // The schedule drops a draw past the rush, so a large population brings a few fewer.

@@ -165,6 +165,23 @@ TEST(PeriodOutputsTest, TheTableGivesEachPeriodsAnswerAndTheOneOfThemAll) {
     EXPECT_EQ(headings, 3U);
 }
 
+// With the days chosen by the study, each period's block says how many days its rows took and
+// whether they decided its answer, as the up-peak's does.
+TEST(PeriodOutputsTest, EachPeriodSaysTheDaysTheStudyChoseForIt) {
+    const Study study = RunStudy({"--traffic", "up-peak,lunch", "--population", "100x4", "--cars",
+                                  "5-6", "--days", "auto", "--max-days", "40"});
+    std::ostringstream out;
+    ReportTable::WriteTable(out, study.plan, study.rows);
+    const std::string table = Unwrapped(out.str());
+    for (const char* words :
+         {"400 employees, 20 days per car count, chosen until its answer was decided at 95 % "
+          "(at most 40)",
+          "400 people in the building, 40 days per car count, the most allowed, without its "
+          "answer decided at 95 %"}) {
+        EXPECT_NE(table.find(words), std::string::npos) << words << "\n" << out.str();
+    }
+}
+
 // Each period's series and comparisons are of its own day, which starts with it.
 TEST(PeriodOutputsTest, TheSeriesAndComparisonsAreOfEachPeriodsOwnDay) {
     const Study study = RunStudy({"--traffic", "up-peak,lunch", "--cars", "2-3", "--days", "2"});
