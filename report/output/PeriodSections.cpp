@@ -41,9 +41,7 @@ std::string TargetsOf(const CarCountStudy::Plan& plan, const Scenario& scenario)
     if (scenario.period) {
         return PeriodCatalogue::Targets(*scenario.period);
     }
-    return "average wait at most " + Number(plan.criteria.averageWait) +
-           " s, time to destination at most " + Number(plan.criteria.timeToDestination) +
-           " s and five-minute handling at least " + Number(plan.criteria.handlingPercent) + " %";
+    return plan.criteria.Words();
 }
 
 // The five-minute windows of the period's own time: from its start to when it has cleared, or

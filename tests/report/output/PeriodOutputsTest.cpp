@@ -221,5 +221,32 @@ TEST(PeriodOutputsTest, ThePageDrawsTheDaysDemandAndAPanelPerPeriod) {
     EXPECT_LT(html.find("<h2>Lunch</h2>"), html.find("<h2>Interfloor</h2>"));
 }
 
+// The up-peak's answer beside the periods' names the criteria it was judged by: the guide's with
+// their reliefs, or targets of one's own without them.
+TEST(PeriodOutputsTest, TheUpPeaksAnswerAtAGlanceNamesTheCriteriaItWasJudgedBy) {
+    const struct {
+        std::vector<std::string_view> targets;
+        const char* criteria;
+    } cases[] = {
+        {{},
+         "average wait at most 25.0 s (30.0 s where the time to destination is at most 80.0 s), "
+         "time to destination at most 90.0 s (110.0 s where the wait is under 25.0 s)"},
+        {{"--target-wait", "20"},
+         "average wait at most 20.0 s, time to destination at most 90.0 s,"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> arguments = {"--traffic", "up-peak,lunch", "--cars",
+                                                   "2-3",       "--days",        "2"};
+        arguments.insert(arguments.end(), c.targets.begin(), c.targets.end());
+        const Study study = RunStudy(arguments);
+        const std::string html = ReportPage::Html(study.plan, study.rows);
+        const std::size_t glance = html.find("At a glance");
+        const std::string atAGlance =
+            html.substr(glance, html.find("<h2>The day's demand</h2>") - glance);
+        EXPECT_NE(atAGlance.find(std::string("The morning up-peak: ")), std::string::npos);
+        EXPECT_NE(atAGlance.find(c.criteria), std::string::npos) << atAGlance;
+    }
+}
+
 }  // namespace
 }  // namespace elevator
