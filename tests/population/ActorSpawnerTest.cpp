@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <random>
 #include <utility>
@@ -192,6 +193,31 @@ TEST_F(ActorSpawnerTest, ASteadyRushBringsEachEmployeeAtItsOwnTime) {
                   reference.NextCustomer().destination);
         StartDayWithBuilding(Seed);
     }
+}
+
+// An employee due at the very time of a frame comes in that frame, not the next: of the
+// stream's times, those that fall on a count of the clock are each given a frame of their own.
+TEST_F(ActorSpawnerTest, ASteadyEmployeeDueAtAFramesTimeComesInThatFrame) {
+    ReferenceStream reference(Seed, 0);
+    const std::vector<SimTime> times = reference.SteadyTimes(400, 12.0);
+    scenario.rush = Scenario::Rush::Steady;
+    scenario.steadyPercent = 12.0;
+    StartDayWithBuilding(Seed);
+    SimTime lastFrame = 0.0F;
+    std::size_t onAFrame = 0;
+    for (const SimTime time : times) {
+        const double counts = (static_cast<double>(time) - scenario.dayStart) / CountStep;
+        if (counts != std::floor(counts) || time - lastFrame < MinFrameStep) {
+            continue;
+        }
+        RunFrameAt(time);
+        lastFrame = time;
+        ++onAFrame;
+        const auto due = static_cast<std::size_t>(
+            std::upper_bound(times.begin(), times.end(), time) - times.begin());
+        ASSERT_EQ(Employees(), due) << "at " << time;
+    }
+    EXPECT_GE(onAFrame, 3U) << "the seed gives times that fall on a count";
 }
 
 // A what-if population: N employees come from N + 1 draws of the same distribution, ids 1 to N

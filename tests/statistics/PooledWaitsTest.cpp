@@ -86,6 +86,21 @@ TEST(PooledWaitsTest, TheIntervalIsWoodruffsOverTheDays) {
     EXPECT_EQ(pooled.Days(), 3U);
 }
 
+// The interval is taken about the percentile of the nearest rank, rounded up: of 31 waits the
+// 30th (29.45 rounded up), not the 29th.
+TEST(PooledWaitsTest, TheIntervalIsAboutTheRankRoundedUp) {
+    PooledWaits pooled;
+    pooled.AddDay(std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    pooled.AddDay(std::vector<double>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    pooled.AddDay(std::vector<double>{21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+    // At or below 30 s 10, 10 and 10 of 10, 10 and 11: deviations from 30/31 of each day square
+    // to 600/961; with 3 / 2 of it the share's standard error is 30/31 / 31, t(2) = 4.303 of it
+    // 0.1343. The shares from 0.8157 to 1 reach from rank 26 (26 s) to 31 s: 4 s. (About the
+    // 29th, 29 s, the error doubles and the interval reaches down to 22 s: 7 s.)
+    EXPECT_EQ(pooled.Percentile(95), 30.0);
+    EXPECT_EQ(pooled.HalfWidth95(95), 4.0);
+}
+
 // Many days are counted per tenth rather than kept, and give what keeping them would: the same
 // three days two hundred times over.
 TEST(PooledWaitsTest, CountedDaysGiveWhatKeptDaysGive) {

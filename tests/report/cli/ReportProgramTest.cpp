@@ -228,6 +228,45 @@ TEST(ReportProgramTest, TheCsvOfAWhatIfGivesEachRowsScenario) {
     }
 }
 
+// The calculation loads each car to --design-load: in the table's footer and on the page. Loaded
+// to 100 %, a car is the full car, and the loaded answer the full cars' one. Loaded to 90 %, a
+// car of 8 carries 7.2 people; with the RTT the table gives, 124.6 s, c cars carry
+// 300 * 7.2 * c / 124.6 = 17.3 c in five minutes: 11 cars, not 10, for the 187.3 expected.
+TEST(ReportProgramTest, TheCalculationLoadsTheCarsToTheDesignLoadGiven) {
+    const struct {
+        std::string_view load;
+        std::vector<std::string> table;
+        std::string page;
+    } cases[] = {
+        {"100",
+         {"a full car of 8 stops at S = 2.80 floors and turns back H = 4.00 floors up: RTT = "
+          "125.2 s.",
+          "Loaded to 100 %, 8.0 people, a car stops at S = 2.80 floors and turns back H = 4.00 "
+          "floors up: RTT = 125.2 s.",
+          "cars loaded to 100 %: 10 to carry", "with full cars, as the simulation's leave, 10."},
+         "P = 100 % of the car's 8 passengers = 8.0 "},
+        {"90",
+         {"Loaded to 90 %, 7.2 people, a car stops at S = 2.74 floors and turns back H = 3.99 "
+          "floors up: RTT = 124.6 s.",
+          "cars loaded to 90 %: 11 to carry", "with full cars, as the simulation's leave, 10."},
+         "P = 90 % of the car's 8 passengers = 7.2 "},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const std::string page = (folder.Path() / "page.html").string();
+        const Ran ran = Report({"--cars", "8-12", "--days", "1", "--jobs", "1", "--population",
+                                "0,100,100,200", "--design-load", c.load, "--html", page});
+        ASSERT_EQ(ran.status, 0) << ran.errors;
+        std::string table = ran.out;
+        std::replace(table.begin(), table.end(), '\n', ' ');
+        for (const std::string& line : c.table) {
+            EXPECT_NE(table.find(line), std::string::npos) << c.load << ": " << line << "\n"
+                                                           << ran.out;
+        }
+        EXPECT_NE(folder.Read("page.html").find(c.page), std::string::npos) << c.load;
+    }
+}
+
 // One file named twice, whatever the names, would lose one of the two outputs: refused before
 // anything runs.
 TEST(ReportProgramTest, OneFileForTheSeriesAndThePageIsRefused) {

@@ -156,6 +156,31 @@ TEST_F(ReportPageTest, TheAnswersHoldAtTheirExactThresholds) {
     }
 }
 
+// The demand is given in people and in % of the employees, and set against design practice's
+// 12 %: more only past 12.5 %, as the page rounds it.
+TEST_F(ReportPageTest, TheDemandIsAShareOfTheEmployeesSetAgainstDesignPractice) {
+    const struct {
+        double demand;
+        const char* stated;
+        bool more;
+    } cases[] = {
+        {187.3, "expected to bring 187.3 people, 46.8 % of the employees", true},
+        {50.4, "expected to bring 50.4 people, 12.6 % of the employees", true},
+        {50.0, "expected to bring 50.0 people, 12.5 % of the employees", false},
+        {20.0, "expected to bring 20.0 people, 5.0 % of the employees", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<StudyRow> demanding = rows;
+        for (StudyRow& row : demanding) {
+            row.expectedDemand = c.demand;
+        }
+        const std::string html = ReportPage::Html(plan, demanding);
+        EXPECT_TRUE(Has(html, c.stated)) << c.demand;
+        EXPECT_EQ(Has(html, "this rush brings more, so it asks for more cars"), c.more) << c.demand;
+        EXPECT_EQ(Has(html, "this rush brings about that or less."), !c.more) << c.demand;
+    }
+}
+
 // The rush's deadline follows the scenario's rush, not a time written into the page.
 TEST_F(ReportPageTest, TheRushDeadlineFollowsTheScenario) {
     for (StudyRow& row : rows) {

@@ -133,6 +133,29 @@ TEST(JudgeTest, AnAnswerIsDecidedOnlyWhereNoIntervalHoldsTheTarget) {
     EXPECT_TRUE(rows[1].meets->allDecided);
 }
 
+// The handling's verdict is decided where its interval keeps clear of the target, and the
+// verdict on all three only where the handling's is too: with the wait and the time to
+// destination far within theirs, 48.2 +- 0.5 of 400 people is 12.05 +- 0.125 %, astride 12 %.
+TEST(JudgeTest, TheHandlingsIntervalDecidesItsVerdictAndTheVerdictOnAll) {
+    const struct {
+        double sustained;
+        bool handling;
+        bool decided;
+    } cases[] = {
+        {60.0, true, true},   {48.6, true, true},  {48.2, true, false},
+        {47.8, false, false}, {47.4, false, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<StudyRow> rows = {Rush(9, 10.0, 70.0, c.sustained)};
+        CarCountStudy::Judge(StudyPlan({9}, 4, 1, 60), rows);
+        EXPECT_EQ(rows[0].meets->handling, c.handling) << c.sustained;
+        EXPECT_EQ(rows[0].meets->handlingDecided, c.decided) << c.sustained;
+        EXPECT_TRUE(rows[0].meets->waitDecided) << c.sustained;
+        EXPECT_TRUE(rows[0].meets->timeToDestinationDecided) << c.sustained;
+        EXPECT_EQ(rows[0].meets->allDecided, c.decided) << c.sustained;
+    }
+}
+
 // The answers are the fewest car counts that do each thing, whatever lies beyond them.
 TEST(JudgeTest, TheAnswersAreTheFewestThatDoEachThing) {
     std::vector<StudyRow> rows = {Rush(8, 60.0, 120.0, 140.0), Rush(10, 26.0, 91.0, 175.0),
