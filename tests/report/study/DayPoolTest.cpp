@@ -123,7 +123,9 @@ TEST(DayPoolTest, AStopHandsOverTheDaysUnderWayWhenTheyFinish) {
     };
     const auto onDay = [&handed](std::size_t day, const DayFigures&) { handed.push_back(day); };
     const auto stopRequested = [&] {
-        if (handed.size() < 2) {
+        // Only once a day is under way: a loaded machine may hand over two days before the
+        // third has begun.
+        if (handed.size() < 2 || begun.load() < 3) {
             return false;
         }
         {
