@@ -1,6 +1,7 @@
 #include "statistics/PooledWaits.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "statistics/StudentT.h"
@@ -10,6 +11,12 @@ namespace elevator {
 namespace {
 
 constexpr std::size_t TenthsPerSecond = 10;
+constexpr std::size_t SecondsPerWord = 64;
+
+// The first whole second a wait of `tenth` tenths is at most.
+std::size_t SecondOf(std::uint32_t tenth) {
+    return (tenth + TenthsPerSecond - 1) / TenthsPerSecond;
+}
 
 // Grows `values` with zeros so that it has `index`.
 template <typename Value>
@@ -85,38 +92,54 @@ void PooledWaits::Count(std::span<const std::uint32_t> day) {
     count += day.size();
     tripsSum += trips;
     tripsSquaredSum += trips * trips;
-    // How many of the day's waits were at most each whole second.
-    std::vector<std::uint64_t> dayAtMost;
-    for (const std::uint32_t tenth : day) {
-        Reach(tenths, tenth);
-        ++tenths[tenth];
-        // The first whole second it is at most.
-        const std::size_t second = (tenth + TenthsPerSecond - 1) / TenthsPerSecond;
-        Reach(dayAtMost, second);
-        ++dayAtMost[second];
-    }
-    if (dayAtMost.empty()) {
+    if (day.empty()) {
         return;
     }
-    Reach(squaresAtMost, dayAtMost.size() - 1);
-    Reach(productsAtMost, dayAtMost.size() - 1);
-    double atMost = 0.0;
-    for (std::size_t second = 0; second < dayAtMost.size(); ++second) {
-        atMost += static_cast<double>(dayAtMost[second]);
-        squaresAtMost[second] += atMost * atMost;
-        productsAtMost[second] += atMost * trips;
+    const std::uint32_t longest = *std::max_element(day.begin(), day.end());
+    const std::size_t lastSecond = SecondOf(longest);
+    Reach(tenths, longest);
+    Reach(atSecond, lastSecond);
+    Reach(squareSteps, lastSecond);
+    Reach(productSteps, lastSecond);
+    // How many of the day's waits were at each whole second, and which seconds had any: the
+    // steps are taken only at those, most seconds having none when the waits run to hours.
+    std::vector<std::uint32_t> dayAtSecond(lastSecond + 1, 0);
+    std::vector<std::uint64_t> waitedAt(lastSecond / SecondsPerWord + 1, 0);
+    for (const std::uint32_t tenth : day) {
+        ++tenths[tenth];
+        const std::size_t second = SecondOf(tenth);
+        ++dayAtSecond[second];
+        waitedAt[second / SecondsPerWord] |= std::uint64_t{1} << (second % SecondsPerWord);
     }
-    Reach(fromSecond, dayAtMost.size());
-    fromSecond[dayAtMost.size()] += trips * trips;
+    const std::uint64_t dayTrips = day.size();
+    std::uint64_t atMost = 0;
+    for (std::size_t word = 0; word < waitedAt.size(); ++word) {
+        for (std::uint64_t seconds = waitedAt[word]; seconds != 0; seconds &= seconds - 1) {
+            const std::size_t second =
+                word * SecondsPerWord + static_cast<std::size_t>(std::countr_zero(seconds));
+            const std::uint64_t here = dayAtSecond[second];
+            atSecond[second] += here;
+            // From atMost² to (atMost + here)².
+            squareSteps[second] += here * (2 * atMost + here);
+            productSteps[second] += here * dayTrips;
+            atMost += here;
+        }
+    }
 }
 
 std::size_t PooledWaits::TenthAtRank(std::uint64_t rank) const {
     std::uint64_t seen = 0;
-    for (std::size_t tenth = 0; tenth < tenths.size(); ++tenth) {
-        seen += tenths[tenth];
-        if (seen >= rank) {
-            return tenth;
+    for (std::size_t second = 0; second < atSecond.size(); ++second) {
+        if (seen + atSecond[second] >= rank) {
+            for (std::size_t tenth = second == 0 ? 0 : (second - 1) * TenthsPerSecond + 1;;
+                 ++tenth) {
+                seen += tenths[tenth];
+                if (seen >= rank) {
+                    return tenth;
+                }
+            }
         }
+        seen += atSecond[second];
     }
     return tenths.empty() ? 0 : tenths.size() - 1;
 }
@@ -149,17 +172,17 @@ std::optional<double> PooledWaits::HalfWidth95(int percent) const {
     const std::size_t percentile = TenthAtRank(rank);
     const std::size_t second = (percentile + TenthsPerSecond / 2) / TenthsPerSecond;
     // Over the days, a the day's waits at most `second` and n all its waits.
-    double a = 0.0;
-    for (std::size_t tenth = 0; tenth < tenths.size() && tenth <= second * TenthsPerSecond;
-         ++tenth) {
-        a += static_cast<double>(tenths[tenth]);
+    std::uint64_t atMost = 0;
+    std::uint64_t squareSum = 0;
+    std::uint64_t productSum = 0;
+    for (std::size_t upTo = 0; upTo < atSecond.size() && upTo <= second; ++upTo) {
+        atMost += atSecond[upTo];
+        squareSum += squareSteps[upTo];
+        productSum += productSteps[upTo];
     }
-    double squares = second < squaresAtMost.size() ? squaresAtMost[second] : 0.0;
-    double products = second < productsAtMost.size() ? productsAtMost[second] : 0.0;
-    for (std::size_t from = 0; from < fromSecond.size() && from <= second; ++from) {
-        squares += fromSecond[from];
-        products += fromSecond[from];
-    }
+    const auto a = static_cast<double>(atMost);
+    const auto squares = static_cast<double>(squareSum);
+    const auto products = static_cast<double>(productSum);
     const double ratio = a / tripsSum;
     const double deviations =
         std::max(squares - 2.0 * ratio * products + ratio * ratio * tripsSquaredSum, 0.0);

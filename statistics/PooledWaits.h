@@ -73,13 +73,15 @@ class PooledWaits {
     // How many waited each tenth: at most the trips of 100,000 days of 10,000 employees and the
     // day's customers, about a billion, within 32 bits.
     std::vector<std::uint32_t> tenths;
-    // Over the days, for each whole second s: the sum of a² and of a n, where a is the number of
-    // the day's waits at most s and n its number of waits. A day adds to the seconds up to its
-    // longest wait; beyond it a = n, whose n² it adds once to `fromSecond` at the first second
-    // past its longest, which counts for that second and all those after it.
-    std::vector<double> squaresAtMost;
-    std::vector<double> productsAtMost;
-    std::vector<double> fromSecond;
+    // For each whole second s, over the days: how many waited more than s - 1 and at most s
+    // (their tenths, ten a second, the first from 0 to 0), which lets a rank skip a second's
+    // tenths at once; and the steps of the sums of a² and of a n, where a is the number of the
+    // day's waits at most s and n its number of waits, so that the sums at s are those of the
+    // steps up to s. A day steps only up to its longest wait; beyond it a = n. Whole numbers,
+    // exact.
+    std::vector<std::uint64_t> atSecond;
+    std::vector<std::uint64_t> squareSteps;
+    std::vector<std::uint64_t> productSteps;
     double tripsSum = 0.0;
     double tripsSquaredSum = 0.0;
 };

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "report/study/ReportFormat.h"
 #include "statistics/PooledWaits.h"
+#include "statistics/StudentT.h"
 
 namespace elevator {
 namespace {
@@ -123,6 +125,72 @@ TEST(PooledWaitsTest, CountedDaysGiveWhatKeptDaysGive) {
     EXPECT_EQ(pooled.Longest(), 30.0);
     EXPECT_EQ(pooled.Count(), 6000U);
     EXPECT_EQ(pooled.Days(), 600U);
+}
+
+// The interval taken from the counts is the one worked from every wait sorted and each day's
+// own count at or below the percentile's second, over days whose longest waits differ a
+// hundredfold, an empty day among them, kept or counted.
+TEST(PooledWaitsTest, TheIntervalIsTheOneSortedWaitsGiveAcrossDaysOfDifferentLengths) {
+    std::mt19937 engine(7);
+    for (const int dayCount : {2, 5, 40}) {
+        PooledWaits pooled;
+        std::vector<std::vector<double>> days;
+        std::vector<double> all;
+        for (int day = 0; day < dayCount; ++day) {
+            const double longest = day % 3 == 0 ? 30.0 : day % 3 == 1 ? 3000.0 : 300.0;
+            std::uniform_real_distribution<double> seconds(0.0, longest);
+            std::vector<double> waits;
+            for (int trip = day == 1 ? 0 : 60; trip > 0; --trip) {
+                waits.push_back(std::round(seconds(engine) * 512.0) / 512.0);
+            }
+            pooled.AddDay(waits);
+            days.push_back(waits);
+            all.insert(all.end(), waits.begin(), waits.end());
+        }
+        std::vector<double> tenths;
+        for (const double wait : all) {
+            tenths.push_back(std::nearbyint(wait * 10.0) / 10.0);
+        }
+        std::sort(tenths.begin(), tenths.end());
+        const auto n = static_cast<double>(tenths.size());
+        const auto at = [&](double share) {
+            const auto rank = static_cast<std::size_t>(std::ceil(std::clamp(share, 0.0, 1.0) * n));
+            return tenths[std::max<std::size_t>(rank, 1) - 1];
+        };
+        const double percentile = tenths[(95 * tenths.size() + 99) / 100 - 1];
+        const double second = std::round(percentile);
+        double squares = 0.0;
+        double products = 0.0;
+        double trips = 0.0;
+        double tripsSquared = 0.0;
+        for (const std::vector<double>& day : days) {
+            const auto atMost =
+                static_cast<double>(std::count_if(day.begin(), day.end(), [&](double wait) {
+                    return std::nearbyint(wait * 10.0) <= second * 10.0;
+                }));
+            const auto size = static_cast<double>(day.size());
+            squares += atMost * atMost;
+            products += atMost * size;
+            trips += size;
+            tripsSquared += size * size;
+        }
+        const double ratio =
+            static_cast<double>(std::count_if(tenths.begin(), tenths.end(),
+                                              [&](double wait) { return wait <= second; })) /
+            trips;
+        const double deviations =
+            std::max(squares - 2.0 * ratio * products + ratio * ratio * tripsSquared, 0.0);
+        const double margin = StudentT::Quantile975(dayCount - 1) *
+                              std::sqrt(dayCount / (dayCount - 1.0) * deviations) / trips;
+        const double halfWidth = std::max(percentile - std::min(at(0.95 - margin), percentile),
+                                          std::max(at(0.95 + margin), percentile) - percentile);
+        ASSERT_TRUE(pooled.HalfWidth95(95)) << dayCount << " days";
+        EXPECT_EQ(ReportFormat::Fixed(*pooled.Percentile(95)), ReportFormat::Fixed(percentile))
+            << dayCount << " days";
+        EXPECT_EQ(ReportFormat::Fixed(*pooled.HalfWidth95(95)), ReportFormat::Fixed(halfWidth))
+            << dayCount << " days";
+        EXPECT_EQ(ReportFormat::Fixed(pooled.Longest()), ReportFormat::Fixed(tenths.back()));
+    }
 }
 
 }  // namespace
