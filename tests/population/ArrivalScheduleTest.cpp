@@ -149,6 +149,48 @@ TEST(PeriodArrivalsTest, FloorsAreDrawnInProportionToTheirPeople) {
     ExpectNear(fromTopTo[2], fromTop * 0.25, fromTop * 0.25 * 0.75, "interfloor to floor 2");
 }
 
+// Where only one upper floor has people, an interfloor passenger goes from it to each other
+// upper floor alike, never to its own.
+TEST(PeriodArrivalsTest, FromTheOnlyPeopledFloorEveryOtherFloorIsAsLikely) {
+    for (const FloorNumber peopled : {2, 3, 5}) {
+        Scenario building = PeriodDay(PeriodOf("between", 43200.0F, 60, 13.0, 0.0, 0.0, 1.0), 3);
+        building.population = {0, 0, 0, 0};
+        building.population[static_cast<std::size_t>(peopled - 2)] = 400;
+        std::vector<double> to(6, 0.0);
+        double interfloor = 0.0;
+        for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+            for (const auto& passenger : ArrivalSchedule::Draw(building, seed).appearances) {
+                EXPECT_EQ(passenger.origin, peopled);
+                ++interfloor;
+                ++to[static_cast<std::size_t>(passenger.destination)];
+            }
+        }
+        EXPECT_EQ(to[static_cast<std::size_t>(peopled)], 0.0) << "not to its own floor " << peopled;
+        for (FloorNumber floor = 2; floor <= 5; ++floor) {
+            if (floor != peopled) {
+                ExpectNear(to[static_cast<std::size_t>(floor)], interfloor / 3.0,
+                           interfloor * (1.0 / 3.0) * (2.0 / 3.0), "to another floor");
+            }
+        }
+    }
+}
+
+// The wait from the period's start to its first passenger is a gap like any other between
+// passengers (the stream has no memory): 300 s / 52 on average at lunch, not none.
+TEST(PeriodArrivalsTest, TheFirstPassengerComesAfterAGapFromThePeriodsStart) {
+    const Scenario lunch = PeriodDay(LunchPeriod(), 3);
+    constexpr int Draws = 400;
+    const double meanGap = 300.0 / 52.0;
+    double waited = 0.0;
+    for (std::uint32_t seed = 1; seed <= Draws; ++seed) {
+        const ArrivalSchedule schedule = ArrivalSchedule::Draw(lunch, seed);
+        ASSERT_FALSE(schedule.appearances.empty());
+        waited += schedule.appearances.front().time - lunch.period->start;
+    }
+    // An exponential wait's variance is its mean squared.
+    ExpectNear(waited / Draws, meanGap, meanGap * meanGap / Draws, "the first passenger's wait");
+}
+
 TEST(PeriodArrivalsTest, APeriodDrawsFromASeedOfItsOwnTheSameEveryTime) {
     const Scenario lunch = PeriodDay(LunchPeriod(), 3);
     EXPECT_EQ(ArrivalSchedule::Draw(lunch, 7).appearances,

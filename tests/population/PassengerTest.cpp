@@ -101,6 +101,19 @@ TEST(PeriodDayTest, APeriodsDayEndsWhenItsLastPassengerHasArrived) {
     }
 }
 
+// A period whose passengers are not all delivered runs on for an hour past its end and no
+// longer: with no car to take her, one passenger waits until the first frame past 12:00 of a
+// period from 10:00 to 11:00, and is counted still waiting.
+TEST(PeriodDayTest, APeriodsDayNotClearedEndsAnHourAfterThePeriod) {
+    const TrafficPeriod morning = PeriodOf("morning", 36000.0F, 60, 4.0, 1.0, 0.0, 0.0);
+    const std::vector<ArrivalSchedule::Appearance> alone = {{36060.0F, 1, 4}};
+    const PeriodDayEnd end = RunPeriod(PeriodDay(morning, 0), 3, &alone);
+    EXPECT_TRUE(end.result.trips.empty());
+    EXPECT_EQ(end.result.stillWaiting, 1U);
+    EXPECT_GT(end.ended, 43200.0F);
+    EXPECT_LT(end.ended, 43200.0F + 1.0F);
+}
+
 // A passenger between upper floors never comes to the ground floor, though the cars wait there
 // idle at the start: it is served all the same, whichever side of it the idle cars stand.
 TEST(PeriodDayTest, AnInterfloorPassengerNeverTouchesTheGroundFloor) {

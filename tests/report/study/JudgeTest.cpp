@@ -205,6 +205,15 @@ TEST(JudgeTest, APeriodIsJudgedOnItsOwnTargets) {
     lunch.targetHandlingPercent = 13.0;
     TrafficPeriod timed = lunch;
     timed.targetTimeToDestination = 100.0;
+    // Each target alone: the figures it does not have are met however far they are.
+    const auto only = [](auto target, double value) {
+        TrafficPeriod period = LunchPeriod();
+        period.*target = value;
+        return period;
+    };
+    const TrafficPeriod waitOnly = only(&TrafficPeriod::targetWait, 40.0);
+    const TrafficPeriod timeOnly = only(&TrafficPeriod::targetTimeToDestination, 100.0);
+    const TrafficPeriod handlingOnly = only(&TrafficPeriod::targetHandlingPercent, 13.0);
     const struct {
         const char* situation;
         StudyRow row;
@@ -219,6 +228,10 @@ TEST(JudgeTest, APeriodIsJudgedOnItsOwnTargets) {
          true},
         {"a passenger never arrived", Period(lunch, 4, 30.0, 90.0, 60.0, 0.25), false, false,
          false},
+        {"a wait target alone", Period(waitOnly, 4, 30.0, 900.0, 1.0), true, true, true},
+        {"a wait target alone, past it", Period(waitOnly, 4, 41.0, 90.0, 60.0), false, true, true},
+        {"a time to destination alone", Period(timeOnly, 4, 500.0, 90.0, 1.0), true, true, true},
+        {"a handling target alone", Period(handlingOnly, 4, 500.0, 900.0, 52.0), true, true, true},
     };
     for (const auto& c : cases) {
         std::vector<StudyRow> rows = {c.row};
