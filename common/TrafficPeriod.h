@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/SimTypes.h"
 
@@ -29,6 +30,22 @@ struct TrafficPeriod {
     std::optional<double> targetWait{};
     std::optional<double> targetTimeToDestination{};
     std::optional<double> targetHandlingPercent{};
+
+    // A period from `start` for `minutes`, `demandPercent` % of the population every five
+    // minutes, with these shares; judged on nothing.
+    static TrafficPeriod Of(std::string name, SimTime start, std::int64_t minutes,
+                            double demandPercent, double incoming, double outgoing,
+                            double interfloor) {
+        TrafficPeriod period;
+        period.name = std::move(name);
+        period.start = start;
+        period.minutes = minutes;
+        period.demandPercent = demandPercent;
+        period.incoming = incoming;
+        period.outgoing = outgoing;
+        period.interfloor = interfloor;
+        return period;
+    }
 
     static constexpr double FiveMinutes = 300.0;
     // The day of a period runs on for at most this long after its end, for whoever is still

@@ -11,28 +11,15 @@ namespace {
 
 constexpr SimTime Hour = 3600.0F;
 
-TrafficPeriod Period(std::string name, SimTime start, std::int64_t minutes, double demand,
-                     double incoming, double outgoing, double interfloor) {
-    TrafficPeriod period;
-    period.name = std::move(name);
-    period.start = start;
-    period.minutes = minutes;
-    period.demandPercent = demand;
-    period.incoming = incoming;
-    period.outgoing = outgoing;
-    period.interfloor = interfloor;
-    return period;
-}
-
 std::vector<TrafficPeriod> MakeBuiltIn() {
     // Office practice's lunchtime peak: a five-minute handling of at least 13 % of the
     // population, 45 % of the traffic incoming, 45 % outgoing and 10 % between floors, and an
     // average wait under 40 s.
-    TrafficPeriod lunch = Period("lunch", 12 * Hour, 60, 13.0, 0.45, 0.45, 0.10);
+    TrafficPeriod lunch = TrafficPeriod::Of("lunch", 12 * Hour, 60, 13.0, 0.45, 0.45, 0.10);
     lunch.targetWait = 40.0;
     lunch.targetHandlingPercent = 13.0;
-    return {lunch, Period("down-peak", 17 * Hour, 30, 12.0, 0.05, 0.90, 0.05),
-            Period("interfloor", 10 * Hour, 60, 4.0, 0.0, 0.0, 1.0)};
+    return {lunch, TrafficPeriod::Of("down-peak", 17 * Hour, 30, 12.0, 0.05, 0.90, 0.05),
+            TrafficPeriod::Of("interfloor", 10 * Hour, 60, 4.0, 0.0, 0.0, 1.0)};
 }
 
 std::string Percent(double share) { return ReportFormat::Decimal(static_cast<float>(share)); }

@@ -111,7 +111,8 @@ TEST(PeriodArrivalsTest, APeriodsPassengersComeAtItsRateAndShares) {
 // Where people work on several floors, each passenger's floor is drawn in proportion to the
 // people on it; an interfloor passenger's destination among the others' people.
 TEST(PeriodArrivalsTest, FloorsAreDrawnInProportionToTheirPeople) {
-    Scenario building = PeriodDay(PeriodOf("spread", 43200.0F, 60, 13.0, 0.4, 0.3, 0.3), 3);
+    Scenario building =
+        PeriodDay(TrafficPeriod::Of("spread", 43200.0F, 60, 13.0, 0.4, 0.3, 0.3), 3);
     building.population = {50, 150, 0, 200};
     building.employees = 400;
     constexpr int Draws = 300;
@@ -153,7 +154,8 @@ TEST(PeriodArrivalsTest, FloorsAreDrawnInProportionToTheirPeople) {
 // upper floor alike, never to its own.
 TEST(PeriodArrivalsTest, FromTheOnlyPeopledFloorEveryOtherFloorIsAsLikely) {
     for (const FloorNumber peopled : {2, 3, 5}) {
-        Scenario building = PeriodDay(PeriodOf("between", 43200.0F, 60, 13.0, 0.0, 0.0, 1.0), 3);
+        Scenario building =
+            PeriodDay(TrafficPeriod::Of("between", 43200.0F, 60, 13.0, 0.0, 0.0, 1.0), 3);
         building.population = {0, 0, 0, 0};
         building.population[static_cast<std::size_t>(peopled - 2)] = 400;
         std::vector<double> to(6, 0.0);

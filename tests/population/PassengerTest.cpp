@@ -105,7 +105,7 @@ TEST(PeriodDayTest, APeriodsDayEndsWhenItsLastPassengerHasArrived) {
 // longer: with no car to take her, one passenger waits until the first frame past 12:00 of a
 // period from 10:00 to 11:00, and is counted still waiting.
 TEST(PeriodDayTest, APeriodsDayNotClearedEndsAnHourAfterThePeriod) {
-    const TrafficPeriod morning = PeriodOf("morning", 36000.0F, 60, 4.0, 1.0, 0.0, 0.0);
+    const TrafficPeriod morning = TrafficPeriod::Of("morning", 36000.0F, 60, 4.0, 1.0, 0.0, 0.0);
     const std::vector<ArrivalSchedule::Appearance> alone = {{36060.0F, 1, 4}};
     const PeriodDayEnd end = RunPeriod(PeriodDay(morning, 0), 3, &alone);
     EXPECT_TRUE(end.result.trips.empty());
@@ -118,7 +118,8 @@ TEST(PeriodDayTest, APeriodsDayNotClearedEndsAnHourAfterThePeriod) {
 // idle at the start: it is served all the same, whichever side of it the idle cars stand.
 TEST(PeriodDayTest, AnInterfloorPassengerNeverTouchesTheGroundFloor) {
     for (const std::int64_t cars : {1, 2, 3}) {
-        const TrafficPeriod interfloor = PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0);
+        const TrafficPeriod interfloor =
+            TrafficPeriod::Of("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0);
         Scenario building = PeriodDay(interfloor, cars);
         building.population = {100, 100, 100, 100};
         const PeriodDayEnd end = RunPeriod(building, 3);
@@ -134,7 +135,8 @@ TEST(PeriodDayTest, AnInterfloorPassengerNeverTouchesTheGroundFloor) {
     // Alone, bound up from floor 2 with every car idle below it, at the ground floor.
     const std::vector<ArrivalSchedule::Appearance> alone = {{36060.0F, 2, 4}};
     for (const std::int64_t cars : {1, 2, 3}) {
-        const TrafficPeriod interfloor = PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0);
+        const TrafficPeriod interfloor =
+            TrafficPeriod::Of("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0);
         const PeriodDayEnd end = RunPeriod(PeriodDay(interfloor, cars), 3, &alone);
         ASSERT_EQ(end.result.trips.size(), 1U) << cars << " cars";
         EXPECT_EQ(end.result.trips.front().arrivalFloor, 4);

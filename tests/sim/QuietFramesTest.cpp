@@ -240,13 +240,13 @@ std::vector<Case> Days() {
     for (const auto& [floors, cars, framesPerSecond, period] :
          std::vector<std::tuple<std::int64_t, std::int64_t, int, TrafficPeriod>>{
              {2, 1, 60, LunchPeriod()},
-             {3, 2, 24, PeriodOf("interfloor", 36000.0F, 60, 15.0, 0.0, 0.0, 1.0)},
+             {3, 2, 24, TrafficPeriod::Of("interfloor", 36000.0F, 60, 15.0, 0.0, 0.0, 1.0)},
              {5, 1, 60, LunchPeriod()},
              {5, 3, 7, LunchPeriod()},
-             {5, 8, 60, PeriodOf("downPeak", 61200.0F, 30, 25.0, 0.05, 0.9, 0.05)},
+             {5, 8, 60, TrafficPeriod::Of("downPeak", 61200.0F, 30, 25.0, 0.05, 0.9, 0.05)},
              {10, 4, 24, LunchPeriod()},
-             {16, 6, 1, PeriodOf("downPeak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05)},
-             {20, 6, 60, PeriodOf("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0)},
+             {16, 6, 1, TrafficPeriod::Of("downPeak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05)},
+             {20, 6, 60, TrafficPeriod::Of("interfloor", 36000.0F, 60, 4.0, 0.0, 0.0, 1.0)},
              {30, 3, 24, LunchPeriod()}}) {
         Scenario building = PeriodDay(period, cars);
         building.floors = floors;

@@ -304,7 +304,8 @@ TEST_F(CarCountStudyTest, DaysChosenByTheStudyDecideEachJudgedPeriodAndStopThose
     TrafficPeriod lunch = LunchPeriod();
     lunch.targetWait = 40.0;
     lunch.targetHandlingPercent = 13.0;
-    const TrafficPeriod evening = PeriodOf("down-peak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05);
+    const TrafficPeriod evening =
+        TrafficPeriod::Of("down-peak", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05);
     CarCountStudy::Plan plan{Design::Named({{PeriodDay(lunch, 1), {1, 2}, "lunch"},
                                             {PeriodDay(evening, 1), {1, 2}, "evening"}}),
                              1, 1, 60};

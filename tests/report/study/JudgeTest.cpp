@@ -256,7 +256,7 @@ TEST(JudgeTest, TheAnswerOfEveryPeriodIsTheFewestThatMeetAllAtOnce) {
     Scenario lunchDay = DefaultScenario();
     lunchDay.SetPeriod(lunch);
     Scenario shownDay = DefaultScenario();
-    shownDay.SetPeriod(PeriodOf("evening", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05));
+    shownDay.SetPeriod(TrafficPeriod::Of("evening", 61200.0F, 30, 12.0, 0.05, 0.9, 0.05));
     std::vector<StudyRow> rows = {
         Rush(3, 20.0, 80.0, 50.0),          Rush(4, 20.0, 80.0, 60.0),
         Rush(5, 31.0, 80.0, 60.0),          Period(lunch, 3, 45.0, 90.0, 60.0),
