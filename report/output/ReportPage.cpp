@@ -1121,16 +1121,15 @@ std::string ReportPage::Details(const CarCountStudy::Plan& plan, std::span<const
            Assumptions(plan, ReportWords::ScenarioOf(plan, rows)) + Figures(rows, answers);
 }
 
-std::string ReportPage::WithPeriods(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
-                                    const std::optional<DayReplay>& replay) {
-    const std::vector<Answers::Periods> buildings = Answers::Buildings(plan, rows);
-    const Answers::Periods& first = buildings.front();
-    std::string html = PeriodSections::AtAGlance(plan, first) + PeriodSections::Demand(first) +
-                       PeriodSections::Panels(plan, first) + PeriodSections::Assumptions(first);
-    const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
+std::string ReportPage::DesignAndReplay(const CarCountStudy::Plan& plan,
+                                        std::span<const StudyRow> rows,
+                                        std::span<const std::span<const StudyRow>> blocks,
+                                        bool gridOfSeveral,
+                                        const std::optional<DayReplay>& replay) {
+    std::string html;
     switch (plan.design.form) {
         case Design::Form::Grid:
-            if (buildings.size() > 1) {
+            if (gridOfSeveral) {
                 html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
             }
             break;
@@ -1141,7 +1140,16 @@ std::string ReportPage::WithPeriods(const CarCountStudy::Plan& plan, std::span<c
             html += DesignSections::Sensitivity(plan, rows);
             break;
     }
-    html += Replay(plan, replay);
+    return html + Replay(plan, replay);
+}
+
+std::string ReportPage::WithPeriods(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
+                                    const std::optional<DayReplay>& replay) {
+    const std::vector<Answers::Periods> buildings = Answers::Buildings(plan, rows);
+    const Answers::Periods& first = buildings.front();
+    std::string html = PeriodSections::AtAGlance(plan, first) + PeriodSections::Demand(first) +
+                       PeriodSections::Panels(plan, first) + PeriodSections::Assumptions(first);
+    html += DesignAndReplay(plan, rows, StudyRow::Blocks(rows), buildings.size() > 1, replay);
     // The morning up-peak in detail as the page gives it without periods.
     const auto upPeak = std::find_if(first.begin(), first.end(), [](const auto& block) {
         return !block.front().scenario.period;
@@ -1167,20 +1175,7 @@ std::string ReportPage::Html(const CarCountStudy::Plan& plan, std::span<const St
     }
     const std::vector<std::span<const StudyRow>> blocks = StudyRow::Blocks(rows);
     const bool several = plan.design.cases.size() > 1;
-    switch (plan.design.form) {
-        case Design::Form::Grid:
-            if (several) {
-                html += DesignGrid(plan, blocks) + Sweeps(plan, rows);
-            }
-            break;
-        case Design::Form::Named:
-            html += DesignGrid(plan, blocks) + DesignSections::SideBySide(plan, rows);
-            break;
-        case Design::Form::OneAtATime:
-            html += DesignSections::Sensitivity(plan, rows);
-            break;
-    }
-    html += Replay(plan, replay);
+    html += DesignAndReplay(plan, rows, blocks, several, replay);
     if (several) {
         html += std::string(plan.design.form == Design::Form::OneAtATime
                                 ? "<h2>The base in detail</h2>"

@@ -61,6 +61,12 @@ class ReportPage {
     // detail.
     static std::string WithPeriods(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows,
                                    const std::optional<DayReplay>& replay);
+    // The design's own sections (a grid's, with `gridOfSeveral`, named scenarios side by side,
+    // or the sensitivity), then the day replayed.
+    static std::string DesignAndReplay(const CarCountStudy::Plan& plan,
+                                       std::span<const StudyRow> rows,
+                                       std::span<const std::span<const StudyRow>> blocks,
+                                       bool gridOfSeveral, const std::optional<DayReplay>& replay);
     // Everything of one scenario's rows: the answers, the calculation, the tables, the
     // assumptions and the charts.
     static std::string Details(const CarCountStudy::Plan& plan, std::span<const StudyRow> rows);
