@@ -105,8 +105,7 @@ class Building {
     // up-bound queue there.
     std::vector<FloorNumber> upFloors;
     std::vector<FloorNumber> downFloors;
-    // The floors of both, floor n as bit n - 1; none in a building taller than the bits.
-    static constexpr FloorNumber FloorsWithABit = 64;
+    // The floors of both, as FloorBit; none in a building taller than the bits.
     std::optional<std::uint64_t> waitingFloors;
 
     // Every floor and car counts here each change of what the dispatch reads of it, and each

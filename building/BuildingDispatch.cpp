@@ -134,10 +134,8 @@ void Building::CollectCalls() {
             downFloors.push_back(floor.GetNumber());
         }
         if ((down || up) && waitingFloors) {
-            const FloorNumber number = floor.GetNumber();
-            waitingFloors = number >= 1 && number <= FloorsWithABit
-                                ? std::optional(*waitingFloors | std::uint64_t{1} << (number - 1))
-                                : std::nullopt;
+            const std::uint64_t bit = FloorBit(floor.GetNumber());
+            waitingFloors = bit != 0 ? std::optional(*waitingFloors | bit) : std::nullopt;
         }
     }
     // The floors are visited in ascending order, so both lists are sorted already.
@@ -156,11 +154,11 @@ void Building::Assign(Give&& give, TwoWayGives* counted) {
         AssignMovingCars(give);
         return;
     }
-    // The floors the rules give, as bits (floor n, bit n - 1): where they are every floor where
-    // people wait, as they are all day in the program's day, no floor is left unserved.
+    // The floors the rules give, as FloorBit: where they are every floor where people wait, as
+    // they are all day in the program's day, no floor is left unserved.
     std::uint64_t given = 0;
     const auto giveAndNote = [&give, &given](ElevatorCar& car, FloorNumber floor) {
-        given |= floor >= 1 && floor <= FloorsWithABit ? std::uint64_t{1} << (floor - 1) : 0;
+        given |= FloorBit(floor);
         give(car, floor);
     };
     if (idleCars == 1) {
@@ -253,14 +251,11 @@ void Building::AssignUnservedFloors(Give&& give, TwoWayGives* counted) {
     if (!anyCarFree) {
         return;
     }
-    // The floors among some car's stops, floor n as bit n - 1; those of a taller building
-    // are searched.
+    // The floors among some car's stops, as FloorBit; those of a taller building are searched.
     std::uint64_t held = 0;
     for (const auto& car : elevators) {
         for (const FloorNumber stop : car->GetStops()) {
-            if (stop >= 1 && stop <= FloorsWithABit) {
-                held |= std::uint64_t{1} << (stop - 1);
-            }
+            held |= FloorBit(stop);
         }
     }
     const auto isHeld = [&](FloorNumber floor) {

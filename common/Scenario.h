@@ -155,7 +155,7 @@ struct Scenario {
     static constexpr std::int64_t MostRushMinutes = std::int64_t{1} << 40;
     // The most floors a day is run with: a person keeps one bit for each floor whose queue holds
     // them, in 64 bits.
-    static constexpr std::int64_t MaxFloors = 64;
+    static constexpr std::int64_t MaxFloors = FloorsWithABit;
     // A lift is rated for one person for every 75 kg of its rated load, rounded down.
     static constexpr std::int64_t KilogramsPerPerson = 75;
     static constexpr std::int64_t PersonsOfLoad(std::int64_t kilograms) {

@@ -8,14 +8,6 @@
 
 namespace elevator {
 
-namespace {
-
-// An actor keeps one bit per floor for the queues that hold it, so that "is it queued here?"
-// takes no search; a building taller than that searches the queues.
-constexpr FloorNumber FloorsWithABit = 64;
-
-}  // namespace
-
 Floor::Floor(FloorNumber floorNumber) : number(floorNumber) {}
 
 FloorNumber Floor::GetNumber() const { return number; }
@@ -24,6 +16,8 @@ bool Floor::HasUpCalls() const { return !upQueue.empty(); }
 
 bool Floor::HasDownCalls() const { return !downQueue.empty(); }
 
+// An actor keeps the bits of the floors whose queues hold it, so that "is it queued here?" takes
+// no search; a building taller than the bits searches the queues.
 bool Floor::Holds(const Actor* actor) const {
     if (number >= 1 && number <= FloorsWithABit) {
         return (actor->queuedOnFloors >> (number - 1) & 1U) != 0;
