@@ -101,11 +101,7 @@ ValueOption DecimalOption(std::string name, std::string valueName, std::string h
             .fileWanted = "a number",
             .readFile =
                 [set](const Axis::FileValue& value, ReportOptions& into) {
-                    const auto& number = value.numbers.front();
-                    const auto* whole = std::get_if<std::int64_t>(&number);
-                    return set(
-                        whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number),
-                        into);
+                    return set(Axis::FileValue::AsDecimal(value.numbers.front()), into);
                 }};
 }
 
@@ -235,10 +231,7 @@ const std::vector<ValueOption>& ValueOptions() {
              .fileWanted = "a number",
              .readFile =
                  [](const Axis::FileValue& value, ReportOptions& into) {
-                     const auto& number = value.numbers.front();
-                     const auto* whole = std::get_if<std::int64_t>(&number);
-                     const double percent =
-                         whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number);
+                     const double percent = Axis::FileValue::AsDecimal(value.numbers.front());
                      if (!(percent > 0.0 && percent <= 100.0)) {
                          return false;
                      }
