@@ -755,9 +755,7 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
                                          each.scenario)) {
                 return error;
             }
-            for (const Scenario& value : values[cars]) {
-                each.cars.push_back(value.cars);
-            }
+            each.cars = CarCounts(values[cars]);
             if (periods.empty()) {
                 periods.push_back(DefaultScenario());
             }
