@@ -16,9 +16,7 @@ std::optional<double> NumberOf(const Value& value) {
     if (value.kind != Value::WholeNumber && value.kind != Value::Decimal) {
         return std::nullopt;
     }
-    const auto& number = value.numbers.front();
-    const auto* whole = std::get_if<std::int64_t>(&number);
-    return whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number);
+    return Value::AsDecimal(value.numbers.front());
 }
 
 // One key of a period's table: what it takes, in words, and how it sets its value in the

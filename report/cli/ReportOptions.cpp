@@ -101,11 +101,7 @@ ValueOption DecimalOption(std::string name, std::string valueName, std::string h
             .fileWanted = "a number",
             .readFile =
                 [set](const Axis::FileValue& value, ReportOptions& into) {
-                    const auto& number = value.numbers.front();
-                    const auto* whole = std::get_if<std::int64_t>(&number);
-                    return set(
-                        whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number),
-                        into);
+                    return set(Axis::FileValue::AsDecimal(value.numbers.front()), into);
                 }};
 }
 
@@ -177,21 +173,16 @@ const std::vector<ValueOption>& ValueOptions() {
                              ReportFormat::Range(1, ReportOptions::MaxJobs) +
                              " (default: one per hardware thread); the figures do not depend on it",
                          1U, ReportOptions::MaxJobs, &ReportOptions::jobs),
-            {.name = "--building",
-             .valueName = "FILE",
-             .help = "a TOML file of the building and its crowd, with the keys " + inputKeys +
-                     ", the three targets and design-load, [[scenario]] tables of scenarios to set "
-                     "side "
-                     "by side, each a name and any of those keys but the targets, and [[period]] "
-                     "tables of periods of traffic, each a name, start (\"12:00\"), minutes, "
-                     "demand (% every five minutes), incoming, outgoing and interfloor (shares "
-                     "summing to 1) and the targets that judge it; the command line overrides it",
-             .read =
-                 [](std::string_view value, ReportOptions& into) {
-                     into.buildingFile = std::string(value);
-                     return !value.empty();
-                 },
-             .wanted = "a file name"},
+            FileOption(
+                "--building",
+                "a TOML file of the building and its crowd, with the keys " + inputKeys +
+                    ", the three targets and design-load, [[scenario]] tables of scenarios to set "
+                    "side by side, each a name and any of those keys but the targets, and "
+                    "[[period]] tables of periods of traffic, each a name, start (\"12:00\"), "
+                    "minutes, demand (% every five minutes), incoming, outgoing and interfloor "
+                    "(shares summing to 1) and the targets that judge it; the command line "
+                    "overrides it",
+                &ReportOptions::buildingFile),
             DecimalOption("--target-wait", "S",
                           "the morning up-peak's average wait to meet, in seconds; a target of "
                           "one's own, fixed (default: the guide's " +
@@ -235,10 +226,7 @@ const std::vector<ValueOption>& ValueOptions() {
              .fileWanted = "a number",
              .readFile =
                  [](const Axis::FileValue& value, ReportOptions& into) {
-                     const auto& number = value.numbers.front();
-                     const auto* whole = std::get_if<std::int64_t>(&number);
-                     const double percent =
-                         whole != nullptr ? static_cast<double>(*whole) : std::get<double>(number);
+                     const double percent = Axis::FileValue::AsDecimal(value.numbers.front());
                      if (!(percent > 0.0 && percent <= 100.0)) {
                          return false;
                      }
@@ -767,9 +755,7 @@ std::optional<std::string> MakeDesign(const Inputs& inputs, ReportOptions& optio
                                          each.scenario)) {
                 return error;
             }
-            for (const Scenario& value : values[cars]) {
-                each.cars.push_back(value.cars);
-            }
+            each.cars = CarCounts(values[cars]);
             if (periods.empty()) {
                 periods.push_back(DefaultScenario());
             }

@@ -1,6 +1,7 @@
 #include "report/cli/ReportProgram.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <iterator>
 #include <new>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "report/output/SeriesCsv.h"
 #include "report/study/CarCountStudy.h"
 #include "report/study/DayReplay.h"
+#include "report/study/ReportFormat.h"
 
 namespace elevator {
 
@@ -112,8 +114,9 @@ int RunHolding(std::span<const std::string_view> arguments, std::ostream& out, s
     for (const Design::Case& each : plan.design.cases) {
         rowsAsked += each.cars.size();
     }
-    holding = "the study of " + std::to_string(rowsAsked) + (rowsAsked == 1 ? " row" : " rows") +
-              " of " + std::to_string(plan.days) + (plan.days == 1 ? " day" : " days") + " each";
+    holding = "the study of " +
+              ReportFormat::Count(static_cast<std::int64_t>(rowsAsked), "row", "rows") + " of " +
+              ReportFormat::Count(plan.days, "day", "days") + " each";
     ProgressLine progress(errors, showProgress);
     const std::vector<StudyRow> rows = CarCountStudy::Run(
         plan, options.jobs,

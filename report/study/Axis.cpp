@@ -44,13 +44,6 @@ Values HoldingEach(Field Scenario::*field, const std::vector<Value>& values) {
     return holders;
 }
 
-std::optional<double> AsDecimal(const FileValue::Number& number) {
-    if (const auto* whole = std::get_if<std::int64_t>(&number)) {
-        return static_cast<double>(*whole);
-    }
-    return std::get<double>(number);
-}
-
 // The file's numbers as whole numbers from `lowest` to `highest`, in the file's order; none if
 // one is not whole or is outside them, or there are none.
 std::optional<std::vector<std::int64_t>> FileWholeNumbers(const FileValue& value,
@@ -74,7 +67,7 @@ std::optional<std::vector<std::int64_t>> FileWholeNumbers(const FileValue& value
 std::vector<double> FileDecimals(const FileValue& value) {
     std::vector<double> numbers;
     for (const FileValue::Number& number : value.numbers) {
-        numbers.push_back(*AsDecimal(number));
+        numbers.push_back(FileValue::AsDecimal(number));
     }
     return numbers;
 }
@@ -777,6 +770,13 @@ std::vector<Axis> MakeAxes() {
 }
 
 }  // namespace
+
+double Axis::FileValue::AsDecimal(const Number& number) {
+    if (const auto* whole = std::get_if<std::int64_t>(&number)) {
+        return static_cast<double>(*whole);
+    }
+    return std::get<double>(number);
+}
 
 bool Axis::FileValue::TakenBy(unsigned kinds) const {
     // A decimal is a number as a whole one is: where whole numbers are taken, one that is not

@@ -45,6 +45,8 @@ struct Axis {
         // of one of them, a decimal where whole numbers are (8.0 is then refused as a number
         // that is not whole, as it is in a list).
         bool TakenBy(unsigned kinds) const;
+        // A number of the file as a decimal, a whole one too.
+        static double AsDecimal(const Number& number);
     };
 
     // The values an axis takes, each held in a scenario of its own: the axis's fields of it are

@@ -6,6 +6,7 @@
 
 #include "common/Scenario.h"
 #include "report/study/CarCountStudy.h"
+#include "report/study/ReportFormat.h"
 
 namespace elevator {
 
@@ -125,10 +126,9 @@ std::string PlanSize::Words() const {
                                : tooLong ? Duration(MostSeconds)
                                          : Memory(MostBytes);
     return "the plan of " + Amount(Days()) + " days (" + cellsWords + ", " +
-           std::to_string(daysPerCell) + (daysPerCell == 1 ? " day" : " days") +
-           " each) would take about " + Duration(Seconds()) + " on " + std::to_string(threads) +
-           (threads == 1 ? " thread" : " threads") + " and " + Memory(Bytes()) +
-           " of memory, more than the " + limits + " a run may take";
+           ReportFormat::Count(daysPerCell, "day", "days") + " each) would take about " +
+           Duration(Seconds()) + " on " + ReportFormat::Count(threads, "thread", "threads") +
+           " and " + Memory(Bytes()) + " of memory, more than the " + limits + " a run may take";
 }
 
 }  // namespace elevator
