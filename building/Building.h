@@ -63,6 +63,13 @@ class Building {
     void TransferOne();
     void PassQuietFrames(std::int64_t frames);
 
+    // Whether somebody who comes on `floor` leaves the frames foreseen for the cars as they
+    // are: no car stands at the floor, where its frames may look at the floor's queues.
+    bool NoCarStandsAt(FloorNumber floor) const;
+    // Whether the dispatch, run now, would give a car a floor it does not have. Where it would
+    // not, it is taken as run.
+    bool DispatchWouldGiveANewStop();
+
   private:
     friend class LazyInstance<Building>;
     // Tests make the dispatch forget what it read, to compare with a day that keeps nothing.
@@ -94,7 +101,6 @@ class Building {
     void AssignMovingCars(Give&& give);
     template <typename Give>
     void AssignUnservedFloors(Give&& give, TwoWayGives* counted);
-    bool DispatchWouldGiveANewStop();
 
     std::vector<std::unique_ptr<ElevatorCar>> elevators;
     std::vector<std::unique_ptr<Floor>> floors;

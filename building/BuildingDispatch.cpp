@@ -74,8 +74,8 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
     }
     // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
     // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
-    // these frames.
-    if (limit <= 0 || DispatchWouldGiveANewStop()) {
+    // these frames. (Where the dispatch ran with what it reads now, the probe is not called.)
+    if (limit <= 0 || (DispatchInputs() != dispatchedInputs && DispatchWouldGiveANewStop())) {
         return {0, transfers};
     }
     return {limit, transfers};
@@ -91,6 +91,13 @@ void Building::PassQuietFrames(std::int64_t frames) {
     for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
         car->PassQuietFrames(frames, *timers);
     }
+}
+
+bool Building::NoCarStandsAt(FloorNumber floor) const {
+    return std::ranges::none_of(
+        dispatchChanges.workingCars.Cars(), [floor](const ElevatorCar* car) {
+            return car->GetState() != ElevatorState::Moving && car->GetCurrentFloor() == floor;
+        });
 }
 
 bool Building::DispatchWouldGiveANewStop() {

@@ -177,12 +177,11 @@ std::optional<SimTime> ActorSpawner::NextArrivalTime() {
            static_cast<SimTime>(static_cast<std::int64_t>(busyMinute) * Scenario::SecondsPerMinute);
 }
 
-void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t frames) {
-    // What QuietFrames kept tells whether they are in the customers' window.
-    QuietFrames(coming, frames);
+void ActorSpawner::PassQuietFrames(std::int64_t frames) {
+    // What QuietFrames kept tells whether they are in the customers' window, and their step.
     quietFrames -= std::min(quietFrames, frames);
     if (quietAmongCustomers) {
-        CountdownTableFor(coming.Step()).Pass(customerCountdown, frames);
+        CountdownTableFor(quietStep).Pass(customerCountdown, frames);
     }
 }
 
@@ -200,6 +199,7 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
 
 void ActorSpawner::SpawnAppearancesDue(SimTime time) {
     // Each comes in the first frame at or after their time and calls a car from that time.
+    latestAppearances = nextAppearance;
     for (; nextAppearance < appearances.size() && appearances[nextAppearance].time <= time;
          ++nextAppearance) {
         const ArrivalSchedule::Appearance& appearance = appearances[nextAppearance];
@@ -209,6 +209,10 @@ void ActorSpawner::SpawnAppearancesDue(SimTime time) {
             SpawnEmployee(EmployeeDestination(), appearance.time);
         }
     }
+}
+
+std::span<const ArrivalSchedule::Appearance> ActorSpawner::LatestAppearances() const {
+    return std::span(appearances).subspan(latestAppearances, nextAppearance - latestAppearances);
 }
 
 bool ActorSpawner::AllCome() const {
