@@ -31,8 +31,6 @@ void Building::Update(float dt) {
     }
 }
 
-std::uint64_t Building::DispatchInputs() const { return dispatchChanges.Total(); }
-
 Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors) {
     if (!timers || timers->Step() != dt) {
         timers.emplace(dt);
@@ -74,8 +72,8 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
     }
     // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
     // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
-    // these frames. (Where the dispatch ran with what it reads now, the probe is not called.)
-    if (limit <= 0 || (DispatchInputs() != dispatchedInputs && DispatchWouldGiveANewStop())) {
+    // these frames.
+    if (limit <= 0 || DispatchWouldGiveANewStop()) {
         return {0, transfers};
     }
     return {limit, transfers};
@@ -100,14 +98,7 @@ bool Building::NoCarStandsAt(FloorNumber floor) const {
         });
 }
 
-bool Building::DispatchWouldGiveANewStop() {
-    const std::uint64_t inputs = DispatchInputs();
-    if (inputs == dispatchedInputs) {
-        return false;
-    }
-    if (inputs == probedInputs) {
-        return true;
-    }
+bool Building::ProbeDispatch(std::uint64_t inputs) {
     CollectCalls();
     bool givesANewStop = false;
     if (!upFloors.empty() || !downFloors.empty()) {

@@ -177,12 +177,9 @@ std::optional<SimTime> ActorSpawner::NextArrivalTime() {
            static_cast<SimTime>(static_cast<std::int64_t>(busyMinute) * Scenario::SecondsPerMinute);
 }
 
-void ActorSpawner::PassQuietFrames(std::int64_t frames) {
-    // What QuietFrames kept tells whether they are in the customers' window, and their step.
-    quietFrames -= std::min(quietFrames, frames);
-    if (quietAmongCustomers) {
-        CountdownTableFor(quietStep).Pass(customerCountdown, frames);
-    }
+void ActorSpawner::PassCustomerCountdown(std::int64_t frames) {
+    // The frames QuietFrames counted are of the step it kept.
+    CountdownTableFor(quietStep).Pass(customerCountdown, frames);
 }
 
 void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {

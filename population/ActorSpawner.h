@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory_resource>
@@ -45,8 +46,13 @@ class ActorSpawner {
     std::int64_t QuietFrames(const FrameSchedule& coming, std::int64_t limit);
 
     // Passes `frames` of the frames that QuietFrames counted last: in the customers' window the
-    // countdown goes on.
-    void PassQuietFrames(std::int64_t frames);
+    // countdown goes on. Inline, as the frames passed are most often not among the customers.
+    void PassQuietFrames(std::int64_t frames) {
+        quietFrames -= std::min(quietFrames, frames);
+        if (quietAmongCustomers) {
+            PassCustomerCountdown(frames);
+        }
+    }
 
     void SpawnCustomer(FloorNumber destination);
     void SpawnEmployee(FloorNumber destination);
@@ -80,6 +86,8 @@ class ActorSpawner {
     std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
+    // Counts the customers' countdown down by `frames` of the frames QuietFrames counted.
+    void PassCustomerCountdown(std::int64_t frames);
     // When the first minute still to come that brings employees begins, or the next one who
     // comes at a time of their own comes; none if none does.
     std::optional<SimTime> NextArrivalTime();
