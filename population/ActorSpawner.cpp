@@ -126,9 +126,9 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
 std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
     // A period brings nobody before its next passenger's time.
     if (scenario.period) {
-        return NextArrivalTime() ? coming.FramesBefore(*NextArrivalTime(),
-                                                       std::numeric_limits<std::int64_t>::max())
-                                 : std::numeric_limits<std::int64_t>::max();
+        const std::optional<SimTime> next = NextArrivalTime();
+        return next ? coming.FramesBefore(*next, std::numeric_limits<std::int64_t>::max())
+                    : std::numeric_limits<std::int64_t>::max();
     }
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
     // The first minute still to come that has employees ends the quiet when it begins (the next
