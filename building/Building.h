@@ -63,6 +63,19 @@ class Building {
     void TransferOne();
     void PassQuietFrames(std::int64_t frames);
 
+    // Whether somebody who comes on `floor` leaves the frames foreseen for the cars as they
+    // are: no car stands at the floor, where its frames may look at the floor's queues.
+    bool NoCarStandsAt(FloorNumber floor) const;
+    // Whether the dispatch, run now, would give a car a floor it does not have. Where it would
+    // not, it is taken as run. Inline: what it reads has seldom changed since the last one.
+    bool DispatchWouldGiveANewStop() {
+        const std::uint64_t inputs = DispatchInputs();
+        if (inputs == dispatchedInputs) {
+            return false;
+        }
+        return inputs == probedInputs || ProbeDispatch(inputs);
+    }
+
   private:
     friend class LazyInstance<Building>;
     // Tests make the dispatch forget what it read, to compare with a day that keeps nothing.
@@ -70,7 +83,9 @@ class Building {
     Building();
 
     // What the dispatch reads, as a version that grows whenever it changes.
-    std::uint64_t DispatchInputs() const;
+    std::uint64_t DispatchInputs() const { return dispatchChanges.Total(); }
+    // Runs the rules on what the dispatch reads now, `inputs`, without giving anything.
+    bool ProbeDispatch(std::uint64_t inputs);
     void CollectCalls();
     // How often the two steps that serve two-way traffic gave a car a floor: the tie of one
     // idle car's two lists, and a floor in no car's stops handed to an idle car. The program's
@@ -94,7 +109,6 @@ class Building {
     void AssignMovingCars(Give&& give);
     template <typename Give>
     void AssignUnservedFloors(Give&& give, TwoWayGives* counted);
-    bool DispatchWouldGiveANewStop();
 
     std::vector<std::unique_ptr<ElevatorCar>> elevators;
     std::vector<std::unique_ptr<Floor>> floors;

@@ -31,8 +31,6 @@ void Building::Update(float dt) {
     }
 }
 
-std::uint64_t Building::DispatchInputs() const { return dispatchChanges.Total(); }
-
 Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors) {
     if (!timers || timers->Step() != dt) {
         timers.emplace(dt);
@@ -93,14 +91,14 @@ void Building::PassQuietFrames(std::int64_t frames) {
     }
 }
 
-bool Building::DispatchWouldGiveANewStop() {
-    const std::uint64_t inputs = DispatchInputs();
-    if (inputs == dispatchedInputs) {
-        return false;
-    }
-    if (inputs == probedInputs) {
-        return true;
-    }
+bool Building::NoCarStandsAt(FloorNumber floor) const {
+    return std::ranges::none_of(
+        dispatchChanges.workingCars.Cars(), [floor](const ElevatorCar* car) {
+            return car->GetState() != ElevatorState::Moving && car->GetCurrentFloor() == floor;
+        });
+}
+
+bool Building::ProbeDispatch(std::uint64_t inputs) {
     CollectCalls();
     bool givesANewStop = false;
     if (!upFloors.empty() || !downFloors.empty()) {

@@ -35,6 +35,11 @@ class FrameSchedule {
 
     float Step() const { return scale.ToSimSeconds(frameGap); }
 
+    // The frames that come after the first `frames` of these.
+    FrameSchedule After(std::int64_t frames) const {
+        return {elapsed + frames * frameGap, frameGap, scale, start};
+    }
+
     SimTime TimeOf(std::int64_t frame) const {
         return scale.ToSimSeconds(elapsed + frame * frameGap) + start;
     }

@@ -54,22 +54,30 @@ void Floor::RemoveActor(Actor* actor) {
     if (!Holds(actor)) {
         return;
     }
+    // The one who boards is the oldest waiting, at the front of one queue or the other: both
+    // fronts are looked at before either queue is searched.
     for (Queue* queue : {&upQueue, &downQueue}) {
-        // The one who boards is the oldest waiting, at the front.
         if (!queue->empty() && queue->front() == actor) {
             queue->pop_front();
-        } else if (const auto found = std::find(queue->begin(), queue->end(), actor);
-                   found != queue->end()) {
+            TakenOut(*queue, actor);
+            return;
+        }
+    }
+    for (Queue* queue : {&upQueue, &downQueue}) {
+        if (const auto found = std::find(queue->begin(), queue->end(), actor);
+            found != queue->end()) {
             queue->erase(found);
-        } else {
-            continue;
+            TakenOut(*queue, actor);
+            return;
         }
-        --waiting;
-        MarkHeld(actor, false);
-        if (queue->empty()) {
-            CallsChanged();
-        }
-        return;
+    }
+}
+
+void Floor::TakenOut(const Queue& queue, Actor* actor) {
+    --waiting;
+    MarkHeld(actor, false);
+    if (queue.empty()) {
+        CallsChanged();
     }
 }
 

@@ -57,6 +57,8 @@ class Floor : public Location {
 
   private:
     void MarkHeld(Actor* actor, bool held) const;
+    // Counts the actor, taken out of `queue`, as waiting no longer.
+    void TakenOut(const Queue& queue, Actor* actor);
     void CallsChanged();
 
     Queue upQueue;

@@ -126,9 +126,9 @@ std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t
 std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
     // A period brings nobody before its next passenger's time.
     if (scenario.period) {
-        return NextArrivalTime() ? coming.FramesBefore(*NextArrivalTime(),
-                                                       std::numeric_limits<std::int64_t>::max())
-                                 : std::numeric_limits<std::int64_t>::max();
+        const std::optional<SimTime> next = NextArrivalTime();
+        return next ? coming.FramesBefore(*next, std::numeric_limits<std::int64_t>::max())
+                    : std::numeric_limits<std::int64_t>::max();
     }
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
     // The first minute still to come that has employees ends the quiet when it begins (the next
@@ -177,13 +177,9 @@ std::optional<SimTime> ActorSpawner::NextArrivalTime() {
            static_cast<SimTime>(static_cast<std::int64_t>(busyMinute) * Scenario::SecondsPerMinute);
 }
 
-void ActorSpawner::PassQuietFrames(const FrameSchedule& coming, std::int64_t frames) {
-    // What QuietFrames kept tells whether they are in the customers' window.
-    QuietFrames(coming, frames);
-    quietFrames -= std::min(quietFrames, frames);
-    if (quietAmongCustomers) {
-        CountdownTableFor(coming.Step()).Pass(customerCountdown, frames);
-    }
+void ActorSpawner::PassCustomerCountdown(std::int64_t frames) {
+    // The frames QuietFrames counted are of the step it kept.
+    CountdownTableFor(quietStep).Pass(customerCountdown, frames);
 }
 
 void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
@@ -200,6 +196,7 @@ void ActorSpawner::SpawnEmployeesOf(std::size_t minute) {
 
 void ActorSpawner::SpawnAppearancesDue(SimTime time) {
     // Each comes in the first frame at or after their time and calls a car from that time.
+    latestAppearances = nextAppearance;
     for (; nextAppearance < appearances.size() && appearances[nextAppearance].time <= time;
          ++nextAppearance) {
         const ArrivalSchedule::Appearance& appearance = appearances[nextAppearance];
@@ -209,6 +206,10 @@ void ActorSpawner::SpawnAppearancesDue(SimTime time) {
             SpawnEmployee(EmployeeDestination(), appearance.time);
         }
     }
+}
+
+std::span<const ArrivalSchedule::Appearance> ActorSpawner::LatestAppearances() const {
+    return std::span(appearances).subspan(latestAppearances, nextAppearance - latestAppearances);
 }
 
 bool ActorSpawner::AllCome() const {

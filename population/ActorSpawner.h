@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory_resource>
 #include <optional>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "common/CountdownTable.h"
@@ -43,8 +45,14 @@ class ActorSpawner {
     // customers' countdown down, without the rest of an update.
     std::int64_t QuietFrames(const FrameSchedule& coming, std::int64_t limit);
 
-    // Passes `frames` such frames: in the customers' window the countdown goes on.
-    void PassQuietFrames(const FrameSchedule& coming, std::int64_t frames);
+    // Passes `frames` of the frames that QuietFrames counted last: in the customers' window the
+    // countdown goes on. Inline, as the frames passed are most often not among the customers.
+    void PassQuietFrames(std::int64_t frames) {
+        quietFrames -= std::min(quietFrames, frames);
+        if (quietAmongCustomers) {
+            PassCustomerCountdown(frames);
+        }
+    }
 
     void SpawnCustomer(FloorNumber destination);
     void SpawnEmployee(FloorNumber destination);
@@ -54,6 +62,10 @@ class ActorSpawner {
 
     // Whether a period's every passenger has come (never in the program's day).
     bool AllCome() const;
+
+    // The passengers (or a steady rush's employees) that the last frame to bring anybody
+    // brought, as they came.
+    std::span<const ArrivalSchedule::Appearance> LatestAppearances() const;
 
     // Employees still to come in each minute of the rush.
     const std::vector<std::int32_t>& GetEmployeeArrivals() const;
@@ -74,6 +86,8 @@ class ActorSpawner {
     std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
+    // Counts the customers' countdown down by `frames` of the frames QuietFrames counted.
+    void PassCustomerCountdown(std::int64_t frames);
     // When the first minute still to come that brings employees begins, or the next one who
     // comes at a time of their own comes; none if none does.
     std::optional<SimTime> NextArrivalTime();
@@ -100,6 +114,7 @@ class ActorSpawner {
     // A steady rush's employees or a period's passengers, and the first of them still to come.
     std::vector<ArrivalSchedule::Appearance> appearances;
     std::size_t nextAppearance = 0;
+    std::size_t latestAppearances = 0;
     std::mt19937 engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;

@@ -283,11 +283,11 @@ void Simulation::SkipQuietFrames() {
     frames = elapsed % *gap == 0 ? std::min(frames, framesBeforeClosing - elapsed / *gap)
                                  : coming.FramesBefore(scenario.dayEnd, frames, true);
     ActorSpawner& spawner = ActorSpawner::GetInstance();
-    frames = spawner.QuietFrames(coming, frames);
-    if (frames <= 0) {
-        return;
-    }
     if (transfers) {
+        frames = spawner.QuietFrames(coming, frames);
+        if (frames <= 0) {
+            return;
+        }
         for (std::int64_t frame = 1; frame <= frames; ++frame) {
             simTime = coming.TimeOf(frame);
             building.TransferOne();
@@ -300,16 +300,61 @@ void Simulation::SkipQuietFrames() {
                 Stop();
             }
         }
+        spawner.PassQuietFrames(frames);
+    } else {
+        frames = PassQuietFramesAndArrivals(coming, frames);
+        if (frames <= 0) {
+            return;
+        }
     }
     building.PassQuietFrames(frames);
-    spawner.PassQuietFrames(coming, frames);
     environment.clock->SkipFrames(frames, minCountsPerFrame);
     currTimeStamp += frames * *gap;
     prevTimeStamp = currTimeStamp;
     simTime = coming.TimeOf(frames);
-    if (environment.observer != nullptr && !transfers) {
-        environment.observer->QuietFramesPassed(coming.TimeOf(1), simTime);
+}
+
+std::int64_t Simulation::PassQuietFramesAndArrivals(const FrameSchedule& coming,
+                                                    std::int64_t limit) {
+    ActorSpawner& spawner = ActorSpawner::GetInstance();
+    std::int64_t passed = 0;
+    while (true) {
+        const FrameSchedule rest = coming.After(passed);
+        const std::int64_t quiet = spawner.QuietFrames(rest, limit - passed);
+        if (quiet > 0) {
+            spawner.PassQuietFrames(quiet);
+            passed += quiet;
+            if (environment.observer != nullptr) {
+                environment.observer->QuietFramesPassed(rest.TimeOf(1), coming.TimeOf(passed));
+            }
+        }
+        if (!scenario.period || passed >= limit || !ArrivalLeavesCarsQuiet(coming, passed + 1)) {
+            break;
+        }
+        // Told, as the frames that transfer are, before the cars' timers are brought forward.
+        ++passed;
+        if (environment.observer != nullptr) {
+            environment.observer->FrameEnded(simTime);
+        }
     }
+    return passed;
+}
+
+bool Simulation::ArrivalLeavesCarsQuiet(const FrameSchedule& coming, std::int64_t frame) {
+    // Passengers in a period come one at a time, most of them to a queue that a car will serve
+    // anyway. The cars keep their states and stops through the frames passed, and a moving car
+    // only has fewer floors ahead of it than at their start, so a dispatch that gives nothing
+    // new with the cars as they stood then gives nothing new in the frame.
+    ActorSpawner& spawner = ActorSpawner::GetInstance();
+    Building& building = Building::GetInstance();
+    simTime = coming.TimeOf(frame);
+    spawner.Update(coming.Step());
+    for (const ArrivalSchedule::Appearance& appearance : spawner.LatestAppearances()) {
+        if (!building.NoCarStandsAt(appearance.origin)) {
+            return false;
+        }
+    }
+    return !building.DispatchWouldGiveANewStop();
 }
 
 void Simulation::Tick(float dt) {

@@ -82,6 +82,16 @@ class Simulation {
     bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();
+    // Passes the spawner and the observer over quiet frames of `coming`, at most `limit`, those
+    // foreseen for the cars, which the caller passes: in a period also over the frames that
+    // only bring passengers into a queue, quiet frames in all else. Returns how many were
+    // passed; the frame after them may have brought somebody already, and then runs as any
+    // other.
+    std::int64_t PassQuietFramesAndArrivals(const FrameSchedule& coming, std::int64_t limit);
+    // Brings the passengers due in frame `frame` of `coming`, and says whether the frame is quiet
+    // for the cars: nobody came on a floor where a car stands, and the dispatch gives no car a
+    // new stop.
+    bool ArrivalLeavesCarsQuiet(const FrameSchedule& coming, std::int64_t frame);
 
     void FollowSignals(SignalGuard& signals, TerminalMode& terminal);
     // Each writes one line per failure on the error stream and says whether there was one.
