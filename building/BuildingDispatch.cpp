@@ -45,7 +45,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
         ElevatorCar& car = *working;
         const Floor* here = GetFloor(car.GetCurrentFloor());
         if (car.TransfersByTheFrame()) {
-            limit = std::min(limit, car.TransferFrames(here));
+            limit = std::min(limit, car.TransferFrames(here, dt));
             if (limit > 0 && car.GetState() == ElevatorState::Loading) {
                 const Floor::Queue* queue = car.GetDirection() == Direction::Up
                                                 ? &here->GetUpQueue()
@@ -83,7 +83,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
 
 void Building::TransferOne() {
     for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
-        car->TransferOne();
+        car->TransferOne(timers->Step());
     }
 }
 

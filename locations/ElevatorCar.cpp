@@ -467,7 +467,7 @@ std::int64_t ElevatorCar::TransferTimerQuietFrames(const CountdownTables& timers
     if (dwelling && state == ElevatorState::Loading && PeopleToMove(here) == 0) {
         return std::max<std::int64_t>(0, timers.StepsToZero(dwellTimer) - 1);
     }
-    // The frame that takes the transfer timer to zero moves somebody.
+    // Somebody came while it held: the frame that takes the transfer timer to zero moves them.
     if (transferTime && PeopleToMove(here) > 0) {
         return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
     }
@@ -490,7 +490,7 @@ std::int64_t ElevatorCar::FloorsToPass() const {
 
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
-           !transferTime && doorTimer.Value() <= 0.0F && !dwelling;
+           doorTimer.Value() <= 0.0F && !dwelling;
 }
 
 std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
@@ -514,16 +514,50 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
-    // One moves each frame while anyone is there to move.
+std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step) const {
     if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
         return 0;
     }
-    return PeopleToMove(here);
+    // One moves each frame while anyone is there to move.
+    const std::int64_t people = PeopleToMove(here);
+    if (!transferTime || people == 0) {
+        return people;
+    }
+    // A transfer time no longer than a frame moves somebody in every frame, and may move
+    // several in one: none are foreseen.
+    if (*transferTime <= step) {
+        return 0;
+    }
+    // The frames up to the one that moves the last of them, the timer counted down as the
+    // frames count it: at most one moves in a frame, as the time restarts above the step.
+    std::int64_t frames = 0;
+    float timer = transferTimer.Value();
+    for (std::int64_t moved = 0; moved < people;) {
+        if (timer - step >= timer) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        ++frames;
+        timer -= step;
+        if (timer <= 0.0F) {
+            ++moved;
+            timer += *transferTime;
+        }
+    }
+    return frames;
 }
 
-void ElevatorCar::TransferOne() {
+void ElevatorCar::TransferOne(float step) {
     if (!TransfersByTheFrame()) {
+        return;
+    }
+    if (transferTime) {
+        // The frame as the car's own update runs it: its timer, and whoever it lets move.
+        transferTimer.Subtract(step);
+        if (state == ElevatorState::Unloading) {
+            UpdateUnloading();
+        } else {
+            UpdateLoading(step);
+        }
         return;
     }
     if (state == ElevatorState::Loading) {
@@ -577,13 +611,12 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
                 } else {
                     timers.Pass(doorTimer, frames);
                 }
-            } else {
+            } else if (dwelling) {
+                // A car that moves people had its frames run one by one (TransferOne).
                 if (transferTime) {
                     timers.Pass(transferTimer, frames);
                 }
-                if (dwelling) {
-                    timers.Pass(dwellTimer, frames);
-                }
+                timers.Pass(dwellTimer, frames);
             }
             break;
         case ElevatorState::Idle:

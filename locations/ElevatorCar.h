@@ -63,18 +63,21 @@ class ElevatorCar : public Location {
     // Passes `frames` such frames, or frames in which the car moved people by the frame.
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
 
-    // Whether the car stands with its doors open and lets one person on or off each frame, as
-    // a car without a transfer time does.
+    // Whether the car stands with its doors open and lets people on or off, one each frame or
+    // one each time its transfer timer runs out, without holding for more.
     bool TransfersByTheFrame() const;
 
-    // How many of the coming frames do nothing for such a car but let one person on or off: a
-    // loading car with room and somebody on `here`, its floor, waiting to go its way, or an
-    // unloading car with riders for this floor. None for any other car, or if the next frame
-    // turns it at its end.
-    std::int64_t TransferFrames(const Floor* here) const;
+    // How many of the coming frames, `step` apart, do nothing for such a car but count its
+    // transfer timer down and let one person on or off, in each frame or as the timer runs out:
+    // a loading car with room and somebody on `here`, its floor, waiting to go its way, or an
+    // unloading car with riders for this floor; the last of them moves the last such person.
+    // None for any other car, if the next frame turns it at its end, or if the transfer time is
+    // no longer than a frame.
+    std::int64_t TransferFrames(const Floor* here, float step) const;
 
-    // One such frame: the next person on or off (nothing for a car that is not transferring).
-    void TransferOne();
+    // One such frame, `step` long: the next person on or off, or the transfer timer counted
+    // down and whoever it lets move (nothing for a car that is not transferring).
+    void TransferOne(float step);
 
     // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
     // its floors and cars, which must outlive the car), and counts there each move from one
@@ -122,8 +125,8 @@ class ElevatorCar : public Location {
     void BeginStop();
     // Sets off from its floor, its doors closing first if they are open.
     void Depart();
-    // What QuietFrames finds for a car that lets people on and off by its timer, which it does
-    // not keep.
+    // What QuietFrames finds for a car that holds for more at its stop, which it does not
+    // keep.
     std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
