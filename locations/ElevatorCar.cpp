@@ -551,8 +551,13 @@ void ElevatorCar::TransferOne(float step) {
         return;
     }
     if (transferTime) {
-        // The frame as the car's own update runs it: its timer, and whoever it lets move.
+        // The frame as the car's own update runs it: its timer, and whoever it lets move. In
+        // the frames TransferFrames counted the car has room and people to move in each, so
+        // one that leaves the timer above zero moves nobody and changes nothing else.
         transferTimer.Subtract(step);
+        if (transferTimer.Value() > 0.0F) {
+            return;
+        }
         if (state == ElevatorState::Unloading) {
             UpdateUnloading();
         } else {

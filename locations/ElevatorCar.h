@@ -75,8 +75,9 @@ class ElevatorCar : public Location {
     // no longer than a frame.
     std::int64_t TransferFrames(const Floor* here, float step) const;
 
-    // One such frame, `step` long: the next person on or off, or the transfer timer counted
-    // down and whoever it lets move (nothing for a car that is not transferring).
+    // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
+    // transfer timer counted down and whoever it lets move (nothing for a car that is not
+    // transferring).
     void TransferOne(float step);
 
     // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
