@@ -488,6 +488,10 @@ std::int64_t ElevatorCar::FloorsToPass() const {
     return std::max<std::int64_t>(0, currentFloor - end - 1);
 }
 
+const Floor::Queue& ElevatorCar::QueueAt(const Floor& here) const {
+    return direction == Direction::Up ? here.GetUpQueue() : here.GetDownQueue();
+}
+
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
            doorTimer.Value() <= 0.0F && !dwelling;
@@ -500,8 +504,7 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
                 return 0;
             }
             const auto room = capacity - static_cast<std::int64_t>(passengers.size());
-            const auto& queue =
-                direction == Direction::Up ? here->GetUpQueue() : here->GetDownQueue();
+            const auto& queue = QueueAt(*here);
             return std::max<std::int64_t>(0,
                                           std::min(room, static_cast<std::int64_t>(queue.size())));
         }
@@ -514,14 +517,14 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step) const {
+std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step, std::int64_t most) const {
     if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
         return 0;
     }
     // One moves each frame while anyone is there to move.
-    const std::int64_t people = PeopleToMove(here);
-    if (!transferTime || people == 0) {
-        return people;
+    const std::int64_t waiting = PeopleToMove(here);
+    if (!transferTime || waiting == 0) {
+        return std::min(waiting, most);
     }
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
@@ -530,9 +533,11 @@ std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step) const {
     }
     // The frames up to the one that moves the last of them, the timer counted down as the
     // frames count it: at most one moves in a frame, as the time restarts above the step.
+    // Where it may move nobody, the frames before the one that would.
+    const std::int64_t people = std::min(waiting, most);
     std::int64_t frames = 0;
     float timer = transferTimer.Value();
-    for (std::int64_t moved = 0; moved < people;) {
+    for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
         if (timer - step >= timer) {
             return std::numeric_limits<std::int64_t>::max();
         }
@@ -543,7 +548,7 @@ std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step) const {
             timer += *transferTime;
         }
     }
-    return frames;
+    return people == 0 ? frames - 1 : frames;
 }
 
 void ElevatorCar::TransferOne(float step) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -10,12 +11,12 @@
 #include "locations/Direction.h"
 #include "locations/DispatchChanges.h"
 #include "locations/ElevatorState.h"
+#include "locations/Floor.h"
 #include "locations/Location.h"
 
 namespace elevator {
 
 class Actor;
-class Floor;
 
 // One car and its four-state machine, run once per frame. `stops` is ascending without
 // duplicates and is the only record of where the car must halt; every rider's destination
@@ -70,10 +71,15 @@ class ElevatorCar : public Location {
     // How many of the coming frames, `step` apart, do nothing for such a car but count its
     // transfer timer down and let one person on or off, in each frame or as the timer runs out:
     // a loading car with room and somebody on `here`, its floor, waiting to go its way, or an
-    // unloading car with riders for this floor; the last of them moves the last such person.
-    // None for any other car, if the next frame turns it at its end, or if the transfer time is
-    // no longer than a frame.
-    std::int64_t TransferFrames(const Floor* here, float step) const;
+    // unloading car with riders for this floor; the last of them moves the last such person,
+    // or the `most`th (with `most` 0, the frames before the first move). None for any other
+    // car, if the next frame turns it at its end, or if the transfer time is no longer than a
+    // frame.
+    std::int64_t TransferFrames(const Floor* here, float step,
+                                std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
+
+    // The queue on `here` that the car, loading there, takes from: the one going its way.
+    const Floor::Queue& QueueAt(const Floor& here) const;
 
     // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
     // transfer timer counted down and whoever it lets move (nothing for a car that is not
