@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "building/Building.h"
+#include "common/Scenario.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
+#include "sim/DayNow.h"
 
 namespace elevator {
 
@@ -69,10 +71,15 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
     // empty only in the last of them, so the dispatch of every one reads what it reads now. A
     // car alone at its queue takes no more than the queue holds; cars that share one take no
     // more than their share each, at most one a frame, which frames no more than the share
-    // keep to already.
+    // keep to already. Without a transfer time a car takes one each frame: its frames are its
+    // moves.
     for (const auto& [queue, cars] : loadingQueues) {
         const auto share = static_cast<std::int64_t>(queue->size()) / cars;
         if (cars < 2 || limit <= share) {
+            continue;
+        }
+        if (!DayNow::GetScenario().transferTime) {
+            limit = share;
             continue;
         }
         for (const ElevatorCar* car : dispatchChanges.workingCars.Cars()) {

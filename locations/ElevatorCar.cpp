@@ -488,10 +488,6 @@ std::int64_t ElevatorCar::FloorsToPass() const {
     return std::max<std::int64_t>(0, currentFloor - end - 1);
 }
 
-const Floor::Queue& ElevatorCar::QueueAt(const Floor& here) const {
-    return direction == Direction::Up ? here.GetUpQueue() : here.GetDownQueue();
-}
-
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
            doorTimer.Value() <= 0.0F && !dwelling;
@@ -517,15 +513,7 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step, std::int64_t most) const {
-    if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
-        return 0;
-    }
-    // One moves each frame while anyone is there to move.
-    const std::int64_t waiting = PeopleToMove(here);
-    if (!transferTime || waiting == 0) {
-        return std::min(waiting, most);
-    }
+std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step) const {
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
@@ -534,7 +522,6 @@ std::int64_t ElevatorCar::TransferFrames(const Floor* here, float step, std::int
     // The frames up to the one that moves the last of them, the timer counted down as the
     // frames count it: at most one moves in a frame, as the time restarts above the step.
     // Where it may move nobody, the frames before the one that would.
-    const std::int64_t people = std::min(waiting, most);
     std::int64_t frames = 0;
     float timer = transferTimer.Value();
     for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iosfwd>
 #include <limits>
@@ -75,11 +76,24 @@ class ElevatorCar : public Location {
     // or the `most`th (with `most` 0, the frames before the first move). None for any other
     // car, if the next frame turns it at its end, or if the transfer time is no longer than a
     // frame.
-    std::int64_t TransferFrames(const Floor* here, float step,
-                                std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
+    std::int64_t TransferFrames(
+        const Floor* here, float step,
+        std::int64_t most = std::numeric_limits<std::int64_t>::max()) const {
+        if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
+            return 0;
+        }
+        // One moves each frame while anyone is there to move.
+        const std::int64_t waiting = PeopleToMove(here);
+        if (!transferTime || waiting == 0) {
+            return std::min(waiting, most);
+        }
+        return FramesToMove(std::min(waiting, most), step);
+    }
 
     // The queue on `here` that the car, loading there, takes from: the one going its way.
-    const Floor::Queue& QueueAt(const Floor& here) const;
+    const Floor::Queue& QueueAt(const Floor& here) const {
+        return direction == Direction::Up ? here.GetUpQueue() : here.GetDownQueue();
+    }
 
     // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
     // transfer timer counted down and whoever it lets move (nothing for a car that is not
@@ -135,6 +149,9 @@ class ElevatorCar : public Location {
     // What QuietFrames finds for a car that holds for more at its stop, which it does not
     // keep.
     std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // What TransferFrames finds for a car with a transfer time that may move `people`: kept
+    // out of line, so that a car without one is counted in a few instructions.
+    [[gnu::noinline]] std::int64_t FramesToMove(std::int64_t people, float step) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
     std::int64_t FloorsToPass() const;
