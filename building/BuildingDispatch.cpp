@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "building/Building.h"
+#include "common/Scenario.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
+#include "sim/DayNow.h"
 
 namespace elevator {
 
@@ -43,11 +45,9 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
         ElevatorCar& car = *working;
         const Floor* here = GetFloor(car.GetCurrentFloor());
         if (car.TransfersByTheFrame()) {
-            limit = std::min(limit, car.TransferFrames(here));
+            limit = std::min(limit, car.TransferFrames(here, dt));
             if (limit > 0 && car.GetState() == ElevatorState::Loading) {
-                const Floor::Queue* queue = car.GetDirection() == Direction::Up
-                                                ? &here->GetUpQueue()
-                                                : &here->GetDownQueue();
+                const Floor::Queue* queue = &car.QueueAt(*here);
                 const auto found =
                     std::find_if(loadingQueues.begin(), loadingQueues.end(),
                                  [queue](const auto& loading) { return loading.first == queue; });
@@ -66,9 +66,27 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
         }
     }
     // Every car taking from a queue must find somebody in each of these frames. A queue may
-    // empty only in the last of them, so the dispatch of every one reads what it reads now.
+    // empty only in the last of them, so the dispatch of every one reads what it reads now. A
+    // car alone at its queue takes no more than the queue holds; cars that share one take no
+    // more than their share each, at most one a frame, which frames no more than the share
+    // keep to already. Without a transfer time a car takes one each frame: its frames are its
+    // moves.
     for (const auto& [queue, cars] : loadingQueues) {
-        limit = std::min(limit, static_cast<std::int64_t>(queue->size() / cars));
+        const auto share = static_cast<std::int64_t>(queue->size()) / cars;
+        if (cars < 2 || limit <= share) {
+            continue;
+        }
+        if (!DayNow::GetScenario().transferTime) {
+            limit = share;
+            continue;
+        }
+        for (const ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
+            const Floor* here = GetFloor(car->GetCurrentFloor());
+            if (car->TransfersByTheFrame() && car->GetState() == ElevatorState::Loading &&
+                &car->QueueAt(*here) == queue) {
+                limit = std::min(limit, car->TransferFrames(here, dt, share));
+            }
+        }
     }
     // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
     // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
@@ -81,7 +99,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
 
 void Building::TransferOne() {
     for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
-        car->TransferOne();
+        car->TransferOne(timers->Step());
     }
 }
 

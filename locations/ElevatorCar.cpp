@@ -467,7 +467,7 @@ std::int64_t ElevatorCar::TransferTimerQuietFrames(const CountdownTables& timers
     if (dwelling && state == ElevatorState::Loading && PeopleToMove(here) == 0) {
         return std::max<std::int64_t>(0, timers.StepsToZero(dwellTimer) - 1);
     }
-    // The frame that takes the transfer timer to zero moves somebody.
+    // Somebody came while it held: the frame that takes the transfer timer to zero moves them.
     if (transferTime && PeopleToMove(here) > 0) {
         return std::max<std::int64_t>(0, timers.StepsToZero(transferTimer) - 1);
     }
@@ -490,7 +490,7 @@ std::int64_t ElevatorCar::FloorsToPass() const {
 
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
-           !transferTime && doorTimer.Value() <= 0.0F && !dwelling;
+           doorTimer.Value() <= 0.0F && !dwelling;
 }
 
 std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
@@ -500,8 +500,7 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
                 return 0;
             }
             const auto room = capacity - static_cast<std::int64_t>(passengers.size());
-            const auto& queue =
-                direction == Direction::Up ? here->GetUpQueue() : here->GetDownQueue();
+            const auto& queue = QueueAt(*here);
             return std::max<std::int64_t>(0,
                                           std::min(room, static_cast<std::int64_t>(queue.size())));
         }
@@ -514,16 +513,48 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::TransferFrames(const Floor* here) const {
-    // One moves each frame while anyone is there to move.
-    if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
+std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step) const {
+    // A transfer time no longer than a frame moves somebody in every frame, and may move
+    // several in one: none are foreseen.
+    if (*transferTime <= step) {
         return 0;
     }
-    return PeopleToMove(here);
+    // The frames up to the one that moves the last of them, the timer counted down as the
+    // frames count it: at most one moves in a frame, as the time restarts above the step.
+    // Where it may move nobody, the frames before the one that would.
+    std::int64_t frames = 0;
+    float timer = transferTimer.Value();
+    for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
+        if (timer - step >= timer) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        ++frames;
+        timer -= step;
+        if (timer <= 0.0F) {
+            ++moved;
+            timer += *transferTime;
+        }
+    }
+    return people == 0 ? frames - 1 : frames;
 }
 
-void ElevatorCar::TransferOne() {
+void ElevatorCar::TransferOne(float step) {
     if (!TransfersByTheFrame()) {
+        return;
+    }
+    if (transferTime) {
+        // The frame as the car's own update runs it: its timer, and whoever it lets move. In
+        // the frames TransferFrames counted the car has room and people to move in each, so
+        // one that leaves the timer above zero moves nobody and changes nothing else.
+        transferTimer.Subtract(step);
+        if (transferTimer.Value() > 0.0F) {
+            return;
+        }
+        if (state == ElevatorState::Unloading) {
+            UpdateUnloading();
+        } else {
+            UpdateLoading(step);
+        }
         return;
     }
     if (state == ElevatorState::Loading) {
@@ -577,13 +608,12 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
                 } else {
                     timers.Pass(doorTimer, frames);
                 }
-            } else {
+            } else if (dwelling) {
+                // A car that moves people had its frames run one by one (TransferOne).
                 if (transferTime) {
                     timers.Pass(transferTimer, frames);
                 }
-                if (dwelling) {
-                    timers.Pass(dwellTimer, frames);
-                }
+                timers.Pass(dwellTimer, frames);
             }
             break;
         case ElevatorState::Idle:

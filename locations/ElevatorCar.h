@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <iosfwd>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -10,12 +12,12 @@
 #include "locations/Direction.h"
 #include "locations/DispatchChanges.h"
 #include "locations/ElevatorState.h"
+#include "locations/Floor.h"
 #include "locations/Location.h"
 
 namespace elevator {
 
 class Actor;
-class Floor;
 
 // One car and its four-state machine, run once per frame. `stops` is ascending without
 // duplicates and is the only record of where the car must halt; every rider's destination
@@ -63,18 +65,40 @@ class ElevatorCar : public Location {
     // Passes `frames` such frames, or frames in which the car moved people by the frame.
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
 
-    // Whether the car stands with its doors open and lets one person on or off each frame, as
-    // a car without a transfer time does.
+    // Whether the car stands with its doors open and lets people on or off, one each frame or
+    // one each time its transfer timer runs out, without holding for more.
     bool TransfersByTheFrame() const;
 
-    // How many of the coming frames do nothing for such a car but let one person on or off: a
-    // loading car with room and somebody on `here`, its floor, waiting to go its way, or an
-    // unloading car with riders for this floor. None for any other car, or if the next frame
-    // turns it at its end.
-    std::int64_t TransferFrames(const Floor* here) const;
+    // How many of the coming frames, `step` apart, do nothing for such a car but count its
+    // transfer timer down and let one person on or off, in each frame or as the timer runs out:
+    // a loading car with room and somebody on `here`, its floor, waiting to go its way, or an
+    // unloading car with riders for this floor; the last of them moves the last such person,
+    // or the `most`th (with `most` 0, the frames before the first move). None for any other
+    // car, if the next frame turns it at its end, or if the transfer time is no longer than a
+    // frame.
+    std::int64_t TransferFrames(
+        const Floor* here, float step,
+        std::int64_t most = std::numeric_limits<std::int64_t>::max()) const {
+        if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
+            return 0;
+        }
+        // One moves each frame while anyone is there to move.
+        const std::int64_t waiting = PeopleToMove(here);
+        if (!transferTime || waiting == 0) {
+            return std::min(waiting, most);
+        }
+        return FramesToMove(std::min(waiting, most), step);
+    }
 
-    // One such frame: the next person on or off (nothing for a car that is not transferring).
-    void TransferOne();
+    // The queue on `here` that the car, loading there, takes from: the one going its way.
+    const Floor::Queue& QueueAt(const Floor& here) const {
+        return direction == Direction::Up ? here.GetUpQueue() : here.GetDownQueue();
+    }
+
+    // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
+    // transfer timer counted down and whoever it lets move (nothing for a car that is not
+    // transferring).
+    void TransferOne(float step);
 
     // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
     // its floors and cars, which must outlive the car), and counts there each move from one
@@ -122,9 +146,12 @@ class ElevatorCar : public Location {
     void BeginStop();
     // Sets off from its floor, its doors closing first if they are open.
     void Depart();
-    // What QuietFrames finds for a car that lets people on and off by its timer, which it does
-    // not keep.
+    // What QuietFrames finds for a car that holds for more at its stop, which it does not
+    // keep.
     std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
+    // What TransferFrames finds for a car with a transfer time that may move `people`: kept
+    // out of line, so that a car without one is counted in a few instructions.
+    [[gnu::noinline]] std::int64_t FramesToMove(std::int64_t people, float step) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
     std::int64_t FloorsToPass() const;

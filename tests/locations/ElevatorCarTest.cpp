@@ -380,12 +380,12 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
             AddWaiting(c.floor, 5);
         }
         Place(c.state, c.direction, c.floor, {c.floor});
-        const std::int64_t frames = car().TransferFrames(&FloorAt(c.floor));
+        const std::int64_t frames = car().TransferFrames(&FloorAt(c.floor), 1.0F);
         EXPECT_EQ(frames, c.transferFrames) << c.situation;
         // Each counted frame moves one person, as the car's own update would.
         const std::size_t aboard = car().GetPassengers().size();
         for (std::int64_t frame = 0; frame < frames; ++frame) {
-            car().TransferOne();
+            car().TransferOne(1.0F);
         }
         EXPECT_EQ(car().GetState(), c.state) << c.situation;
         EXPECT_EQ(car().GetPassengers().size(), c.state == ElevatorState::Loading

@@ -180,6 +180,7 @@ std::vector<Case> Days() {
              What{"Capacity20Floor7_5", 20, 7.5F, 0.0F, std::nullopt, Scenario::Rush::Peaked, 60},
              What{"Floor1Doors3", 8, 1.0F, 3.0F, std::nullopt, Scenario::Rush::Peaked, 7},
              What{"Doors4Transfer1_2", 13, 10.0F, 4.0F, 1.2F, Scenario::Rush::Peaked, 60},
+             What{"Doors4Transfer1", 13, 15.0F, 4.0F, 1.0F, Scenario::Rush::Peaked, 60},
              What{"Transfer0_25", 16, 15.0F, 0.0F, 0.25F, Scenario::Rush::Peaked, 24},
              What{"Doors5Steady", 8, 15.0F, 5.0F, std::nullopt, Scenario::Rush::Steady, 60},
              What{"Transfer2Steady", 13, 120.0F, 2.0F, 2.0F, Scenario::Rush::Steady, 1},
