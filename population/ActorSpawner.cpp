@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 #include <numeric>
+#include <random>
 #include <utility>
 
 #include "population/ActorRegistry.h"

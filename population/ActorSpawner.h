@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory_resource>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "common/CountdownTable.h"
@@ -100,7 +99,7 @@ class ActorSpawner {
     // A steady rush's employees or a period's passengers, and the first of them still to come.
     std::vector<ArrivalSchedule::Appearance> appearances;
     std::size_t nextAppearance = 0;
-    std::mt19937 engine;
+    MersenneTwister engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
 

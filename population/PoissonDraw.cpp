@@ -38,11 +38,11 @@ PoissonDraw::PoissonDraw(double poissonMean) : mean(poissonMean) {
                      std::numeric_limits<double>::quiet_NaN());
 }
 
-double PoissonDraw::Uniform(std::mt19937& engine) {
+double PoissonDraw::Uniform(MersenneTwister& engine) {
     return std::generate_canonical<double, std::numeric_limits<double>::digits>(engine);
 }
 
-int PoissonDraw::operator()(std::mt19937& engine) {
+int PoissonDraw::operator()(MersenneTwister& engine) {
     if (mean >= RejectionFrom) {
         return DrawByRejection(engine);
     }
@@ -66,7 +66,7 @@ double PoissonDraw::LogGamma(double n) {
     return found;
 }
 
-int PoissonDraw::DrawByRejection(std::mt19937& engine) {
+int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
     const double nearlyHalf = (1 - std::numeric_limits<double>::epsilon()) / 2;
     const double largest = std::numeric_limits<int>::max() + nearlyHalf;
     const double m = floorMean;

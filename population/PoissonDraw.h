@@ -3,6 +3,8 @@
 #include <random>
 #include <vector>
 
+#include "population/MersenneTwister.h"
+
 namespace elevator {
 
 // A Poisson draw of a fixed mean that gives, from the same engine, the very numbers that this
@@ -16,12 +18,12 @@ class PoissonDraw {
   public:
     explicit PoissonDraw(double mean);
 
-    int operator()(std::mt19937& engine);
+    int operator()(MersenneTwister& engine);
 
   private:
     // A uniform draw in [0, 1), as the standard distributions take one.
-    static double Uniform(std::mt19937& engine);
-    int DrawByRejection(std::mt19937& engine);
+    static double Uniform(MersenneTwister& engine);
+    int DrawByRejection(MersenneTwister& engine);
     // lgamma(n) of a whole number n.
     double LogGamma(double n);
 
