@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace elevator {
@@ -11,6 +12,33 @@ namespace {
 
 // Below this mean the draw multiplies uniform draws; from it on it rejects.
 constexpr double RejectionFrom = 12.0;
+
+// From this on a double is a whole number.
+constexpr double WholeFrom = 4503599627370496.0;  // 2^52
+
+// std::floor and std::ceil, bit for bit (the sign of a zero too), without the call into the
+// maths library that a build for every x86-64 makes of them.
+double Floor(double value) {
+    if (!(std::abs(value) < WholeFrom)) {
+        return value;
+    }
+    double whole = static_cast<double>(static_cast<std::int64_t>(value));
+    if (whole > value) {
+        whole -= 1.0;
+    }
+    return std::copysign(whole, value);
+}
+
+double Ceil(double value) {
+    if (!(std::abs(value) < WholeFrom)) {
+        return value;
+    }
+    double whole = static_cast<double>(static_cast<std::int64_t>(value));
+    if (whole < value) {
+        whole += 1.0;
+    }
+    return std::copysign(whole, value);
+}
 
 }  // namespace
 
@@ -33,6 +61,15 @@ PoissonDraw::PoissonDraw(double poissonMean) : mean(poissonMean) {
     inverseWidth = 1 / cx;
     c2b = std::sqrt(quarterPi * cx) * std::exp(inverseWidth);
     cb = 2 * cx * std::exp(-width * inverseWidth * (1 + width / 2)) / width;
+    const double sqrtHalfPi = 1.2533141373155002512078826424055226L;
+    const double eToOneIn78 = 1.0129030479320018583185514777512983L;
+    c1 = sqrtFloor * sqrtHalfPi;
+    c2 = c2b + c1;
+    c3 = c2 + 1;
+    c4 = c3 + 1;
+    c5 = c4 + eToOneIn78;
+    c = cb + c5;
+    twiceWidth = 2 * (2 * floorMean + width);
     // The draws of a mean m fall within a few times the square root of m of it.
     logGammas.assign(static_cast<std::size_t>(2 * floorMean + 64),
                      std::numeric_limits<double>::quiet_NaN());
@@ -70,16 +107,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
     const double nearlyHalf = (1 - std::numeric_limits<double>::epsilon()) / 2;
     const double largest = std::numeric_limits<int>::max() + nearlyHalf;
     const double m = floorMean;
-    const double sqrtHalfPi = 1.2533141373155002512078826424055226L;
-    const double c1 = sqrtFloor * sqrtHalfPi;
-    const double c2 = c2b + c1;
-    const double c3 = c2 + 1;
-    const double c4 = c3 + 1;
     const double oneIn78 = 0.0128205128205128205128205128205128L;
-    const double eToOneIn78 = 1.0129030479320018583185514777512983L;
-    const double c5 = c4 + eToOneIn78;
-    const double c = cb + c5;
-    const double twiceWidth = 2 * (2 * m + width);
     double x = 0.0;
     bool reject = true;
     do {
@@ -89,7 +117,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
         if (u <= c1) {
             const double n = normal(engine);
             const double y = -std::abs(n) * sqrtFloor - 1;
-            x = std::floor(y);
+            x = Floor(y);
             w = -n * n / 2;
             if (x < -m) {
                 continue;
@@ -97,7 +125,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
         } else if (u <= c2) {
             const double n = normal(engine);
             const double y = 1 + std::abs(n) * sqrtHalfWidth;
-            x = std::ceil(y);
+            x = Ceil(y);
             w = y * (2 - y) * inverseWidth;
             if (x > width) {
                 continue;
@@ -112,7 +140,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
         } else {
             const double v = -std::log(1.0 - Uniform(engine));
             const double y = width + v * twiceWidth / width;
-            x = std::ceil(y);
+            x = Ceil(y);
             w = -width * inverseWidth * (1 + y / 2);
         }
         // x + m + 1 is a whole number of at least 1 here.

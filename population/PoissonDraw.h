@@ -40,6 +40,15 @@ class PoissonDraw {
     double inverseWidth = 0.0;
     double c2b = 0.0;
     double cb = 0.0;
+    // The bounds of the method's five parts on the scale of its first uniform draw, and its
+    // tail's scale.
+    double c1 = 0.0;
+    double c2 = 0.0;
+    double c3 = 0.0;
+    double c4 = 0.0;
+    double c5 = 0.0;
+    double c = 0.0;
+    double twiceWidth = 0.0;
     std::normal_distribution<double> normal;
     // lgamma(n) for whole n below the table's size once found, NaN before.
     std::vector<double> logGammas;
