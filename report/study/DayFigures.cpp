@@ -1,7 +1,6 @@
 #include "report/study/DayFigures.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 #include "statistics/DayWindows.h"
@@ -23,9 +22,7 @@ template <typename Times>
 double BusiestFiveMinutes(const Times& times) {
     // A window that begins in a minute nobody came in holds no more than the one that begins
     // with the next minute somebody did, so every minute of the day may begin one.
-    const auto minuteOf = [](SimTime time) {
-        return static_cast<std::int64_t>(std::floor(time / 60.0));
-    };
+    const auto minuteOf = [](SimTime time) { return DayWindows::WholeFromMidnight(time, 60.0); };
     if (std::ranges::empty(times)) {
         return 0.0;
     }
