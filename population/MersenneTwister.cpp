@@ -49,14 +49,14 @@ void MersenneTwister::Refill() {
     // from the new; each loop reads each word before it writes it, and vectorises.
     for (std::size_t index = 0; index < StateSize - Middle; ++index) {
         words[index] = Twist(words[index], words[index + 1], words[index + Middle]);
+        numbers[index] = Temper(words[index]);
     }
     for (std::size_t index = StateSize - Middle; index < StateSize - 1; ++index) {
         words[index] = Twist(words[index], words[index + 1], words[index + Middle - StateSize]);
-    }
-    words[StateSize - 1] = Twist(words[StateSize - 1], words[0], words[Middle - 1]);
-    for (std::size_t index = 0; index < StateSize; ++index) {
         numbers[index] = Temper(words[index]);
     }
+    words[StateSize - 1] = Twist(words[StateSize - 1], words[0], words[Middle - 1]);
+    numbers[StateSize - 1] = Temper(words[StateSize - 1]);
     next = 0;
 }
 
