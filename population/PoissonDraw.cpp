@@ -1,10 +1,14 @@
 #include "population/PoissonDraw.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numbers>
+#include <utility>
 
 namespace elevator {
 
@@ -12,6 +16,14 @@ namespace {
 
 // Below this mean the draw multiplies uniform draws; from it on it rejects.
 constexpr double RejectionFrom = 12.0;
+
+// A double's bits: its mantissa's, and its exponent's bias.
+constexpr int MantissaBits = 52;
+constexpr std::int64_t ExponentBias = 1023;
+
+// How far the bounds of an exponential draw reach beyond its exact ones: far more than the
+// maths library's error in the logarithm (under an ulp) and the bounds' own rounding.
+constexpr double BoundsMargin = 1e-9;
 
 // From this on a double is a whole number.
 constexpr double WholeFrom = 4503599627370496.0;  // 2^52
@@ -70,6 +82,14 @@ PoissonDraw::PoissonDraw(double poissonMean) : mean(poissonMean) {
     c5 = c4 + eToOneIn78;
     c = cb + c5;
     twiceWidth = 2 * (2 * floorMean + width);
+    static const auto logs = [] {
+        std::array<double, Parts + 1> ends{};
+        for (std::size_t part = 0; part <= Parts; ++part) {
+            ends[part] = std::log(1.0 + static_cast<double>(part) / static_cast<double>(Parts));
+        }
+        return ends;
+    }();
+    logOfParts = logs;
     // The draws of a mean m fall within a few times the square root of m of it.
     logGammas.assign(static_cast<std::size_t>(2 * floorMean + 64),
                      std::numeric_limits<double>::quiet_NaN());
@@ -103,6 +123,33 @@ double PoissonDraw::LogGamma(double n) {
     return found;
 }
 
+std::pair<double, double> PoissonDraw::ExponentialBounds(double oneLess) const {
+    const auto bits = std::bit_cast<std::uint64_t>(oneLess);
+    const auto power =
+        static_cast<double>(static_cast<std::int64_t>(bits >> MantissaBits) - ExponentBias);
+    const auto part = static_cast<std::size_t>(bits >> (MantissaBits - PartBits)) % Parts;
+    const double whole = -power * std::numbers::ln2;
+    return {whole - logOfParts[part + 1] - BoundsMargin, whole - logOfParts[part] + BoundsMargin};
+}
+
+bool PoissonDraw::Rejects(double x, double w, double oneLess) {
+    // x + m + 1 is a whole number of at least 1 here.
+    const double bound = logFactorialOfFloor - LogGamma(x + floorMean + 1);
+    const double spent = x * logMean;
+    // The test is whether w - e - spent > bound. Its left side, rounding and all, never grows
+    // as e grows: if the largest e that oneLess allows rejects, e does, and if the smallest
+    // accepts, e does. Only where the bound falls between the two is e itself needed.
+    const auto [least, most] = ExponentialBounds(oneLess);
+    if (w - most - spent > bound) {
+        return true;
+    }
+    if (!(w - least - spent > bound)) {
+        return false;
+    }
+    const double e = -std::log(oneLess);
+    return w - e - spent > bound;
+}
+
 int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
     const double nearlyHalf = (1 - std::numeric_limits<double>::epsilon()) / 2;
     const double largest = std::numeric_limits<int>::max() + nearlyHalf;
@@ -112,7 +159,8 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
     bool reject = true;
     do {
         const double u = c * Uniform(engine);
-        const double e = -std::log(1.0 - Uniform(engine));
+        // The exponential draw e = -log(oneLess), taken only where the test needs it.
+        const double oneLess = 1.0 - Uniform(engine);
         double w = 0.0;
         if (u <= c1) {
             const double n = normal(engine);
@@ -143,8 +191,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
             x = Ceil(y);
             w = -width * inverseWidth * (1 + y / 2);
         }
-        // x + m + 1 is a whole number of at least 1 here.
-        reject = w - e - x * logMean > logFactorialOfFloor - LogGamma(x + m + 1);
+        reject = Rejects(x, w, oneLess);
         reject |= x + m >= largest;
     } while (reject);
     return static_cast<int>(x + m + nearlyHalf);

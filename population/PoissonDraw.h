@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "population/MersenneTwister.h"
@@ -11,7 +14,8 @@ namespace elevator {
 // build's std::poisson_distribution<int> of that mean gives, and leaves the engine as it
 // leaves it (a seed keeps giving the rush it always gave), at a fraction of the cost: of a mean
 // of 12 or more, the rejection method's log-factorials of whole numbers are found once and then
-// read back.
+// read back, and the logarithm of its exponential draw is taken only in the few tries (under
+// 1 %) whose outcome its bounds leave open.
 //
 // Like std::lgamma, a draw writes the process-wide signgam: draws must not run side by side.
 class PoissonDraw {
@@ -26,6 +30,12 @@ class PoissonDraw {
     int DrawByRejection(MersenneTwister& engine);
     // lgamma(n) of a whole number n.
     double LogGamma(double n);
+    // Whether the rejection method rejects its try of x, with w, against the exponential draw
+    // -log(oneLess).
+    bool Rejects(double x, double w, double oneLess);
+    // Bounds of -log(oneLess), for oneLess in (0, 1], from its power of two and its mantissa's
+    // first bits.
+    std::pair<double, double> ExponentialBounds(double oneLess) const;
 
     double mean;
     // Of a mean below 12: the product of uniform draws stops at or below exp(-mean).
@@ -49,6 +59,12 @@ class PoissonDraw {
     double c5 = 0.0;
     double c = 0.0;
     double twiceWidth = 0.0;
+    // Of a uniform draw's complement in (0, 1], its mantissa's first bits pick one of these
+    // parts of its octave, whose ends bound its logarithm: log(1 + i / Parts) for i from 0 to
+    // Parts.
+    static constexpr int PartBits = 6;
+    static constexpr std::size_t Parts = std::size_t{1} << PartBits;
+    std::array<double, Parts + 1> logOfParts{};
     std::normal_distribution<double> normal;
     // lgamma(n) for whole n below the table's size once found, NaN before.
     std::vector<double> logGammas;
