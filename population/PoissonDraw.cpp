@@ -99,6 +99,28 @@ double PoissonDraw::Uniform(MersenneTwister& engine) {
     return std::generate_canonical<double, std::numeric_limits<double>::digits>(engine);
 }
 
+double PoissonDraw::Normal(MersenneTwister& engine) {
+    // In the library's order of operations, its mean of 0 and deviation of 1 included.
+    const double deviation = 1.0;
+    const double centre = 0.0;
+    if (normalKept) {
+        normalKept = false;
+        return keptNormal * deviation + centre;
+    }
+    double x = 0.0;
+    double y = 0.0;
+    double r2 = 0.0;
+    do {
+        x = 2.0 * Uniform(engine) - 1.0;
+        y = 2.0 * Uniform(engine) - 1.0;
+        r2 = x * x + y * y;
+    } while (r2 > 1.0 || r2 == 0.0);
+    const double scale = std::sqrt(-2 * std::log(r2) / r2);
+    keptNormal = x * scale;
+    normalKept = true;
+    return y * scale * deviation + centre;
+}
+
 int PoissonDraw::operator()(MersenneTwister& engine) {
     if (mean >= RejectionFrom) {
         return DrawByRejection(engine);
@@ -163,7 +185,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
         const double oneLess = 1.0 - Uniform(engine);
         double w = 0.0;
         if (u <= c1) {
-            const double n = normal(engine);
+            const double n = Normal(engine);
             const double y = -std::abs(n) * sqrtFloor - 1;
             x = Floor(y);
             w = -n * n / 2;
@@ -171,7 +193,7 @@ int PoissonDraw::DrawByRejection(MersenneTwister& engine) {
                 continue;
             }
         } else if (u <= c2) {
-            const double n = normal(engine);
+            const double n = Normal(engine);
             const double y = 1 + std::abs(n) * sqrtHalfWidth;
             x = Ceil(y);
             w = y * (2 - y) * inverseWidth;

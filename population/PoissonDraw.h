@@ -27,6 +27,9 @@ class PoissonDraw {
   private:
     // A uniform draw in [0, 1), as the standard distributions take one.
     static double Uniform(MersenneTwister& engine);
+    // A standard normal draw, as std::normal_distribution<double> gives it: Marsaglia's polar
+    // method, which finds two at a time and keeps the second for the next draw.
+    double Normal(MersenneTwister& engine);
     int DrawByRejection(MersenneTwister& engine);
     // lgamma(n) of a whole number n.
     double LogGamma(double n);
@@ -65,7 +68,9 @@ class PoissonDraw {
     static constexpr int PartBits = 6;
     static constexpr std::size_t Parts = std::size_t{1} << PartBits;
     std::array<double, Parts + 1> logOfParts{};
-    std::normal_distribution<double> normal;
+    // The second of the normal draw's pair, kept for the next normal draw.
+    double keptNormal = 0.0;
+    bool normalKept = false;
     // lgamma(n) for whole n below the table's size once found, NaN before.
     std::vector<double> logGammas;
 };
