@@ -93,6 +93,7 @@ PoissonDraw::PoissonDraw(double poissonMean) : mean(poissonMean) {
     // The draws of a mean m fall within a few times the square root of m of it.
     logGammas.assign(static_cast<std::size_t>(2 * floorMean + 64),
                      std::numeric_limits<double>::quiet_NaN());
+    logGammasEnd = static_cast<double>(logGammas.size());
 }
 
 double PoissonDraw::Uniform(MersenneTwister& engine) {
@@ -135,7 +136,7 @@ int PoissonDraw::operator()(MersenneTwister& engine) {
 }
 
 double PoissonDraw::LogGamma(double n) {
-    if (!(n < static_cast<double>(logGammas.size()))) {
+    if (!(n < logGammasEnd)) {
         return std::lgamma(n);
     }
     double& found = logGammas[static_cast<std::size_t>(n)];

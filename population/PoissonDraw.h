@@ -73,6 +73,8 @@ class PoissonDraw {
     bool normalKept = false;
     // lgamma(n) for whole n below the table's size once found, NaN before.
     std::vector<double> logGammas;
+    // The table's size, as a double the draw compares a whole number with.
+    double logGammasEnd = 0.0;
 };
 
 }  // namespace elevator
