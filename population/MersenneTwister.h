@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 namespace elevator {
 
@@ -36,6 +37,16 @@ class MersenneTwister {
             Refill();
         }
         return numbers[next++];
+    }
+
+    // The next two numbers, as two calls give them.
+    std::pair<result_type, result_type> NextTwo() {
+        if (next + 2 <= StateSize) {
+            next += 2;
+            return {numbers[next - 2], numbers[next - 1]};
+        }
+        const result_type first = (*this)();
+        return {first, (*this)()};
     }
 
     friend bool operator==(const MersenneTwister&, const MersenneTwister&) = default;

@@ -97,7 +97,13 @@ PoissonDraw::PoissonDraw(double poissonMean) : mean(poissonMean) {
 }
 
 double PoissonDraw::Uniform(MersenneTwister& engine) {
-    return std::generate_canonical<double, std::numeric_limits<double>::digits>(engine);
+    // As std::generate_canonical<double, 53> makes it of two 32-bit numbers, the first the
+    // lower: the sum rounded once, its scaling exact.
+    const auto [first, second] = engine.NextTwo();
+    const double lower = first;
+    const double upper = second;
+    const double drawn = (lower + upper * 4294967296.0) / 18446744073709551616.0;
+    return drawn < 1.0 ? drawn : std::nextafter(1.0, 0.0);
 }
 
 double PoissonDraw::Normal(MersenneTwister& engine) {

@@ -101,6 +101,24 @@ TEST(MersenneTwisterTest, GivesTheLibrarysDrawsThroughEveryDistributionTheDayUse
     }
 }
 
+// Two at a time, across the ends of the blocks of 624 too, as two calls give them.
+TEST(MersenneTwisterTest, GivesTwoNumbersAsTwoCallsGiveThem) {
+    for (const int before : {0, 1, 622, 623}) {
+        MersenneTwister engine(9U);
+        MersenneTwister twice(9U);
+        for (int index = 0; index < before; ++index) {
+            engine();
+            twice();
+        }
+        for (int pair = 0; pair < Numbers; ++pair) {
+            const auto [first, second] = engine.NextTwo();
+            ASSERT_EQ(first, twice()) << "after " << before << ", pair " << pair;
+            ASSERT_EQ(second, twice()) << "after " << before << ", pair " << pair;
+        }
+        EXPECT_EQ(engine, twice) << "after " << before;
+    }
+}
+
 TEST(MersenneTwisterTest, ACopyGoesOnAsTheEngineItWasCopiedFrom) {
     MersenneTwister engine(7U);
     for (int index = 0; index < 1000; ++index) {
