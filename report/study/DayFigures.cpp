@@ -26,7 +26,10 @@ double BusiestFiveMinutes(const Times& times) {
     if (std::ranges::empty(times)) {
         return 0.0;
     }
-    const auto [first, last] = std::ranges::minmax(times | std::views::transform(minuteOf));
+    // A later time is never in an earlier minute.
+    const auto [earliest, latest] = std::ranges::minmax(times);
+    const std::int64_t first = minuteOf(earliest);
+    const std::int64_t last = minuteOf(latest);
     std::vector<std::size_t> perMinute(static_cast<std::size_t>(last - first) + 1, 0);
     for (const SimTime time : times) {
         ++perMinute[static_cast<std::size_t>(minuteOf(time) - first)];
