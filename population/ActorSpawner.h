@@ -99,7 +99,9 @@ class ActorSpawner {
     // A steady rush's employees or a period's passengers, and the first of them still to come.
     std::vector<ArrivalSchedule::Appearance> appearances;
     std::size_t nextAppearance = 0;
-    MersenneTwister engine;
+    // The day's engine as its schedule left it; set at construction (a default engine would be
+    // seeded only to be overwritten).
+    std::optional<MersenneTwister> engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
 
