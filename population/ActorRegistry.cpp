@@ -19,7 +19,11 @@ ActorRegistry::Slot* ActorRegistry::SlotOf(ActorId id) {
         return nullptr;
     }
     const auto index = static_cast<std::size_t>(id - 1);
-    if (index >= slots.size()) {
+    // The day hands its ids out in turn: the next one's slot goes at the end.
+    if (index == slots.size()) {
+        return &slots.emplace_back();
+    }
+    if (index > slots.size()) {
         slots.resize(index + 1);
     }
     return &slots[index];

@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 #include <numeric>
+#include <random>
 #include <utility>
 
 #include "population/ActorRegistry.h"
@@ -27,14 +28,18 @@ ActorSpawner::ActorSpawner()
       people(PeopleExpected(scenario) *
              std::max({sizeof(Employee), sizeof(Customer), sizeof(Passenger)})) {
     const Environment& environment = DayNow::GetEnvironment();
-    ArrivalSchedule schedule =
-        environment.arrivals != nullptr ? *environment.arrivals : DrawSchedule(environment.seed);
-    employeeArrivals = std::move(schedule.employeesPerMinute);
-    appearances = std::move(schedule.appearances);
+    // A schedule given is read where it is (a study shares it between days), not copied whole.
+    std::optional<ArrivalSchedule> drawn;
+    if (environment.arrivals == nullptr) {
+        drawn.emplace(DrawSchedule(environment.seed));
+    }
+    const ArrivalSchedule& schedule = drawn ? *drawn : *environment.arrivals;
+    employeeArrivals = schedule.employeesPerMinute;
+    appearances = schedule.appearances;
     rushEnd = scenario.rushStart +
               static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
                                    Scenario::SecondsPerMinute);
-    engine = schedule.engine;
+    engine.emplace(schedule.engine);
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
     const std::size_t coming = scenario.period ? appearances.size() : PeopleExpected(scenario);
@@ -105,7 +110,7 @@ void ActorSpawner::UpdateFully(float dt) {
         if (customerCountdown.Value() <= 0.0F) {
             std::uniform_int_distribution<std::int64_t> dist(GroundFloorNumber,
                                                              scenario.TopFloor());
-            SpawnCustomer(dist(engine));
+            SpawnCustomer(dist(*engine));
             // Set, not increased: whatever the countdown went below zero is lost.
             customerCountdown.Set(scenario.customerInterval);
         }
@@ -231,13 +236,13 @@ void ActorSpawner::SpawnPassenger(const ArrivalSchedule::Appearance& appearance)
 
 FloorNumber ActorSpawner::EmployeeDestination() {
     // One of the building's people at random: floor i with the share of them who work there.
-    return scenario.population.empty() ? scenario.TopFloor() : employeeFloors.Draw(engine);
+    return scenario.population.empty() ? scenario.TopFloor() : employeeFloors.Draw(*engine);
 }
 
 void ActorSpawner::SpawnCustomer(FloorNumber destination) {
     quietFrames = Unknown;
     std::uniform_int_distribution<std::int64_t> dist(scenario.shortestVisit, scenario.longestVisit);
-    const std::int64_t visitTime = dist(engine);
+    const std::int64_t visitTime = dist(*engine);
     auto* customer = new (people.allocate(sizeof(Customer), alignof(Customer)))
         Customer(visitTime, nextActorId, destination);
     actors.push_back(customer);

@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory_resource>
 #include <optional>
-#include <random>
 #include <span>
 #include <vector>
 
@@ -115,7 +114,9 @@ class ActorSpawner {
     std::vector<ArrivalSchedule::Appearance> appearances;
     std::size_t nextAppearance = 0;
     std::size_t latestAppearances = 0;
-    std::mt19937 engine;
+    // The day's engine as its schedule left it; set at construction (a default engine would be
+    // seeded only to be overwritten).
+    std::optional<MersenneTwister> engine;
     Countdown customerCountdown{0.0F};
     std::int64_t employeesCome = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <random>
 #include <string_view>
 #include <utility>
 
@@ -24,7 +25,7 @@ std::uint32_t NameCode(std::string_view name) {
 // The period's passengers: a Poisson process at its demand, from its start until before its
 // end, each incoming, outgoing or interfloor by its shares.
 std::vector<ArrivalSchedule::Appearance> DrawPassengers(const Scenario& scenario,
-                                                        std::mt19937& engine) {
+                                                        MersenneTwister& engine) {
     const TrafficPeriod& period = *scenario.period;
     const UpperFloors floors(scenario.UpperFloorPopulations());
     const double perSecond = period.FiveMinuteDemand(floors.People()) / TrafficPeriod::FiveMinutes;
@@ -62,12 +63,12 @@ std::vector<ArrivalSchedule::Appearance> DrawPassengers(const Scenario& scenario
 ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::uint32_t seed) {
     if (scenario.period) {
         std::seed_seq periodSeed{seed, NameCode(scenario.period->name)};
-        return Draw(scenario, std::mt19937(periodSeed));
+        return Draw(scenario, MersenneTwister(periodSeed));
     }
-    return Draw(scenario, std::mt19937(seed));
+    return Draw(scenario, MersenneTwister(seed));
 }
 
-ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, std::mt19937 engine) {
+ArrivalSchedule ArrivalSchedule::Draw(const Scenario& scenario, MersenneTwister engine) {
     if (scenario.period) {
         ArrivalSchedule schedule{{}, {}, std::move(engine)};
         schedule.appearances = DrawPassengers(scenario, schedule.engine);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "common/Scenario.h"
+#include "population/MersenneTwister.h"
 
 namespace elevator {
 
@@ -28,14 +28,14 @@ struct ArrivalSchedule {
     // its name) and draws the arrivals of `scenario`.
     static ArrivalSchedule Draw(const Scenario& scenario, std::uint32_t seed);
     // Draws the arrivals of `scenario` from `engine`, which is then the schedule's.
-    static ArrivalSchedule Draw(const Scenario& scenario, std::mt19937 engine);
+    static ArrivalSchedule Draw(const Scenario& scenario, MersenneTwister engine);
 
     // Peaked: the employees of each minute of the rush, who come together.
     std::vector<std::int32_t> employeesPerMinute;
     // A steady rush's employees or a period's passengers, in the order they come: a Poisson
     // stream, the gaps between them drawn from an exponential distribution of its rate.
     std::vector<Appearance> appearances;
-    std::mt19937 engine;
+    MersenneTwister engine;
 };
 
 }  // namespace elevator

@@ -7,6 +7,18 @@
 
 namespace elevator {
 
+namespace {
+
+// Out of line, so that a day without an event log, as a study runs its days, only asks
+// whether there is one for each employee who comes.
+[[gnu::noinline]] void LogArrival(EventLog& eventLog, ActorId actorId, SimTime entered) {
+    std::ostringstream logMessage;
+    logMessage << "Employee Added " << actorId;
+    eventLog.Write(logMessage.str(), entered);
+}
+
+}  // namespace
+
 Employee::Employee(ActorId actorId, FloorNumber destinationFloor)
     : Employee(actorId, destinationFloor, DayNow::Time()) {}
 
@@ -14,9 +26,7 @@ Employee::Employee(ActorId actorId, FloorNumber destinationFloor, SimTime entere
     : Actor(actorId, destinationFloor, entered) {
     EventLog& eventLog = EventLog::GetInstance();
     if (eventLog.IsWriting()) {
-        std::ostringstream logMessage;
-        logMessage << "Employee Added " << actorId;
-        eventLog.Write(logMessage.str(), entered);
+        LogArrival(eventLog, actorId, entered);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 #include <numeric>
+#include <random>
 
 namespace elevator {
 
@@ -11,7 +12,7 @@ UpperFloors::UpperFloors(const std::vector<std::int64_t>& populations) {
     std::partial_sum(populations.begin(), populations.end(), std::back_inserter(peopleUpTo));
 }
 
-FloorNumber UpperFloors::Draw(std::mt19937& engine, FloorNumber except) const {
+FloorNumber UpperFloors::Draw(MersenneTwister& engine, FloorNumber except) const {
     const std::size_t skipped = IndexOf(except);
     const bool skips = skipped < peopleUpTo.size();
     const std::int64_t skippedPeople = skips ? PeopleOn(skipped) : 0;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "common/SimTypes.h"
+#include "population/MersenneTwister.h"
 
 namespace elevator {
 
@@ -20,7 +20,7 @@ class UpperFloors {
     // A floor drawn as one of the people is, but none of `except`'s people; where nobody else
     // works, one of the other upper floors, each as likely. None (0) where there is no floor to
     // draw.
-    FloorNumber Draw(std::mt19937& engine, FloorNumber except = 0) const;
+    FloorNumber Draw(MersenneTwister& engine, FloorNumber except = 0) const;
 
   private:
     static constexpr FloorNumber FirstUpperFloor = GroundFloorNumber + 1;

@@ -19,11 +19,14 @@ class DayWindows {
     static constexpr double LongestFrameStep = 20.0;
 
     // The window of `time` counted from midnight.
-    static std::int64_t FromMidnight(SimTime time) {
-        const double windows = time / Length;
+    static std::int64_t FromMidnight(SimTime time) { return WholeFromMidnight(time, Length); }
+
+    // The whole spans of `seconds` from midnight to `time` (of 60 seconds, its minute).
+    static std::int64_t WholeFromMidnight(SimTime time, double seconds) {
+        const double spans = time / seconds;
         // At or after midnight, truncating is the floor, without a call for it.
-        return windows >= 0.0 ? static_cast<std::int64_t>(windows)
-                              : static_cast<std::int64_t>(std::floor(windows));
+        return spans >= 0.0 ? static_cast<std::int64_t>(spans)
+                            : static_cast<std::int64_t>(std::floor(spans));
     }
 
     DayWindows(SimTime dayStart, SimTime dayEnd)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "statistics/StudentT.h"
 
@@ -42,22 +43,24 @@ std::size_t PooledWaits::KeptBytes() const {
 }
 
 void PooledWaits::AddDay(std::span<const double> waits) {
-    std::vector<std::uint32_t> dayTenths;
-    dayTenths.reserve(waits.size());
-    for (const double wait : waits) {
-        dayTenths.push_back(TenthOf(wait));
-    }
     if (counting) {
-        Count(dayTenths);
+        std::vector<std::uint32_t> dayTenths;
+        dayTenths.reserve(waits.size());
+        for (const double wait : waits) {
+            dayTenths.push_back(TenthOf(wait));
+        }
+        DayCounts scratch;
+        Count(dayTenths, scratch);
         return;
     }
     ++days;
-    count += dayTenths.size();
-    kept.insert(kept.end(), dayTenths.begin(), dayTenths.end());
-    dayEnds.push_back(kept.size());
-    for (const std::uint32_t tenth : dayTenths) {
+    count += waits.size();
+    for (const double wait : waits) {
+        const std::uint32_t tenth = TenthOf(wait);
+        kept.push_back(tenth);
         longestKept = std::max(longestKept, tenth);
     }
+    dayEnds.push_back(kept.size());
     if (KeptBytes() > CountedBytes(longestKept)) {
         StartCounting();
     }
@@ -71,22 +74,31 @@ void PooledWaits::StartCounting() {
     days = 0;
     count = 0;
     counting = true;
+    CountDays(waits, ends);
+}
+
+PooledWaits PooledWaits::Counted() const {
+    if (counting) {
+        return *this;
+    }
+    // Counted from the kept waits where they are, without a copy of them.
+    PooledWaits counted;
+    counted.counting = true;
+    counted.CountDays(kept, dayEnds);
+    return counted;
+}
+
+void PooledWaits::CountDays(std::span<const std::uint32_t> waits,
+                            std::span<const std::size_t> ends) {
+    DayCounts scratch;
     std::size_t start = 0;
     for (const std::size_t end : ends) {
-        Count(std::span(waits).subspan(start, end - start));
+        Count(waits.subspan(start, end - start), scratch);
         start = end;
     }
 }
 
-PooledWaits PooledWaits::Counted() const {
-    PooledWaits counted = *this;
-    if (!counting) {
-        counted.StartCounting();
-    }
-    return counted;
-}
-
-void PooledWaits::Count(std::span<const std::uint32_t> day) {
+void PooledWaits::Count(std::span<const std::uint32_t> day, DayCounts& scratch) {
     ++days;
     const auto trips = static_cast<double>(day.size());
     count += day.size();
@@ -103,8 +115,11 @@ void PooledWaits::Count(std::span<const std::uint32_t> day) {
     Reach(productSteps, lastSecond);
     // How many of the day's waits were at each whole second, and which seconds had any: the
     // steps are taken only at those, most seconds having none when the waits run to hours.
-    std::vector<std::uint32_t> dayAtSecond(lastSecond + 1, 0);
-    std::vector<std::uint64_t> waitedAt(lastSecond / SecondsPerWord + 1, 0);
+    // Both are left at zero for the next day, wherever this one set them.
+    Reach(scratch.atSecond, lastSecond);
+    Reach(scratch.waitedAt, lastSecond / SecondsPerWord);
+    std::vector<std::uint32_t>& dayAtSecond = scratch.atSecond;
+    std::vector<std::uint64_t>& waitedAt = scratch.waitedAt;
     for (const std::uint32_t tenth : day) {
         ++tenths[tenth];
         const std::size_t second = SecondOf(tenth);
@@ -113,11 +128,12 @@ void PooledWaits::Count(std::span<const std::uint32_t> day) {
     }
     const std::uint64_t dayTrips = day.size();
     std::uint64_t atMost = 0;
-    for (std::size_t word = 0; word < waitedAt.size(); ++word) {
-        for (std::uint64_t seconds = waitedAt[word]; seconds != 0; seconds &= seconds - 1) {
+    for (std::size_t word = 0; word <= lastSecond / SecondsPerWord; ++word) {
+        for (std::uint64_t seconds = std::exchange(waitedAt[word], 0); seconds != 0;
+             seconds &= seconds - 1) {
             const std::size_t second =
                 word * SecondsPerWord + static_cast<std::size_t>(std::countr_zero(seconds));
-            const std::uint64_t here = dayAtSecond[second];
+            const std::uint64_t here = std::exchange(dayAtSecond[second], 0);
             atSecond[second] += here;
             // From atMost² to (atMost + here)².
             squareSteps[second] += here * (2 * atMost + here);

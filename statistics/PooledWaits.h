@@ -53,8 +53,16 @@ class PooledWaits {
     // The counts' room for waits up to `longest` tenths, and the waits' own.
     static std::size_t CountedBytes(std::uint32_t longest);
     std::size_t KeptBytes() const;
+    // A day's waits at each second and which seconds had any, all zero between days, so that
+    // counting many days in turn clears only what each day set.
+    struct DayCounts {
+        std::vector<std::uint32_t> atSecond;
+        std::vector<std::uint64_t> waitedAt;
+    };
     // Adds one day's waits, in tenths, to the counts.
-    void Count(std::span<const std::uint32_t> day);
+    void Count(std::span<const std::uint32_t> day, DayCounts& scratch);
+    // Adds the days of `waits` that end at `ends`, in turn.
+    void CountDays(std::span<const std::uint32_t> waits, std::span<const std::size_t> ends);
     // From keeping the waits to counting them.
     void StartCounting();
     // The tenth of the wait at rank `rank`, from 1 to the count.

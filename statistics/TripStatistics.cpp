@@ -36,13 +36,16 @@ class PerWindow {
         if (records.empty()) {
             return;
         }
-        first = DayWindows::FromMidnight(time(records.front()));
-        std::int64_t last = first;
+        // A later time is never in an earlier window: the first and last windows are those of
+        // the earliest and the latest time.
+        SimTime earliest = time(records.front());
+        SimTime latest = earliest;
         for (const TripRecord& trip : records) {
-            const std::int64_t window = DayWindows::FromMidnight(time(trip));
-            first = std::min(first, window);
-            last = std::max(last, window);
+            earliest = std::min(earliest, time(trip));
+            latest = std::max(latest, time(trip));
         }
+        first = DayWindows::FromMidnight(earliest);
+        const std::int64_t last = DayWindows::FromMidnight(latest);
         sums.assign(static_cast<std::size_t>(last - first + 1), 0.0);
         counts.assign(sums.size(), 0);
     }

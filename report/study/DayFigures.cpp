@@ -1,7 +1,6 @@
 #include "report/study/DayFigures.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 #include "statistics/DayWindows.h"
@@ -23,13 +22,14 @@ template <typename Times>
 double BusiestFiveMinutes(const Times& times) {
     // A window that begins in a minute nobody came in holds no more than the one that begins
     // with the next minute somebody did, so every minute of the day may begin one.
-    const auto minuteOf = [](SimTime time) {
-        return static_cast<std::int64_t>(std::floor(time / 60.0));
-    };
+    const auto minuteOf = [](SimTime time) { return DayWindows::WholeFromMidnight(time, 60.0); };
     if (std::ranges::empty(times)) {
         return 0.0;
     }
-    const auto [first, last] = std::ranges::minmax(times | std::views::transform(minuteOf));
+    // A later time is never in an earlier minute.
+    const auto [earliest, latest] = std::ranges::minmax(times);
+    const std::int64_t first = minuteOf(earliest);
+    const std::int64_t last = minuteOf(latest);
     std::vector<std::size_t> perMinute(static_cast<std::size_t>(last - first) + 1, 0);
     for (const SimTime time : times) {
         ++perMinute[static_cast<std::size_t>(minuteOf(time) - first)];
@@ -145,8 +145,34 @@ void TakeTripFigures(const DayResult& day, DayFigures& figures) {
     }
 }
 
-void TakeRushFigures(const DayResult& day, const RushTrips& rush, std::size_t employees,
-                     const Scenario& scenario, DayFigures& figures) {
+// Who came: the employees, those who needed a ride, and when the last employee came (from the
+// end of the rush's minutes on, where a steady rush's random stream ran past them).
+struct PeopleCounts {
+    std::size_t employees = 0;
+    std::size_t needingARide = 0;
+    SimTime lastEmployeeCame = 0.0F;
+};
+
+// Everyone once: what PeopleCounts counts, and each in the series' window they came in.
+PeopleCounts CountPeople(const DayResult& day, const DayWindows& windows, SimTime rushEnd,
+                         DaySeries& series) {
+    PeopleCounts people;
+    people.lastEmployeeCame = rushEnd;
+    for (const DayResult::Person& person : day.people) {
+        if (person.employee) {
+            ++people.employees;
+            people.lastEmployeeCame = std::max(people.lastEmployeeCame, person.entered);
+        }
+        if (person.destination != person.origin) {
+            ++people.needingARide;
+        }
+        ++series[WindowFigure::Arrivals][windows.Of(person.entered)];
+    }
+    return people;
+}
+
+void TakeRushFigures(const RushTrips& rush, const PeopleCounts& people, DayFigures& figures) {
+    const std::size_t employees = people.employees;
     if (rush.trips > 0) {
         const auto count = static_cast<double>(rush.trips);
         figures[DayFigure::RushAverageWait] = rush.waitSum / count;
@@ -162,13 +188,7 @@ void TakeRushFigures(const DayResult& day, const RushTrips& rush, std::size_t em
     if (employees > 0) {
         // Five minutes after the last minute of arrivals, or after the last employee came where
         // a steady rush's random stream ran past the minutes its rate takes.
-        SimTime lastCame = scenario.RushEnd();
-        for (const DayResult::Person& person : day.people) {
-            if (person.employee) {
-                lastCame = std::max(lastCame, person.entered);
-            }
-        }
-        const double deadline = static_cast<double>(lastCame) + FiveMinutes;
+        const double deadline = static_cast<double>(people.lastEmployeeCame) + FiveMinutes;
         figures[DayFigure::RushClearedInTime] =
             cleared && rush.lastEmployeeArrival <= deadline ? 1.0 : 0.0;
     }
@@ -180,17 +200,13 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
     const DayWindows windows(scenario.dayStart, scenario.dayEnd);
     DayFigures figures;
     TakeTripFigures(day, figures);
-    const auto employees = static_cast<std::size_t>(
-        std::count_if(day.people.begin(), day.people.end(),
-                      [](const DayResult::Person& person) { return person.employee; }));
-    figures[DayFigure::EmployeesCame] = static_cast<double>(employees);
+    figures.series = DaySeries(windows.Count());
+    const PeopleCounts people = CountPeople(day, windows, scenario.RushEnd(), figures.series);
+    figures[DayFigure::EmployeesCame] = static_cast<double>(people.employees);
     figures[DayFigure::LeftInSystem] = static_cast<double>(day.stillWaiting + day.stillRiding);
-    const auto needingARide = static_cast<std::size_t>(std::count_if(
-        day.people.begin(), day.people.end(),
-        [](const DayResult::Person& person) { return person.destination != person.origin; }));
-    if (needingARide > 0) {
-        figures[DayFigure::ServedPercent] =
-            100.0 * static_cast<double>(day.trips.size()) / static_cast<double>(needingARide);
+    if (people.needingARide > 0) {
+        figures[DayFigure::ServedPercent] = 100.0 * static_cast<double>(day.trips.size()) /
+                                            static_cast<double>(people.needingARide);
     }
     figures[DayFigure::BusiestFiveMinutesArrivals] =
         BusiestFiveMinutes(day.people | std::views::transform(&DayResult::Person::entered));
@@ -203,15 +219,10 @@ DayFigures DayFigures::Of(const DayResult& day, const Scenario& scenario) {
         figures[DayFigure::RushCarLoad] = RushCarLoad(day, scenario);
     }
     figures.people = day.people.size();
-    figures.series = DaySeries(windows.Count());
-    // Everyone counts in the window of the moment they came in.
-    for (const DayResult::Person& person : day.people) {
-        ++figures.series[WindowFigure::Arrivals][windows.Of(person.entered)];
-    }
     for (std::size_t window = 0; window < day.longestGroundQueue.size(); ++window) {
         figures.series[WindowFigure::LongestGroundQueue][window] = day.longestGroundQueue[window];
     }
-    TakeRushFigures(day, CountTrips(day, windows, figures), employees, scenario, figures);
+    TakeRushFigures(CountTrips(day, windows, figures), people, figures);
     return figures;
 }
 

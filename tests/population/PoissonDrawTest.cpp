@@ -1,12 +1,15 @@
-// The rush's Poisson draw must give what the standard library's distribution gives from the
-// same engine, number for number, and leave the engine where it leaves it: a seed's rush, and
-// every day drawn from the engine after it, stay as they were.
+// The rush's Poisson draw, from the day's engine, must give what the standard library's
+// distribution gives from std::mt19937 of the same seed, number for number, and leave the engine
+// where it leaves the library's: a seed's rush, and every day drawn from the engine after it,
+// stay as they were.
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
+#include "population/MersenneTwister.h"
 #include "population/PoissonDraw.h"
 
 namespace elevator {
@@ -17,7 +20,7 @@ TEST(PoissonDrawTest, GivesTheLibrarysDrawsAndLeavesItsEngineState) {
     for (const double mean : {0.3, 4.0, 11.99, 12.0, 12.5, 16.0, 40.0, 333.3}) {
         for (const std::uint32_t seed : {1U, 12U, 2026U}) {
             std::mt19937 libraryEngine(seed);
-            std::mt19937 engine(seed);
+            MersenneTwister engine(seed);
             std::poisson_distribution<int> library(mean);
             PoissonDraw draw(mean);
             // Enough draws that each branch of the rejection method is taken many times, and
@@ -28,7 +31,11 @@ TEST(PoissonDrawTest, GivesTheLibrarysDrawsAndLeavesItsEngineState) {
                 ASSERT_EQ(drawn, expected)
                     << "mean " << mean << ", seed " << seed << ", draw " << index;
             }
-            EXPECT_EQ(engine, libraryEngine) << "mean " << mean << ", seed " << seed;
+            // A whole state's worth of numbers alike: the engines are in the same state.
+            for (std::size_t index = 0; index < MersenneTwister::StateSize; ++index) {
+                ASSERT_EQ(engine(), libraryEngine())
+                    << "mean " << mean << ", seed " << seed << ", number " << index;
+            }
         }
     }
 }
