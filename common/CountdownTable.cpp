@@ -73,7 +73,14 @@ std::uint64_t NewSerial() {
 CountdownTables::CountdownTables(float step) : stepSize(step), serial(NewSerial()) {}
 
 const CountdownTable& CountdownTables::TableOf(const Countdown& countdown) const {
-    return TableFor(countdown.start);
+    if (countdown.table != nullptr && countdown.tableSerial == serial &&
+        countdown.table->path.front() == countdown.start) {
+        return *countdown.table;
+    }
+    const CountdownTable& found = TableFor(countdown.start);
+    countdown.table = &found;
+    countdown.tableSerial = serial;
+    return found;
 }
 
 const CountdownTable& CountdownTables::TableFor(float start) const {

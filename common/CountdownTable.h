@@ -6,6 +6,8 @@
 
 namespace elevator {
 
+class CountdownTable;
+
 // A countdown that loses a step once a frame, in single precision, as a car's travel timer and
 // the customer countdown do, and keeps count of how far it has come since it was set: while
 // every step is the same, it stands at that index of the path a CountdownTable keeps.
@@ -49,6 +51,10 @@ class Countdown {
     // differed.
     std::int64_t taken = 0;
     float stepTaken = 0.0F;
+    // The table that CountdownTables of serial `tableSerial` found for it last, kept so that
+    // it is found again at once while its start stays that table's.
+    mutable const CountdownTable* table = nullptr;
+    mutable std::uint64_t tableSerial = 0;
 };
 
 // The values a countdown takes from its usual start, one step at a time, so that many frames can
