@@ -112,6 +112,8 @@ class Simulation {
     // The frames of `lastFrameGap` counts from the start that come at or before closing time.
     std::int64_t lastFrameGap = 0;
     std::int64_t framesBeforeClosing = 0;
+    // Whether the observer may still follow the cars' floors (see DayObserver).
+    bool carFloorsFollowed = true;
 
     Environment environment;
     Scenario scenario;
