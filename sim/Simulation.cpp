@@ -370,9 +370,9 @@ void Simulation::Tick(float dt) {
     }
 }
 
-bool Simulation::PeriodIsOver() const {
+bool Simulation::AllPassengersArrived() const {
     // Nearly every frame of a period has somebody in the building.
-    return scenario.period && ActorRegistry::GetInstance().GetPassengerCount() == 0 &&
+    return ActorRegistry::GetInstance().GetPassengerCount() == 0 &&
            ActorSpawner::GetInstance().AllCome();
 }
 
