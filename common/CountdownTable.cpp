@@ -15,17 +15,6 @@ CountdownTable::CountdownTable(float start, float step) : stepSize(step) {
     }
 }
 
-std::int64_t CountdownTable::IndexOf(const Countdown& countdown) const {
-    const std::int64_t index = countdown.taken;
-    const bool sameSteps = index == 0 || (index > 0 && countdown.stepTaken == stepSize);
-    if (!sameSteps || countdown.start != path.front() ||
-        index >= static_cast<std::int64_t>(path.size()) ||
-        path[static_cast<std::size_t>(index)] != countdown.value) {
-        return -1;
-    }
-    return index;
-}
-
 std::int64_t CountdownTable::StepsFromTheStart() const {
     return path.back() <= 0.0F ? static_cast<std::int64_t>(path.size()) - 1
                                : std::numeric_limits<std::int64_t>::max();
@@ -48,14 +37,7 @@ std::int64_t CountdownTable::StepsToZero(const Countdown& countdown) const {
     return steps;
 }
 
-void CountdownTable::Pass(Countdown& countdown, std::int64_t steps) const {
-    const std::int64_t index = IndexOf(countdown);
-    if (index >= 0 && index + steps < static_cast<std::int64_t>(path.size())) {
-        countdown.value = path[static_cast<std::size_t>(index + steps)];
-        countdown.taken = index + steps;
-        countdown.stepTaken = stepSize;
-        return;
-    }
+void CountdownTable::PassStepByStep(Countdown& countdown, std::int64_t steps) const {
     for (; steps > 0; --steps) {
         countdown.Subtract(stepSize);
     }
@@ -73,7 +55,14 @@ std::uint64_t NewSerial() {
 CountdownTables::CountdownTables(float step) : stepSize(step), serial(NewSerial()) {}
 
 const CountdownTable& CountdownTables::TableOf(const Countdown& countdown) const {
-    return TableFor(countdown.start);
+    if (countdown.table != nullptr && countdown.tableSerial == serial &&
+        countdown.table->path.front() == countdown.start) {
+        return *countdown.table;
+    }
+    const CountdownTable& found = TableFor(countdown.start);
+    countdown.table = &found;
+    countdown.tableSerial = serial;
+    return found;
 }
 
 const CountdownTable& CountdownTables::TableFor(float start) const {

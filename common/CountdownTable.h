@@ -6,6 +6,8 @@
 
 namespace elevator {
 
+class CountdownTable;
+
 // A countdown that loses a step once a frame, in single precision, as a car's travel timer and
 // the customer countdown do, and keeps count of how far it has come since it was set: while
 // every step is the same, it stands at that index of the path a CountdownTable keeps.
@@ -49,6 +51,10 @@ class Countdown {
     // differed.
     std::int64_t taken = 0;
     float stepTaken = 0.0F;
+    // The table that CountdownTables of serial `tableSerial` found for it last, kept so that
+    // it is found again at once while its start stays that table's.
+    mutable const CountdownTable* table = nullptr;
+    mutable std::uint64_t tableSerial = 0;
 };
 
 // The values a countdown takes from its usual start, one step at a time, so that many frames can
@@ -67,13 +73,34 @@ class CountdownTable {
     // How many subtractions take a countdown just set to the table's start to zero or below.
     std::int64_t StepsFromTheStart() const;
 
-    // Passes `steps` subtractions at once.
-    void Pass(Countdown& countdown, std::int64_t steps) const;
+    // Passes `steps` subtractions at once. Inline: the frames passed at once pass a timer or
+    // two each, nearly always on the path.
+    void Pass(Countdown& countdown, std::int64_t steps) const {
+        const std::int64_t index = IndexOf(countdown);
+        if (index >= 0 && index + steps < static_cast<std::int64_t>(path.size())) {
+            countdown.value = path[static_cast<std::size_t>(index + steps)];
+            countdown.taken = index + steps;
+            countdown.stepTaken = stepSize;
+            return;
+        }
+        PassStepByStep(countdown, steps);
+    }
 
   private:
     friend class CountdownTables;
     // Where the countdown stands on the path, or -1.
-    std::int64_t IndexOf(const Countdown& countdown) const;
+    std::int64_t IndexOf(const Countdown& countdown) const {
+        const std::int64_t index = countdown.taken;
+        const bool sameSteps = index == 0 || (index > 0 && countdown.stepTaken == stepSize);
+        if (!sameSteps || countdown.start != path.front() ||
+            index >= static_cast<std::int64_t>(path.size()) ||
+            path[static_cast<std::size_t>(index)] != countdown.value) {
+            return -1;
+        }
+        return index;
+    }
+    // Passes `steps` subtractions one at a time, as a countdown off the path must.
+    void PassStepByStep(Countdown& countdown, std::int64_t steps) const;
 
     float stepSize;
     // The start, each value after one more subtraction, down to the first at or below zero.

@@ -75,14 +75,19 @@ void ElevatorCar::AddPassenger(Actor* actor) {
 
 void ElevatorCar::AddDestination(FloorNumber floor) {
     Changed();
-    // The stops stay ascending: the new one goes where it belongs.
+    // The stops stay ascending: the new one goes where it belongs. The dispatch gives most
+    // floors again that the car has already.
     const auto at = std::lower_bound(stops.begin(), stops.end(), floor);
     if (at == stops.end() || *at != floor) {
-        stops.insert(at, floor);
-        // A car waiting without stops has work now.
-        if (stops.size() == 1) {
-            Relist();
-        }
+        InsertStop(at, floor);
+    }
+}
+
+void ElevatorCar::InsertStop(std::vector<FloorNumber>::iterator at, FloorNumber floor) {
+    stops.insert(at, floor);
+    // A car waiting without stops has work now.
+    if (stops.size() == 1) {
+        Relist();
     }
 }
 

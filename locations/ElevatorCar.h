@@ -157,6 +157,9 @@ class ElevatorCar : public Location {
     std::int64_t FloorsToPass() const;
     // Comes one floor further the way it goes, but never beyond the top or the bottom.
     void ComeToNextFloor();
+    // Puts `floor` among the stops at `at`, where it belongs: kept out of line, so that giving a
+    // car a floor it has takes a few instructions.
+    [[gnu::noinline]] void InsertStop(std::vector<FloorNumber>::iterator at, FloorNumber floor);
     // Forgets the quiet frames it kept.
     void Changed() { quietFrames = Unknown; }
     // How many could get on at `here` or off as the car stands, if time allowed (riders for

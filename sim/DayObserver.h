@@ -41,7 +41,8 @@ class DayObserver {
     virtual void QuietFramesPassed(SimTime /*first*/, SimTime /*last*/) {}
 
     // Whether the observer looks at the cars' floors at the end of the frames from `time` on;
-    // if not, the frames in which moving cars only pass floors may be passed at once.
+    // if not, the frames in which moving cars only pass floors may be passed at once. Once it
+    // says not, it is not asked again that day.
     virtual bool FollowsCarFloors(SimTime /*time*/) const { return false; }
 };
 

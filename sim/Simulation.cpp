@@ -60,6 +60,7 @@ void Simulation::Rewind() {
     minCountsPerFrame = 0;
     lastFrameGap = 0;
     framesBeforeClosing = 0;
+    carFloorsFollowed = true;
 }
 
 void Simulation::Configure(const Environment& newEnvironment, const Scenario& newScenario) {
@@ -221,6 +222,7 @@ void Simulation::Start() {
     // Until the first frame the clock reads the start of the day.
     currTimeStamp = startTimeStamp;
     simTime = scenario.dayStart;
+    carFloorsFollowed = true;
     running = true;
     ActorSpawner::GetInstance();
 }
@@ -264,8 +266,11 @@ void Simulation::SkipQuietFrames() {
     Building& building = Building::GetInstance();
     // Frames that only let people on and off, one a car and frame, are as foreseeable as quiet
     // ones: they are run one transfer after the other, without the rest of a frame.
-    const bool carsPassingFloors = environment.observer == nullptr ||
-                                   !environment.observer->FollowsCarFloors(coming.TimeOf(1));
+    // An observer that does not follow the cars' floors from some frame on never follows them
+    // again.
+    carFloorsFollowed = carFloorsFollowed && environment.observer != nullptr &&
+                        environment.observer->FollowsCarFloors(coming.TimeOf(1));
+    const bool carsPassingFloors = !carFloorsFollowed;
     const auto [foreseen, transfers] =
         building.ForeseeFrames(coming.Step(), MaxQuietFrames, carsPassingFloors);
     std::int64_t frames = foreseen;
@@ -365,9 +370,9 @@ void Simulation::Tick(float dt) {
     }
 }
 
-bool Simulation::PeriodIsOver() const {
+bool Simulation::AllPassengersArrived() const {
     // Nearly every frame of a period has somebody in the building.
-    return scenario.period && ActorRegistry::GetInstance().GetPassengerCount() == 0 &&
+    return ActorRegistry::GetInstance().GetPassengerCount() == 0 &&
            ActorSpawner::GetInstance().AllCome();
 }
 

@@ -63,7 +63,8 @@ class Simulation {
     void Stop();
     SimTime GetSimTime() const;
     // Whether the day is a period's and every one of its passengers has come and arrived.
-    bool PeriodIsOver() const;
+    // Inline: every frame asks, and most days have no period.
+    bool PeriodIsOver() const { return scenario.period && AllPassengersArrived(); }
     void Tick(float dt);
     void Render();
     void DrawClock(std::ostream& out) const;
@@ -73,6 +74,8 @@ class Simulation {
     Simulation() = default;
 
     void Rewind();
+    // Whether every passenger of the day has come and arrived.
+    bool AllPassengersArrived() const;
     // The whole run with `cars` cars, or as many as the prompt is answered with where none.
     int RunWith(std::optional<std::int64_t> cars);
     // Locks the output folder into `lock` for the run, so that runs sharing it take turns and
@@ -112,6 +115,8 @@ class Simulation {
     // The frames of `lastFrameGap` counts from the start that come at or before closing time.
     std::int64_t lastFrameGap = 0;
     std::int64_t framesBeforeClosing = 0;
+    // Whether the observer may still follow the cars' floors (see DayObserver).
+    bool carFloorsFollowed = true;
 
     Environment environment;
     Scenario scenario;
