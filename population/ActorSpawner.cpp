@@ -157,10 +157,13 @@ std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amo
 }
 
 const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
-    if (!countdownTable || countdownTable->Step() != step) {
-        countdownTable.emplace(scenario.customerInterval, step);
+    // Every day of a study makes the same table, at a cost near that of the day's customers,
+    // so the thread keeps the last one from day to day.
+    thread_local std::optional<CountdownTable> table;
+    if (!table || table->Step() != step || table->Start() != scenario.customerInterval) {
+        table.emplace(scenario.customerInterval, step);
     }
-    return *countdownTable;
+    return *table;
 }
 
 std::optional<SimTime> ActorSpawner::NextArrivalTime() {
