@@ -78,6 +78,7 @@ void ActorSpawner::Update(float dt) {
     // passed over by the next frame that brings somebody.
     if (quietFrames > 0 && dt == quietStep) {
         --quietFrames;
+        --framesBeforeArrival;
         if (quietAmongCustomers) {
             customerCountdown.Subtract(dt);
         }
@@ -88,6 +89,8 @@ void ActorSpawner::Update(float dt) {
 
 void ActorSpawner::UpdateFully(float dt) {
     quietFrames = Unknown;
+    framesBeforeArrival =
+        dt == quietStep && framesBeforeArrival > 0 ? framesBeforeArrival - 1 : Unknown;
     const SimTime t = DayNow::Time();
     SpawnAppearancesDue(t);
     if (scenario.period) {
@@ -119,16 +122,26 @@ void ActorSpawner::UpdateFully(float dt) {
 
 std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
     if (quietFrames == Unknown || quietStep != coming.Step()) {
-        const SimTime first = coming.TimeOf(1);
-        quietAmongCustomers = !scenario.period && first >= scenario.customerWindowStart &&
-                              first < scenario.customerWindowEnd;
-        quietFrames = FindQuietFrames(coming, quietAmongCustomers);
-        quietStep = coming.Step();
+        // The frames before the next arrival are counted again only once they are over.
+        if (framesBeforeArrival <= 0 || quietStep != coming.Step()) {
+            const SimTime first = coming.TimeOf(1);
+            quietAmongCustomers = !scenario.period && first >= scenario.customerWindowStart &&
+                                  first < scenario.customerWindowEnd;
+            framesBeforeArrival = FindFramesBeforeArrival(coming, quietAmongCustomers);
+            quietStep = coming.Step();
+        }
+        // The frame that takes the customers' countdown to zero brings a customer.
+        quietFrames =
+            quietAmongCustomers && framesBeforeArrival > 0
+                ? std::min(framesBeforeArrival,
+                           CountdownTableFor(quietStep).StepsToZero(customerCountdown) - 1)
+                : framesBeforeArrival;
     }
     return std::min(limit, quietFrames);
 }
 
-std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
+std::int64_t ActorSpawner::FindFramesBeforeArrival(const FrameSchedule& coming,
+                                                   bool amongCustomers) {
     // A period brings nobody before its next passenger's time.
     if (scenario.period) {
         const std::optional<SimTime> next = NextArrivalTime();
@@ -149,11 +162,7 @@ std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amo
     if (until) {
         frames = coming.FramesBefore(*until, frames);
     }
-    if (!amongCustomers || frames <= 0) {
-        return frames;
-    }
-    // The frame that takes the countdown to zero brings a customer.
-    return std::min(frames, CountdownTableFor(coming.Step()).StepsToZero(customerCountdown) - 1);
+    return frames;
 }
 
 const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
@@ -226,6 +235,7 @@ bool ActorSpawner::AllCome() const {
 
 void ActorSpawner::SpawnPassenger(const ArrivalSchedule::Appearance& appearance) {
     quietFrames = Unknown;
+    framesBeforeArrival = Unknown;
     auto* passenger = new (people.allocate(sizeof(Passenger), alignof(Passenger)))
         Passenger(nextActorId, appearance.origin, appearance.destination, appearance.time);
     actors.push_back(passenger);
@@ -260,6 +270,7 @@ void ActorSpawner::SpawnEmployee(FloorNumber destination) {
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination, SimTime entered) {
     quietFrames = Unknown;
+    framesBeforeArrival = Unknown;
     auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
         Employee(nextActorId, destination, entered);
     actors.push_back(employee);

@@ -48,6 +48,7 @@ class ActorSpawner {
     // countdown goes on. Inline, as the frames passed are most often not among the customers.
     void PassQuietFrames(std::int64_t frames) {
         quietFrames -= std::min(quietFrames, frames);
+        framesBeforeArrival -= frames;
         if (quietAmongCustomers) {
             PassCustomerCountdown(frames);
         }
@@ -81,8 +82,9 @@ class ActorSpawner {
     // A frame that may bring somebody: kept out of line, so that the quiet frames it kept take
     // a few instructions.
     [[gnu::noinline]] void UpdateFully(float dt);
-    // What QuietFrames finds when it kept nothing: all the coming frames that bring nobody.
-    std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
+    // The coming frames before the next arrival (a customer's aside) or the start or end of
+    // the customers' window, for QuietFrames.
+    std::int64_t FindFramesBeforeArrival(const FrameSchedule& coming, bool amongCustomers);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
     // Counts the customers' countdown down by `frames` of the frames QuietFrames counted.
@@ -133,6 +135,11 @@ class ActorSpawner {
     std::int64_t quietFrames = Unknown;
     float quietStep = 0.0F;
     bool quietAmongCustomers = false;
+    // The coming frames of `quietStep` before the next arrival other than a customer's, or the
+    // start or end of the customers' window, as QuietFrames found them. Counted down through
+    // every frame until then (customers come only by the countdown), so that the quiet after a
+    // full frame is found in a few instructions; Unknown once anybody else came.
+    std::int64_t framesBeforeArrival = Unknown;
     // The day's people live in one arena, released at once when the day ends.
     std::pmr::monotonic_buffer_resource people;
     std::vector<Actor*> actors;
