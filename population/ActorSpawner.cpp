@@ -78,7 +78,6 @@ void ActorSpawner::Update(float dt) {
     // passed over by the next frame that brings somebody.
     if (quietFrames > 0 && dt == quietStep) {
         --quietFrames;
-        --framesBeforeArrival;
         if (quietAmongCustomers) {
             customerCountdown.Subtract(dt);
         }
@@ -89,8 +88,6 @@ void ActorSpawner::Update(float dt) {
 
 void ActorSpawner::UpdateFully(float dt) {
     quietFrames = Unknown;
-    framesBeforeArrival =
-        dt == quietStep && framesBeforeArrival > 0 ? framesBeforeArrival - 1 : Unknown;
     const SimTime t = DayNow::Time();
     SpawnAppearancesDue(t);
     if (scenario.period) {
@@ -122,32 +119,43 @@ void ActorSpawner::UpdateFully(float dt) {
 
 std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
     if (quietFrames == Unknown || quietStep != coming.Step()) {
-        // The frames before the next arrival are counted again only once they are over.
-        if (framesBeforeArrival <= 0 || quietStep != coming.Step()) {
-            const SimTime first = coming.TimeOf(1);
-            quietAmongCustomers = !scenario.period && first >= scenario.customerWindowStart &&
-                                  first < scenario.customerWindowEnd;
-            framesBeforeArrival = FindFramesBeforeArrival(coming, quietAmongCustomers);
-            quietStep = coming.Step();
-        }
-        // The frame that takes the customers' countdown to zero brings a customer.
-        quietFrames =
-            quietAmongCustomers && framesBeforeArrival > 0
-                ? std::min(framesBeforeArrival,
-                           CountdownTableFor(quietStep).StepsToZero(customerCountdown) - 1)
-                : framesBeforeArrival;
+        quietStep = coming.Step();
+        quietFrames = scenario.period ? FramesBeforePassenger(coming) : QuietFramesOfTheDay(coming);
     }
     return std::min(limit, quietFrames);
 }
 
+std::int64_t ActorSpawner::FramesBeforePassenger(const FrameSchedule& coming) {
+    // A period brings nobody before its next passenger's time.
+    const std::optional<SimTime> next = NextArrivalTime();
+    return next ? coming.FramesBefore(*next, std::numeric_limits<std::int64_t>::max())
+                : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t ActorSpawner::QuietFramesOfTheDay(const FrameSchedule& coming) {
+    // The frames before the next arrival are counted again only once they are over.
+    const std::optional<std::int64_t> passed =
+        countedFrom ? countedFrom->FramesUntil(coming) : std::nullopt;
+    std::int64_t beforeArrival = 0;
+    if (passed && *passed < framesBeforeArrival) {
+        beforeArrival = framesBeforeArrival - *passed;
+    } else {
+        const SimTime first = coming.TimeOf(1);
+        quietAmongCustomers =
+            first >= scenario.customerWindowStart && first < scenario.customerWindowEnd;
+        framesBeforeArrival = FindFramesBeforeArrival(coming, quietAmongCustomers);
+        beforeArrival = framesBeforeArrival;
+        countedFrom = coming;
+    }
+    // The frame that takes the customers' countdown to zero brings a customer.
+    return quietAmongCustomers && beforeArrival > 0
+               ? std::min(beforeArrival,
+                          CountdownTableFor(quietStep).StepsToZero(customerCountdown) - 1)
+               : beforeArrival;
+}
+
 std::int64_t ActorSpawner::FindFramesBeforeArrival(const FrameSchedule& coming,
                                                    bool amongCustomers) {
-    // A period brings nobody before its next passenger's time.
-    if (scenario.period) {
-        const std::optional<SimTime> next = NextArrivalTime();
-        return next ? coming.FramesBefore(*next, std::numeric_limits<std::int64_t>::max())
-                    : std::numeric_limits<std::int64_t>::max();
-    }
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
     // The first minute still to come that has employees ends the quiet when it begins (the next
     // employee of a steady rush, when that one comes), and so does the start or the end of the
@@ -235,7 +243,6 @@ bool ActorSpawner::AllCome() const {
 
 void ActorSpawner::SpawnPassenger(const ArrivalSchedule::Appearance& appearance) {
     quietFrames = Unknown;
-    framesBeforeArrival = Unknown;
     auto* passenger = new (people.allocate(sizeof(Passenger), alignof(Passenger)))
         Passenger(nextActorId, appearance.origin, appearance.destination, appearance.time);
     actors.push_back(passenger);
@@ -270,7 +277,7 @@ void ActorSpawner::SpawnEmployee(FloorNumber destination) {
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination, SimTime entered) {
     quietFrames = Unknown;
-    framesBeforeArrival = Unknown;
+    countedFrom.reset();
     auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
         Employee(nextActorId, destination, entered);
     actors.push_back(employee);

@@ -48,7 +48,6 @@ class ActorSpawner {
     // countdown goes on. Inline, as the frames passed are most often not among the customers.
     void PassQuietFrames(std::int64_t frames) {
         quietFrames -= std::min(quietFrames, frames);
-        framesBeforeArrival -= frames;
         if (quietAmongCustomers) {
             PassCustomerCountdown(frames);
         }
@@ -85,6 +84,9 @@ class ActorSpawner {
     // The coming frames before the next arrival (a customer's aside) or the start or end of
     // the customers' window, for QuietFrames.
     std::int64_t FindFramesBeforeArrival(const FrameSchedule& coming, bool amongCustomers);
+    // What QuietFrames finds in a period, and in the program's day.
+    std::int64_t FramesBeforePassenger(const FrameSchedule& coming);
+    std::int64_t QuietFramesOfTheDay(const FrameSchedule& coming);
     // The customers' countdown's path for frames of `step`.
     const CountdownTable& CountdownTableFor(float step);
     // Counts the customers' countdown down by `frames` of the frames QuietFrames counted.
@@ -135,11 +137,12 @@ class ActorSpawner {
     std::int64_t quietFrames = Unknown;
     float quietStep = 0.0F;
     bool quietAmongCustomers = false;
-    // The coming frames of `quietStep` before the next arrival other than a customer's, or the
-    // start or end of the customers' window, as QuietFrames found them. Counted down through
-    // every frame until then (customers come only by the countdown), so that the quiet after a
-    // full frame is found in a few instructions; Unknown once anybody else came.
-    std::int64_t framesBeforeArrival = Unknown;
+    // The coming frames before the next arrival other than a customer's, or the start or end
+    // of the customers' window, as QuietFrames last counted them in the program's day, and the
+    // frames it counted them of (none once anybody else came). Customers come by the countdown
+    // only, so until then a later try on the same clock's frames finds the quiet at once.
+    std::optional<FrameSchedule> countedFrom;
+    std::int64_t framesBeforeArrival = 0;
     // The day's people live in one arena, released at once when the day ends.
     std::pmr::monotonic_buffer_resource people;
     std::vector<Actor*> actors;
