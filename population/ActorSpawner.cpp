@@ -174,13 +174,16 @@ std::int64_t ActorSpawner::FindFramesBeforeArrival(const FrameSchedule& coming,
 }
 
 const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
-    // Every day of a study makes the same table, at a cost near that of the day's customers,
-    // so the thread keeps the last one from day to day.
-    thread_local std::optional<CountdownTable> table;
-    if (!table || table->Step() != step || table->Start() != scenario.customerInterval) {
-        table.emplace(scenario.customerInterval, step);
+    if (countdownTable == nullptr || countdownTable->Step() != step) {
+        // Every day of a study makes the same table, at a cost near that of the day's
+        // customers, so the thread keeps the last one from day to day.
+        thread_local std::optional<CountdownTable> kept;
+        if (!kept || kept->Step() != step || kept->Start() != scenario.customerInterval) {
+            kept.emplace(scenario.customerInterval, step);
+        }
+        countdownTable = &*kept;
     }
-    return *table;
+    return *countdownTable;
 }
 
 std::optional<SimTime> ActorSpawner::NextArrivalTime() {

@@ -131,6 +131,8 @@ class ActorSpawner {
     // The first minute from `busyMinuteFrom` on that has employees (see QuietFrames).
     std::size_t busyMinuteFrom = std::numeric_limits<std::size_t>::max();
     std::size_t busyMinute = 0;
+    // The countdown's path for the step of the frames being passed, as the thread keeps it.
+    const CountdownTable* countdownTable = nullptr;
     // The coming frames known to bring nobody, frames of `quietStep` all in the customers'
     // window or all out of it, as QuietFrames found them; Unknown once anybody came.
     static constexpr std::int64_t Unknown = -1;
