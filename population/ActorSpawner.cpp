@@ -173,17 +173,14 @@ std::int64_t ActorSpawner::FindFramesBeforeArrival(const FrameSchedule& coming,
     return frames;
 }
 
-const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
-    if (countdownTable == nullptr || countdownTable->Step() != step) {
-        // Every day of a study makes the same table, at a cost near that of the day's
-        // customers, so the thread keeps the last one from day to day.
-        thread_local std::optional<CountdownTable> kept;
-        if (!kept || kept->Step() != step || kept->Start() != scenario.customerInterval) {
-            kept.emplace(scenario.customerInterval, step);
-        }
-        countdownTable = &*kept;
+void ActorSpawner::FindCountdownTable(float step) {
+    // Every day of a study makes the same table, at a cost near that of the day's customers,
+    // so the thread keeps the last one from day to day.
+    thread_local std::optional<CountdownTable> kept;
+    if (!kept || kept->Step() != step || kept->Start() != scenario.customerInterval) {
+        kept.emplace(scenario.customerInterval, step);
     }
-    return *countdownTable;
+    countdownTable = &*kept;
 }
 
 std::optional<SimTime> ActorSpawner::NextArrivalTime() {

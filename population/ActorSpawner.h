@@ -87,8 +87,15 @@ class ActorSpawner {
     // What QuietFrames finds in a period, and in the program's day.
     std::int64_t FramesBeforePassenger(const FrameSchedule& coming);
     std::int64_t QuietFramesOfTheDay(const FrameSchedule& coming);
-    // The customers' countdown's path for frames of `step`.
-    const CountdownTable& CountdownTableFor(float step);
+    // The customers' countdown's path for frames of `step`. Inline, as it is nearly always the
+    // one found last.
+    const CountdownTable& CountdownTableFor(float step) {
+        if (countdownTable == nullptr || countdownTable->Step() != step) {
+            FindCountdownTable(step);
+        }
+        return *countdownTable;
+    }
+    void FindCountdownTable(float step);
     // Counts the customers' countdown down by `frames` of the frames QuietFrames counted.
     void PassCustomerCountdown(std::int64_t frames);
     // When the first minute still to come that brings employees begins, or the next one who
