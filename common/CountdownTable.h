@@ -66,6 +66,7 @@ class CountdownTable {
     CountdownTable(float start, float step);
 
     float Step() const { return stepSize; }
+    float Start() const { return path.front(); }
 
     // How many subtractions take the countdown to zero or below; 0 if it is there already.
     std::int64_t StepsToZero(const Countdown& countdown) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "common/SimTypes.h"
 
@@ -38,6 +39,18 @@ class FrameSchedule {
     // The frames that come after the first `frames` of these.
     FrameSchedule After(std::int64_t frames) const {
         return {elapsed + frames * frameGap, frameGap, scale, start};
+    }
+
+    // How many of these frames come before the first of `later`, when those are these from one
+    // of them on (the same clock's frames of the same gap); none otherwise.
+    std::optional<std::int64_t> FramesUntil(const FrameSchedule& later) const {
+        const std::int64_t counts = later.elapsed - elapsed;
+        if (frameGap <= 0 || later.frameGap != frameGap || later.scale.perCount != scale.perCount ||
+            later.scale.factor != scale.factor || later.start != start || counts < 0 ||
+            counts % frameGap != 0) {
+            return std::nullopt;
+        }
+        return counts / frameGap;
     }
 
     SimTime TimeOf(std::int64_t frame) const {

@@ -119,22 +119,43 @@ void ActorSpawner::UpdateFully(float dt) {
 
 std::int64_t ActorSpawner::QuietFrames(const FrameSchedule& coming, std::int64_t limit) {
     if (quietFrames == Unknown || quietStep != coming.Step()) {
-        const SimTime first = coming.TimeOf(1);
-        quietAmongCustomers = !scenario.period && first >= scenario.customerWindowStart &&
-                              first < scenario.customerWindowEnd;
-        quietFrames = FindQuietFrames(coming, quietAmongCustomers);
         quietStep = coming.Step();
+        quietFrames = scenario.period ? FramesBeforePassenger(coming) : QuietFramesOfTheDay(coming);
     }
     return std::min(limit, quietFrames);
 }
 
-std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amongCustomers) {
+std::int64_t ActorSpawner::FramesBeforePassenger(const FrameSchedule& coming) {
     // A period brings nobody before its next passenger's time.
-    if (scenario.period) {
-        const std::optional<SimTime> next = NextArrivalTime();
-        return next ? coming.FramesBefore(*next, std::numeric_limits<std::int64_t>::max())
-                    : std::numeric_limits<std::int64_t>::max();
+    const std::optional<SimTime> next = NextArrivalTime();
+    return next ? coming.FramesBefore(*next, std::numeric_limits<std::int64_t>::max())
+                : std::numeric_limits<std::int64_t>::max();
+}
+
+std::int64_t ActorSpawner::QuietFramesOfTheDay(const FrameSchedule& coming) {
+    // The frames before the next arrival are counted again only once they are over.
+    const std::optional<std::int64_t> passed =
+        countedFrom ? countedFrom->FramesUntil(coming) : std::nullopt;
+    std::int64_t beforeArrival = 0;
+    if (passed && *passed < framesBeforeArrival) {
+        beforeArrival = framesBeforeArrival - *passed;
+    } else {
+        const SimTime first = coming.TimeOf(1);
+        quietAmongCustomers =
+            first >= scenario.customerWindowStart && first < scenario.customerWindowEnd;
+        framesBeforeArrival = FindFramesBeforeArrival(coming, quietAmongCustomers);
+        beforeArrival = framesBeforeArrival;
+        countedFrom = coming;
     }
+    // The frame that takes the customers' countdown to zero brings a customer.
+    return quietAmongCustomers && beforeArrival > 0
+               ? std::min(beforeArrival,
+                          CountdownTableFor(quietStep).StepsToZero(customerCountdown) - 1)
+               : beforeArrival;
+}
+
+std::int64_t ActorSpawner::FindFramesBeforeArrival(const FrameSchedule& coming,
+                                                   bool amongCustomers) {
     const bool beforeCustomers = coming.TimeOf(1) < scenario.customerWindowStart;
     // The first minute still to come that has employees ends the quiet when it begins (the next
     // employee of a steady rush, when that one comes), and so does the start or the end of the
@@ -149,18 +170,17 @@ std::int64_t ActorSpawner::FindQuietFrames(const FrameSchedule& coming, bool amo
     if (until) {
         frames = coming.FramesBefore(*until, frames);
     }
-    if (!amongCustomers || frames <= 0) {
-        return frames;
-    }
-    // The frame that takes the countdown to zero brings a customer.
-    return std::min(frames, CountdownTableFor(coming.Step()).StepsToZero(customerCountdown) - 1);
+    return frames;
 }
 
-const CountdownTable& ActorSpawner::CountdownTableFor(float step) {
-    if (!countdownTable || countdownTable->Step() != step) {
-        countdownTable.emplace(scenario.customerInterval, step);
+void ActorSpawner::FindCountdownTable(float step) {
+    // Every day of a study makes the same table, at a cost near that of the day's customers,
+    // so the thread keeps the last one from day to day.
+    thread_local std::optional<CountdownTable> kept;
+    if (!kept || kept->Step() != step || kept->Start() != scenario.customerInterval) {
+        kept.emplace(scenario.customerInterval, step);
     }
-    return *countdownTable;
+    countdownTable = &*kept;
 }
 
 std::optional<SimTime> ActorSpawner::NextArrivalTime() {
@@ -257,6 +277,7 @@ void ActorSpawner::SpawnEmployee(FloorNumber destination) {
 
 void ActorSpawner::SpawnEmployee(FloorNumber destination, SimTime entered) {
     quietFrames = Unknown;
+    countedFrom.reset();
     auto* employee = new (people.allocate(sizeof(Employee), alignof(Employee)))
         Employee(nextActorId, destination, entered);
     actors.push_back(employee);

@@ -81,10 +81,21 @@ class ActorSpawner {
     // A frame that may bring somebody: kept out of line, so that the quiet frames it kept take
     // a few instructions.
     [[gnu::noinline]] void UpdateFully(float dt);
-    // What QuietFrames finds when it kept nothing: all the coming frames that bring nobody.
-    std::int64_t FindQuietFrames(const FrameSchedule& coming, bool amongCustomers);
-    // The customers' countdown's path for frames of `step`.
-    const CountdownTable& CountdownTableFor(float step);
+    // The coming frames before the next arrival (a customer's aside) or the start or end of
+    // the customers' window, for QuietFrames.
+    std::int64_t FindFramesBeforeArrival(const FrameSchedule& coming, bool amongCustomers);
+    // What QuietFrames finds in a period, and in the program's day.
+    std::int64_t FramesBeforePassenger(const FrameSchedule& coming);
+    std::int64_t QuietFramesOfTheDay(const FrameSchedule& coming);
+    // The customers' countdown's path for frames of `step`. Inline, as it is nearly always the
+    // one found last.
+    const CountdownTable& CountdownTableFor(float step) {
+        if (countdownTable == nullptr || countdownTable->Step() != step) {
+            FindCountdownTable(step);
+        }
+        return *countdownTable;
+    }
+    void FindCountdownTable(float step);
     // Counts the customers' countdown down by `frames` of the frames QuietFrames counted.
     void PassCustomerCountdown(std::int64_t frames);
     // When the first minute still to come that brings employees begins, or the next one who
@@ -127,14 +138,20 @@ class ActorSpawner {
     // The first minute from `busyMinuteFrom` on that has employees (see QuietFrames).
     std::size_t busyMinuteFrom = std::numeric_limits<std::size_t>::max();
     std::size_t busyMinute = 0;
-    // The countdown's path for the step of the frames being passed.
-    std::optional<CountdownTable> countdownTable;
+    // The countdown's path for the step of the frames being passed, as the thread keeps it.
+    const CountdownTable* countdownTable = nullptr;
     // The coming frames known to bring nobody, frames of `quietStep` all in the customers'
     // window or all out of it, as QuietFrames found them; Unknown once anybody came.
     static constexpr std::int64_t Unknown = -1;
     std::int64_t quietFrames = Unknown;
     float quietStep = 0.0F;
     bool quietAmongCustomers = false;
+    // The coming frames before the next arrival other than a customer's, or the start or end
+    // of the customers' window, as QuietFrames last counted them in the program's day, and the
+    // frames it counted them of (none once anybody else came). Customers come by the countdown
+    // only, so until then a later try on the same clock's frames finds the quiet at once.
+    std::optional<FrameSchedule> countedFrom;
+    std::int64_t framesBeforeArrival = 0;
     // The day's people live in one arena, released at once when the day ends.
     std::pmr::monotonic_buffer_resource people;
     std::vector<Actor*> actors;

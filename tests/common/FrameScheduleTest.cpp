@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "common/FrameSchedule.h"
 
@@ -57,6 +59,32 @@ TEST(FrameScheduleTest, FindsTheFramesBeforeATimeAsCountingThemDoes) {
                 }
             }
         }
+    }
+}
+
+// A count of frames before a time holds for the same frames from a later one on, less the
+// frames between; frames of another gap, scale or start, off their grid, or earlier ones are
+// not the same frames.
+TEST(FrameScheduleTest, TellsHowFarAlongTheseFramesLaterOnesBegin) {
+    constexpr std::int64_t Gap = 1'000'000'000 / 60 + 1;
+    constexpr std::int64_t Any = std::numeric_limits<std::int64_t>::max();
+    const CountScale nanoseconds{1.0F / 1e9F};
+    const FrameSchedule coming(12345 * Gap, Gap, nanoseconds, 26700.0F);
+    const SimTime time = coming.TimeOf(5000) - 0.001F;
+    for (const std::int64_t frames : {0, 1, 250, 4999}) {
+        const FrameSchedule later = coming.After(frames);
+        EXPECT_EQ(coming.FramesUntil(later), frames);
+        EXPECT_EQ(later.FramesBefore(time, Any), coming.FramesBefore(time, Any) - frames);
+    }
+    const FrameSchedule others[] = {
+        FrameSchedule(12345 * Gap - Gap, Gap, nanoseconds, 26700.0F),
+        FrameSchedule(12346 * Gap + 1, Gap, nanoseconds, 26700.0F),
+        FrameSchedule(12346 * Gap, Gap + 1, nanoseconds, 26700.0F),
+        FrameSchedule(12346 * Gap, Gap, {2.0F / 1e9F}, 26700.0F),
+        FrameSchedule(12346 * Gap, Gap, nanoseconds, 27000.0F),
+    };
+    for (const FrameSchedule& other : others) {
+        EXPECT_EQ(coming.FramesUntil(other), std::nullopt);
     }
 }
 
