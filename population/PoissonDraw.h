@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <random>
 #include <utility>
 #include <vector>
 
