@@ -22,24 +22,30 @@ ActorSpawner& ActorSpawner::GetInstance() { return LazyInstance<ActorSpawner>::G
 
 void ActorSpawner::ResetInstance() { LazyInstance<ActorSpawner>::Reset(); }
 
+template <typename Schedule>
+void ActorSpawner::TakeSchedule(Schedule&& schedule) {
+    // Each member is moved from a schedule passed as a temporary, copied from one that is not.
+    employeeArrivals = std::forward<Schedule>(schedule).employeesPerMinute;
+    appearances = std::forward<Schedule>(schedule).appearances;
+    engine.emplace(std::forward<Schedule>(schedule).engine);
+}
+
 ActorSpawner::ActorSpawner()
     : scenario(DayNow::GetScenario()),
       employeeFloors(scenario.population),
       people(PeopleExpected(scenario) *
              std::max({sizeof(Employee), sizeof(Customer), sizeof(Passenger)})) {
     const Environment& environment = DayNow::GetEnvironment();
-    // A schedule given is read where it is (a study shares it between days), not copied whole.
-    std::optional<ArrivalSchedule> drawn;
-    if (environment.arrivals == nullptr) {
-        drawn.emplace(DrawSchedule(environment.seed));
+    // A schedule given is copied from where it is (a study shares it between days); one drawn
+    // here is taken over.
+    if (environment.arrivals != nullptr) {
+        TakeSchedule(*environment.arrivals);
+    } else {
+        TakeSchedule(DrawSchedule(environment.seed));
     }
-    const ArrivalSchedule& schedule = drawn ? *drawn : *environment.arrivals;
-    employeeArrivals = schedule.employeesPerMinute;
-    appearances = schedule.appearances;
     rushEnd = scenario.rushStart +
               static_cast<SimTime>(static_cast<std::int64_t>(employeeArrivals.size()) *
                                    Scenario::SecondsPerMinute);
-    engine.emplace(schedule.engine);
     nextActorId = 1;
     customerCountdown.Set(scenario.customerInterval);
     const std::size_t coming = scenario.period ? appearances.size() : PeopleExpected(scenario);

@@ -78,6 +78,9 @@ class ActorSpawner {
     ActorSpawner();
 
     ArrivalSchedule DrawSchedule(const std::optional<std::uint32_t>& seed) const;
+    // Takes the day's arrivals and engine from `schedule`.
+    template <typename Schedule>
+    void TakeSchedule(Schedule&& schedule);
     // A frame that may bring somebody: kept out of line, so that the quiet frames it kept take
     // a few instructions.
     [[gnu::noinline]] void UpdateFully(float dt);
