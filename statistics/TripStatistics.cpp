@@ -17,8 +17,6 @@ double TripStatistics::TimeToDestinationOf(const TripRecord& trip) {
 
 namespace {
 
-using Trips = TripStatistics;
-
 // Nearest rank: the wait at rank ceil(0.95 n) of the ascending waits.
 double Percentile95(std::vector<double>& waits) {
     const std::size_t rank = (95 * waits.size() + 99) / 100;
@@ -27,22 +25,21 @@ double Percentile95(std::vector<double>& waits) {
     return *at;
 }
 
-// Something summed and counted per clock-aligned window, over the windows the trips of one day
-// span.
-class PerWindow {
+// The waits summed and counted per clock-aligned window of the trips' requests, over the
+// windows the trips of one day span.
+class WindowWaits {
   public:
-    template <typename Time>
-    PerWindow(std::span<const TripRecord> records, Time time) {
+    explicit WindowWaits(std::span<const TripRecord> records) {
         if (records.empty()) {
             return;
         }
         // A later time is never in an earlier window: the first and last windows are those of
-        // the earliest and the latest time.
-        SimTime earliest = time(records.front());
+        // the earliest and the latest request.
+        SimTime earliest = records.front().requestTime;
         SimTime latest = earliest;
         for (const TripRecord& trip : records) {
-            earliest = std::min(earliest, time(trip));
-            latest = std::max(latest, time(trip));
+            earliest = std::min(earliest, trip.requestTime);
+            latest = std::max(latest, trip.requestTime);
         }
         first = DayWindows::FromMidnight(earliest);
         const std::int64_t last = DayWindows::FromMidnight(latest);
@@ -50,9 +47,9 @@ class PerWindow {
         counts.assign(sums.size(), 0);
     }
 
-    void Add(SimTime time, double value) {
-        const auto window = static_cast<std::size_t>(DayWindows::FromMidnight(time) - first);
-        sums[window] += value;
+    void Add(SimTime requestTime, double wait) {
+        const auto window = static_cast<std::size_t>(DayWindows::FromMidnight(requestTime) - first);
+        sums[window] += wait;
         ++counts[window];
     }
 
@@ -64,10 +61,6 @@ class PerWindow {
             }
         }
         return highest;
-    }
-
-    std::size_t HighestCount() const {
-        return counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
     }
 
   private:
@@ -87,8 +80,7 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     std::vector<double> waits;
     waits.reserve(records.size());
     // Each window's waits are summed in the trips' order.
-    PerWindow requested(records, [](const TripRecord& trip) { return trip.requestTime; });
-    PerWindow delivered(records, [](const TripRecord& trip) { return trip.arrivalTime; });
+    WindowWaits requested(records);
     double waitSum = 0.0;
     double rideSum = 0.0;
     double toDestinationSum = 0.0;
@@ -99,7 +91,6 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
         const double toDestination = TimeToDestinationOf(trip);
         waits.push_back(wait);
         requested.Add(trip.requestTime, wait);
-        delivered.Add(trip.arrivalTime, 1.0);
         waitSum += wait;
         rideSum += ride;
         toDestinationSum += toDestination;
@@ -115,7 +106,6 @@ TripStatistics TripStatistics::Compute(std::span<const TripRecord> records) {
     result.percentWaitsOverLongWait = 100.0 * static_cast<double>(longWaits) / count;
     result.percentile95Wait = Percentile95(waits);
     result.worstWindowAverageWait = requested.HighestAverage();
-    result.busiestWindowDeliveries = delivered.HighestCount();
     return result;
 }
 

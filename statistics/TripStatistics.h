@@ -34,8 +34,6 @@ struct TripStatistics {
     double longestRide = 0.0;
     double averageTimeToDestination = 0.0;
     double longestTimeToDestination = 0.0;
-    // The most trips that arrived in one 5-minute window.
-    std::size_t busiestWindowDeliveries = 0;
 };
 
 }  // namespace elevator

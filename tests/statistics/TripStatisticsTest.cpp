@@ -23,7 +23,6 @@ TEST(TripStatisticsTest, ASingleTripIsItsOwnAverageAndPercentile) {
     EXPECT_EQ(stats.averageRide, 45.0);
     EXPECT_EQ(stats.averageTimeToDestination, 57.0);
     EXPECT_EQ(stats.percentWaitsOverLongWait, 0.0);
-    EXPECT_EQ(stats.busiestWindowDeliveries, 1U);
 }
 
 TEST(TripStatisticsTest, ThePercentileIsTheNearestRank) {
@@ -49,7 +48,6 @@ TEST(TripStatisticsTest, FiveMinuteWindowsFollowTheClock) {
     EXPECT_EQ(stats.worstWindowAverageWait, 75.0);
     EXPECT_EQ(stats.averageWait, 47.5);
     EXPECT_EQ(stats.percentWaitsOverLongWait, 50.0);
-    EXPECT_EQ(stats.busiestWindowDeliveries, 3U) << "three trips arrive between 07:35 and 07:40";
     EXPECT_EQ(stats.longestRide, 400.0);
     EXPECT_EQ(stats.longestTimeToDestination, 410.0);
 }
@@ -74,7 +72,6 @@ TEST(TripStatisticsTest, NoTripsGiveZeroes) {
     const TripStatistics stats = TripStatistics::Compute({});
     EXPECT_EQ(stats.trips, 0U);
     EXPECT_EQ(stats.averageWait, 0.0);
-    EXPECT_EQ(stats.busiestWindowDeliveries, 0U);
 }
 
 }  // namespace
