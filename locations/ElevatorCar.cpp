@@ -120,6 +120,7 @@ void ElevatorCar::Update(float dt) {
                 quietToZero = floorSteps;
             }
         } else if (state != ElevatorState::Idle) {
+            FaceAwayFromItsEnd();
             doorTimer.Subtract(dt);
             --quietToZero;
         }
@@ -198,12 +199,16 @@ bool ElevatorCar::DirectionSettled() const {
     return true;
 }
 
-void ElevatorCar::UpdateState(float dt) {
+void ElevatorCar::FaceAwayFromItsEnd() {
     if (currentFloor == topFloor) {
         direction = Direction::Down;
     } else if (currentFloor == BottomFloor) {
         direction = Direction::Up;
     }
+}
+
+void ElevatorCar::UpdateState(float dt) {
+    FaceAwayFromItsEnd();
     switch (state) {
         case ElevatorState::Idle:
             UpdateIdle();
@@ -453,9 +458,15 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor
                 frames = toZero;
                 break;
         }
-    } else if (state != ElevatorState::Idle && state != ElevatorState::Moving &&
-               doorTimer.Value() <= 0.0F) {
-        return 0;
+    } else if (state != ElevatorState::Idle && state != ElevatorState::Moving) {
+        if (doorTimer.Value() <= 0.0F) {
+            return 0;
+        }
+        // A car at a stop is in none of the lists that the dispatch reads by direction: the
+        // first frame of its doors' opening turns it, and the frames only count them down.
+        table = &timers.TableOf(doorTimer);
+        toZero = table->StepsToZero(doorTimer);
+        frames = toZero;
     }
     quietFrames = frames;
     quietStep = timers.Step();
@@ -607,6 +618,7 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
         case ElevatorState::Loading:
         case ElevatorState::Unloading:
             if (doorTimer.Value() > 0.0F) {
+                FaceAwayFromItsEnd();
                 if (kept != nullptr) {
                     kept->Pass(doorTimer, frames);
                     quietToZero -= std::min(quietToZero, frames);

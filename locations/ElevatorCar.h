@@ -129,6 +129,9 @@ class ElevatorCar : public Location {
     void UpdateUnloading();
     // The first rider bound for this floor steps out; false if there is none.
     bool LetOneOut();
+    // Turns the car at the top or the bottom to face the way it can go, as each frame does
+    // first.
+    void FaceAwayFromItsEnd();
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
     void UpdateLoading(float dt);

@@ -446,6 +446,41 @@ TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
     EXPECT_EQ(car().GetCurrentFloor(), 3);
 }
 
+// A car that stops at the top facing up turns in its first frame there, which otherwise only
+// counts its doors down: the frames of their opening are quiet all the same, and passed at
+// once or run one by one they leave it facing down, its rider aboard until the next frame.
+TEST_F(ElevatorCarTest, ACarTurningAtItsEndWhileItsDoorsOpenOnlyCountsThemDown) {
+    const float step = 20.0F / 60.0F;
+    const CountdownTables timers(step);
+    for (const bool atOnce : {true, false}) {
+        Building::ResetInstance();
+        actors.clear();
+        scenario.doorTime = 4.0F;
+        StartDay(Seed);
+        BuildBuilding(1);
+        AddWaiting(1, 5);
+        car().AddDestination(1);
+        UpdateUntil(ElevatorState::Moving, step);
+        UpdateUntil(ElevatorState::Unloading, step);
+        ASSERT_EQ(car().GetCurrentFloor(), 5) << atOnce;
+        ASSERT_EQ(car().GetDirection(), Direction::Up) << atOnce;
+
+        const std::int64_t quiet = car().QuietFrames(timers, &FloorAt(5), false);
+        EXPECT_GE(quiet, 6) << atOnce;
+        if (atOnce) {
+            car().PassQuietFrames(quiet, timers);
+        } else {
+            for (std::int64_t frame = 0; frame < quiet; ++frame) {
+                car().Update(step);
+            }
+        }
+        EXPECT_EQ(car().GetDirection(), Direction::Down) << atOnce;
+        EXPECT_EQ(car().GetPassengers().size(), 1U) << atOnce;
+        car().Update(step);
+        EXPECT_TRUE(car().GetPassengers().empty()) << atOnce;
+    }
+}
+
 // A moving car may also pass at once the floors where it has no stop, short of the top and the
 // bottom, where it turns: each takes the frame that comes to it and a floor's time. Passing
 // them so, or updating frame by frame through them, leaves it on the same floor with the same
