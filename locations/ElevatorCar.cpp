@@ -529,7 +529,7 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step) const {
+std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int64_t most) const {
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
@@ -541,8 +541,8 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step) const {
     std::int64_t frames = 0;
     float timer = transferTimer.Value();
     for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
-        if (timer - step >= timer) {
-            return std::numeric_limits<std::int64_t>::max();
+        if (timer - step >= timer || frames == most) {
+            return most;
         }
         ++frames;
         timer -= step;

@@ -90,6 +90,19 @@ class ElevatorCar : public Location {
         return FramesToMove(std::min(waiting, most), step);
     }
 
+    // What TransferFrames finds in two steps: how many people a car that transfers by the frame
+    // may move on `here` in the frames to come, none where it finds no frames; and the frames,
+    // at most `most`, up to the one that moves the last of `people`.
+    std::int64_t PeopleToTransfer(const Floor* here, float step) const {
+        if (TurnsAtItsEnd() || (transferTime && *transferTime <= step)) {
+            return 0;
+        }
+        return PeopleToMove(here);
+    }
+    std::int64_t FramesToTransfer(std::int64_t people, float step, std::int64_t most) const {
+        return transferTime ? FramesToMove(people, step, most) : std::min(people, most);
+    }
+
     // The queue on `here` that the car, loading there, takes from: the one going its way.
     const Floor::Queue& QueueAt(const Floor& here) const {
         return direction == Direction::Up ? here.GetUpQueue() : here.GetDownQueue();
@@ -152,9 +165,11 @@ class ElevatorCar : public Location {
     // What QuietFrames finds for a car that holds for more at its stop, which it does not
     // keep.
     std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
-    // What TransferFrames finds for a car with a transfer time that may move `people`: kept
-    // out of line, so that a car without one is counted in a few instructions.
-    [[gnu::noinline]] std::int64_t FramesToMove(std::int64_t people, float step) const;
+    // What TransferFrames finds for a car with a transfer time that may move `people`, at most
+    // `most`: kept out of line, so that a car without one is counted in a few instructions.
+    [[gnu::noinline]] std::int64_t FramesToMove(
+        std::int64_t people, float step,
+        std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
     std::int64_t FloorsToPass() const;

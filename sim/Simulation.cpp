@@ -289,7 +289,7 @@ void Simulation::SkipQuietFrames() {
                                  : coming.FramesBefore(scenario.dayEnd, frames, true);
     ActorSpawner& spawner = ActorSpawner::GetInstance();
     if (transfers) {
-        frames = spawner.QuietFrames(coming, frames);
+        frames = building.TransferFrames(spawner.QuietFrames(coming, frames));
         if (frames <= 0) {
             return;
         }
