@@ -117,6 +117,26 @@ void Building::TransferOne() {
     }
 }
 
+bool Building::DoorsOpenToTransfer() const {
+    return std::ranges::any_of(transferringCars, [](const TransferringCar& transferring) {
+        return transferring.car->DoorsAreOpening();
+    });
+}
+
+std::int64_t Building::FramesBeforeAMove() const {
+    std::int64_t frames = std::numeric_limits<std::int64_t>::max();
+    for (const TransferringCar& transferring : transferringCars) {
+        frames = std::min(frames, transferring.car->FramesBeforeNextMove(timers->Step()));
+    }
+    return frames;
+}
+
+void Building::CountTransfersDown(std::int64_t frames) {
+    for (const TransferringCar& transferring : transferringCars) {
+        transferring.car->CountTransferDown(frames, timers->Step());
+    }
+}
+
 void Building::PassQuietFrames(std::int64_t frames) {
     for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
         car->PassQuietFrames(frames, *timers);

@@ -306,6 +306,8 @@ void ElevatorCar::BeginStop() {
     if (!doorsOpen && doorHalfTime > 0.0F) {
         doorsOpen = true;
         doorTimer.Set(doorHalfTime);
+        opensToTransfer =
+            transferTime && state == ElevatorState::Unloading && PeopleToMove(nullptr) > 0;
     }
     if (transferTime) {
         transferTimer.Set(*transferTime);
@@ -506,7 +508,7 @@ std::int64_t ElevatorCar::FloorsToPass() const {
 
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
-           doorTimer.Value() <= 0.0F && !dwelling;
+           (doorTimer.Value() <= 0.0F || opensToTransfer) && !dwelling;
 }
 
 std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
@@ -530,15 +532,22 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
 }
 
 std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int64_t most) const {
+    // The doors' frames first, while they open: the transfer timer waits for them.
+    std::int64_t frames = 0;
+    for (float door = doorTimer.Value(); door > 0.0F; door -= step) {
+        if (door - step >= door || frames == most) {
+            return most;
+        }
+        ++frames;
+    }
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
-        return 0;
+        return frames;
     }
     // The frames up to the one that moves the last of them, the timer counted down as the
     // frames count it: at most one moves in a frame, as the time restarts above the step.
     // Where it may move nobody, the frames before the one that would.
-    std::int64_t frames = 0;
     float timer = transferTimer.Value();
     for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
         if (timer - step >= timer || frames == most) {
@@ -554,14 +563,32 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int
     return people == 0 ? frames - 1 : frames;
 }
 
+void ElevatorCar::CountTransferDown(std::int64_t frames, float step) {
+    if (frames > 0 && doorTimer.Value() > 0.0F) {
+        FaceAwayFromItsEnd();
+        for (; frames > 0 && doorTimer.Value() > 0.0F; --frames) {
+            doorTimer.Subtract(step);
+        }
+    }
+    for (; frames > 0; --frames) {
+        transferTimer.Subtract(step);
+    }
+}
+
 void ElevatorCar::TransferOne(float step) {
     if (!TransfersByTheFrame()) {
         return;
     }
     if (transferTime) {
-        // The frame as the car's own update runs it: its timer, and whoever it lets move. In
-        // the frames TransferFrames counted the car has room and people to move in each, so
-        // one that leaves the timer above zero moves nobody and changes nothing else.
+        // The frame as the car's own update runs it: its doors' timer while they open, or its
+        // transfer timer, and whoever it lets move. In the frames TransferFrames counted the
+        // car has room and people to move in each, so one that leaves the timer above zero
+        // moves nobody and changes nothing else.
+        if (doorTimer.Value() > 0.0F) {
+            FaceAwayFromItsEnd();
+            doorTimer.Subtract(step);
+            return;
+        }
         transferTimer.Subtract(step);
         if (transferTimer.Value() > 0.0F) {
             return;
@@ -617,7 +644,8 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
             break;
         case ElevatorState::Loading:
         case ElevatorState::Unloading:
-            if (doorTimer.Value() > 0.0F) {
+            // A car that opens its doors to transfer had them counted with its transfers.
+            if (doorTimer.Value() > 0.0F && !opensToTransfer) {
                 FaceAwayFromItsEnd();
                 if (kept != nullptr) {
                     kept->Pass(doorTimer, frames);

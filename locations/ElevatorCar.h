@@ -66,35 +66,36 @@ class ElevatorCar : public Location {
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
 
     // Whether the car stands with its doors open and lets people on or off, one each frame or
-    // one each time its transfer timer runs out, without holding for more.
+    // one each time its transfer timer runs out, without holding for more; or stands with
+    // them opening before it does so, as an unloading car with a transfer time and riders for
+    // its floor.
     bool TransfersByTheFrame() const;
 
     // How many of the coming frames, `step` apart, do nothing for such a car but count its
     // transfer timer down and let one person on or off, in each frame or as the timer runs out:
     // a loading car with room and somebody on `here`, its floor, waiting to go its way, or an
     // unloading car with riders for this floor; the last of them moves the last such person,
-    // or the `most`th (with `most` 0, the frames before the first move). None for any other
-    // car, if the next frame turns it at its end, or if the transfer time is no longer than a
-    // frame.
+    // or the `most`th (with `most` 0, the frames before the first move); for a car whose doors
+    // still open, their frames first. None for any other car, nor, but for the doors' frames,
+    // if the next frame turns it at its end or the transfer time is no longer than a frame.
     std::int64_t TransferFrames(
         const Floor* here, float step,
         std::int64_t most = std::numeric_limits<std::int64_t>::max()) const {
-        if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
-            return 0;
-        }
-        // One moves each frame while anyone is there to move.
-        const std::int64_t waiting = PeopleToMove(here);
-        if (!transferTime || waiting == 0) {
-            return std::min(waiting, most);
-        }
-        return FramesToMove(std::min(waiting, most), step);
+        const std::int64_t people = TransfersByTheFrame() ? PeopleToTransfer(here, step) : 0;
+        return people == 0 ? 0
+                           : FramesToTransfer(std::min(people, most), step,
+                                              std::numeric_limits<std::int64_t>::max());
     }
 
     // What TransferFrames finds in two steps: how many people a car that transfers by the frame
     // may move on `here` in the frames to come, none where it finds no frames; and the frames,
-    // at most `most`, up to the one that moves the last of `people`.
+    // at most `most`, up to the one that moves the last of `people`. One moves each frame
+    // without a transfer time; with one, its doors' opening and the frames that only count
+    // its timer down come first. A car whose doors open unloads, and the way it faces, which
+    // its first frame may turn, does not matter to it.
     std::int64_t PeopleToTransfer(const Floor* here, float step) const {
-        if (TurnsAtItsEnd() || (transferTime && *transferTime <= step)) {
+        if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step)) &&
+            doorTimer.Value() <= 0.0F) {
             return 0;
         }
         return PeopleToMove(here);
@@ -102,6 +103,14 @@ class ElevatorCar : public Location {
     std::int64_t FramesToTransfer(std::int64_t people, float step, std::int64_t most) const {
         return transferTime ? FramesToMove(people, step, most) : std::min(people, most);
     }
+
+    // For a car with a transfer time that transfers by the frame: whether its doors are still
+    // opening; how many of the coming frames, `step` apart, come before the one in which it
+    // next lets somebody on or off; and passing `frames` of those, which only count its doors'
+    // timer and then its transfer timer down.
+    bool DoorsAreOpening() const { return doorTimer.Value() > 0.0F; }
+    std::int64_t FramesBeforeNextMove(float step) const { return FramesToMove(0, step); }
+    void CountTransferDown(std::int64_t frames, float step);
 
     // The queue on `here` that the car, loading there, takes from: the one going its way.
     const Floor::Queue& QueueAt(const Floor& here) const {
@@ -228,6 +237,8 @@ class ElevatorCar : public Location {
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.
     Countdown doorTimer{0.0F};
+    // Whether, as its doors opened, the car had riders to let out one by one at its stop.
+    bool opensToTransfer = false;
     // Counts down to the next person getting on or off, with a transfer time.
     Countdown transferTimer{0.0F};
     // Seconds a car holds at the ground floor for more after the last boarded; while it holds,

@@ -293,7 +293,12 @@ void Simulation::SkipQuietFrames() {
         if (frames <= 0) {
             return;
         }
-        for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        // Where a car's doors open before its transfers, the frames before anybody moves only
+        // count the cars' timers down, and pass at once.
+        const std::int64_t counted = scenario.transferTime && building.DoorsOpenToTransfer()
+                                         ? CountTransfersDown(coming, frames)
+                                         : 0;
+        for (std::int64_t frame = counted + 1; frame <= frames; ++frame) {
             simTime = coming.TimeOf(frame);
             building.TransferOne();
             if (environment.observer != nullptr) {
@@ -317,6 +322,16 @@ void Simulation::SkipQuietFrames() {
     currTimeStamp += frames * *gap;
     prevTimeStamp = currTimeStamp;
     simTime = coming.TimeOf(frames);
+}
+
+std::int64_t Simulation::CountTransfersDown(const FrameSchedule& coming, std::int64_t frames) {
+    Building& building = Building::GetInstance();
+    const std::int64_t counting = std::min(building.FramesBeforeAMove(), frames);
+    building.CountTransfersDown(counting);
+    if (counting > 0 && environment.observer != nullptr) {
+        environment.observer->QuietFramesPassed(coming.TimeOf(1), coming.TimeOf(counting));
+    }
+    return counting;
 }
 
 std::int64_t Simulation::PassQuietFramesAndArrivals(const FrameSchedule& coming,

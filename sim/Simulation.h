@@ -90,6 +90,9 @@ class Simulation {
     // only bring passengers into a queue, quiet frames in all else. Returns how many were
     // passed; the frame after them may have brought somebody already, and then runs as any
     // other.
+    // Passes at once those of the first `frames` of `coming`, foreseen to transfer, that come
+    // before anybody gets on or off, and says how many.
+    std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames);
     std::int64_t PassQuietFramesAndArrivals(const FrameSchedule& coming, std::int64_t limit);
     // Brings the passengers due in frame `frame` of `coming`, and says whether the frame is quiet
     // for the cars: nobody came on a floor where a car stands, and the dispatch gives no car a
