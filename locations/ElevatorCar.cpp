@@ -579,11 +579,11 @@ void ElevatorCar::TransferOne(float step) {
     if (!TransfersByTheFrame()) {
         return;
     }
+    // The frame as the car's own update runs it. In the frames TransferFrames counted the car
+    // has room and somebody to move in each as its time comes: with a transfer time, a frame
+    // only counts the doors' timer down while they open, then the transfer timer, and one in
+    // which that runs out moves one person and starts it again, above the frame's step.
     if (transferTime) {
-        // The frame as the car's own update runs it: its doors' timer while they open, or its
-        // transfer timer, and whoever it lets move. In the frames TransferFrames counted the
-        // car has room and people to move in each, so one that leaves the timer above zero
-        // moves nobody and changes nothing else.
         if (doorTimer.Value() > 0.0F) {
             FaceAwayFromItsEnd();
             doorTimer.Subtract(step);
@@ -593,12 +593,7 @@ void ElevatorCar::TransferOne(float step) {
         if (transferTimer.Value() > 0.0F) {
             return;
         }
-        if (state == ElevatorState::Unloading) {
-            UpdateUnloading();
-        } else {
-            UpdateLoading(step);
-        }
-        return;
+        transferTimer.Add(*transferTime);
     }
     if (state == ElevatorState::Loading) {
         if (Floor* floor = Building::GetInstance().GetFloor(currentFloor)) {

@@ -156,7 +156,9 @@ class ElevatorCar : public Location {
     void FaceAwayFromItsEnd();
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
-    void UpdateLoading(float dt);
+    // Kept out of line, so that a whole frame of a car in its other states takes few
+    // instructions.
+    [[gnu::noinline]] void UpdateLoading(float dt);
     // Whether a car with riders and room, at the ground floor with nobody left to board, holds
     // its doors a frame more for anyone who comes: it starts to hold the first frame it finds
     // nobody and holds until the dwell time has passed; none without a dwell time.
