@@ -143,11 +143,13 @@ class Building {
     // kept only for their capacity.
     std::vector<std::pair<const Floor::Queue*, std::int64_t>> loadingQueues;
 
-    // The cars that transfer in the frames ForeseeFrames foresaw last, in car order, and how
-    // many each may move.
+    // The cars that transfer in the frames ForeseeFrames foresaw last, in car order, how many
+    // each may move, and, once TransferFrames counted them, how many of the frames come before
+    // its first move.
     struct TransferringCar {
         ElevatorCar* car;
         std::int64_t people;
+        std::int64_t beforeFirstMove = 0;
     };
     std::vector<TransferringCar> transferringCars;
 

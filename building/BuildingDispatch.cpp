@@ -72,8 +72,8 @@ std::int64_t Building::TransferFrames(std::int64_t limit) {
     // The queues the loading cars take from, and how many take from each: cars loading from
     // one queue each take the next of it in every frame, in car order.
     loadingQueues.clear();
-    for (const auto& [car, people] : transferringCars) {
-        limit = car->FramesToTransfer(people, dt, limit);
+    for (auto& [car, people, beforeFirstMove] : transferringCars) {
+        limit = car->FramesToTransfer(people, dt, limit, &beforeFirstMove);
         if (car->GetState() == ElevatorState::Loading) {
             const Floor::Queue* queue = &car->QueueAt(*GetFloor(car->GetCurrentFloor()));
             const auto found =
@@ -101,7 +101,7 @@ std::int64_t Building::TransferFrames(std::int64_t limit) {
             limit = share;
             continue;
         }
-        for (const auto& [car, people] : transferringCars) {
+        for (const auto& [car, people, beforeFirstMove] : transferringCars) {
             const Floor* here = GetFloor(car->GetCurrentFloor());
             if (car->GetState() == ElevatorState::Loading && &car->QueueAt(*here) == queue) {
                 limit = std::min(limit, car->TransferFrames(here, dt, share));
@@ -126,7 +126,7 @@ bool Building::DoorsOpenToTransfer() const {
 std::int64_t Building::FramesBeforeAMove() const {
     std::int64_t frames = std::numeric_limits<std::int64_t>::max();
     for (const TransferringCar& transferring : transferringCars) {
-        frames = std::min(frames, transferring.car->FramesBeforeNextMove(timers->Step()));
+        frames = std::min(frames, transferring.beforeFirstMove);
     }
     return frames;
 }

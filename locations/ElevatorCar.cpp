@@ -531,23 +531,27 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int64_t most) const {
+std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int64_t most,
+                                       std::int64_t* beforeFirstMove) const {
     // The doors' frames first, while they open: the transfer timer waits for them.
-    std::int64_t frames = 0;
-    for (float door = doorTimer.Value(); door > 0.0F; door -= step) {
-        if (door - step >= door || frames == most) {
-            return most;
-        }
-        ++frames;
+    std::int64_t frames = doorTimer.Value() > 0.0F ? DoorFrames(step) : 0;
+    if (frames >= most) {
+        return most;
     }
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
+        if (beforeFirstMove != nullptr) {
+            *beforeFirstMove = frames;
+        }
         return frames;
     }
     // The frames up to the one that moves the last of them, the timer counted down as the
     // frames count it: at most one moves in a frame, as the time restarts above the step.
     // Where it may move nobody, the frames before the one that would.
+    if (beforeFirstMove != nullptr) {
+        *beforeFirstMove = most;
+    }
     float timer = transferTimer.Value();
     for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
         if (timer - step >= timer || frames == most) {
@@ -556,11 +560,35 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int
         ++frames;
         timer -= step;
         if (timer <= 0.0F) {
+            if (moved == 0 && beforeFirstMove != nullptr) {
+                *beforeFirstMove = frames - 1;
+            }
             ++moved;
             timer += *transferTime;
         }
     }
     return people == 0 ? frames - 1 : frames;
+}
+
+std::int64_t ElevatorCar::DoorFrames(float step) const {
+    // The doors open from their start at most stops: how long they take from there is kept
+    // for the step.
+    const bool fromTheStart = doorTimer.Value() == doorHalfTime;
+    if (fromTheStart && step == openingStep) {
+        return openingFrames;
+    }
+    std::int64_t frames = 0;
+    for (float door = doorTimer.Value(); door > 0.0F; door -= step) {
+        if (door - step >= door) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        ++frames;
+    }
+    if (fromTheStart) {
+        openingStep = step;
+        openingFrames = frames;
+    }
+    return frames;
 }
 
 void ElevatorCar::CountTransferDown(std::int64_t frames, float step) {

@@ -89,10 +89,11 @@ class ElevatorCar : public Location {
 
     // What TransferFrames finds in two steps: how many people a car that transfers by the frame
     // may move on `here` in the frames to come, none where it finds no frames; and the frames,
-    // at most `most`, up to the one that moves the last of `people`. One moves each frame
-    // without a transfer time; with one, its doors' opening and the frames that only count
-    // its timer down come first. A car whose doors open unloads, and the way it faces, which
-    // its first frame may turn, does not matter to it.
+    // at most `most`, up to the one that moves the last of `people`, with, where asked, how
+    // many of them come before the first that moves anybody. One moves each frame without a
+    // transfer time; with one, its doors' opening and the frames that only count its timer
+    // down come first. A car whose doors open unloads, and the way it faces, which its first
+    // frame may turn, does not matter to it.
     std::int64_t PeopleToTransfer(const Floor* here, float step) const {
         if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step)) &&
             doorTimer.Value() <= 0.0F) {
@@ -100,16 +101,21 @@ class ElevatorCar : public Location {
         }
         return PeopleToMove(here);
     }
-    std::int64_t FramesToTransfer(std::int64_t people, float step, std::int64_t most) const {
-        return transferTime ? FramesToMove(people, step, most) : std::min(people, most);
+    std::int64_t FramesToTransfer(std::int64_t people, float step, std::int64_t most,
+                                  std::int64_t* beforeFirstMove = nullptr) const {
+        if (transferTime) {
+            return FramesToMove(people, step, most, beforeFirstMove);
+        }
+        if (beforeFirstMove != nullptr) {
+            *beforeFirstMove = 0;
+        }
+        return std::min(people, most);
     }
 
     // For a car with a transfer time that transfers by the frame: whether its doors are still
-    // opening; how many of the coming frames, `step` apart, come before the one in which it
-    // next lets somebody on or off; and passing `frames` of those, which only count its doors'
-    // timer and then its transfer timer down.
+    // opening, and passing `frames` of the frames before it next lets somebody on or off,
+    // `step` apart, which only count its doors' timer and then its transfer timer down.
     bool DoorsAreOpening() const { return doorTimer.Value() > 0.0F; }
-    std::int64_t FramesBeforeNextMove(float step) const { return FramesToMove(0, step); }
     void CountTransferDown(std::int64_t frames, float step);
 
     // The queue on `here` that the car, loading there, takes from: the one going its way.
@@ -180,7 +186,10 @@ class ElevatorCar : public Location {
     // `most`: kept out of line, so that a car without one is counted in a few instructions.
     [[gnu::noinline]] std::int64_t FramesToMove(
         std::int64_t people, float step,
-        std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
+        std::int64_t most = std::numeric_limits<std::int64_t>::max(),
+        std::int64_t* beforeFirstMove = nullptr) const;
+    // The frames, `step` apart, that its opening doors still take.
+    std::int64_t DoorFrames(float step) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
     std::int64_t FloorsToPass() const;
@@ -241,6 +250,9 @@ class ElevatorCar : public Location {
     Countdown doorTimer{0.0F};
     // Whether, as its doors opened, the car had riders to let out one by one at its stop.
     bool opensToTransfer = false;
+    // How many frames of `openingStep` its doors take to open from their start, once found.
+    mutable float openingStep = 0.0F;
+    mutable std::int64_t openingFrames = 0;
     // Counts down to the next person getting on or off, with a transfer time.
     Countdown transferTimer{0.0F};
     // Seconds a car holds at the ground floor for more after the last boarded; while it holds,

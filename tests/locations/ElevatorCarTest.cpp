@@ -509,7 +509,8 @@ TEST_F(ElevatorCarTest, ACarOpeningItsDoorsForRidersCountsThemWithItsTransfers) 
         if (foreseeing) {
             ASSERT_TRUE(car().TransfersByTheFrame());
             foreseen = car().TransferFrames(&FloorAt(5), step);
-            frame = car().FramesBeforeNextMove(step);
+            const std::int64_t people = car().PeopleToTransfer(&FloorAt(5), step);
+            EXPECT_EQ(car().FramesToTransfer(people, step, foreseen, &frame), foreseen);
             car().CountTransferDown(frame, step);
             EXPECT_EQ(car().GetDirection(), Direction::Down);
             EXPECT_EQ(car().GetPassengers().size(), 2U);
