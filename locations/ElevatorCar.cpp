@@ -604,9 +604,6 @@ void ElevatorCar::CountTransferDown(std::int64_t frames, float step) {
 }
 
 void ElevatorCar::TransferOne(float step) {
-    if (!TransfersByTheFrame()) {
-        return;
-    }
     // The frame as the car's own update runs it. In the frames TransferFrames counted the car
     // has room and somebody to move in each as its time comes: with a transfer time, a frame
     // only counts the doors' timer down while they open, then the transfer timer, and one in

@@ -124,8 +124,8 @@ class ElevatorCar : public Location {
     }
 
     // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
-    // transfer timer counted down and whoever it lets move (nothing for a car that is not
-    // transferring).
+    // transfer timer (or the opening doors' timer) counted down and whoever it lets move. Only
+    // for a car that transfers by the frame.
     void TransferOne(float step);
 
     // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
