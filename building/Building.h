@@ -68,6 +68,8 @@ class Building {
     // of the frames come before the first in which anybody gets on or off, and passing such
     // frames at once, with a transfer time.
     bool DoorsOpenToTransfer() const;
+    // Whether a car that transfers in those frames loads at the ground floor.
+    bool LoadsAtTheGroundFloor() const;
     std::int64_t FramesBeforeAMove() const;
     void CountTransfersDown(std::int64_t frames);
 

@@ -123,6 +123,13 @@ bool Building::DoorsOpenToTransfer() const {
     });
 }
 
+bool Building::LoadsAtTheGroundFloor() const {
+    return std::ranges::any_of(transferringCars, [](const TransferringCar& transferring) {
+        return transferring.car->GetState() == ElevatorState::Loading &&
+               transferring.car->GetCurrentFloor() == GroundFloorNumber;
+    });
+}
+
 std::int64_t Building::FramesBeforeAMove() const {
     std::int64_t frames = std::numeric_limits<std::int64_t>::max();
     for (const TransferringCar& transferring : transferringCars) {

@@ -13,6 +13,7 @@
 
 namespace elevator {
 
+class DayObserver;
 class FolderLock;
 class SignalGuard;
 class TerminalMode;
@@ -91,8 +92,9 @@ class Simulation {
     // passed; the frame after them may have brought somebody already, and then runs as any
     // other.
     // Passes at once those of the first `frames` of `coming`, foreseen to transfer, that come
-    // before anybody gets on or off, and says how many.
-    std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames);
+    // before anybody gets on or off, tells `told` of them, if given, and says how many.
+    std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
+                                    DayObserver* told);
     std::int64_t PassQuietFramesAndArrivals(const FrameSchedule& coming, std::int64_t limit);
     // Brings the passengers due in frame `frame` of `coming`, and says whether the frame is quiet
     // for the cars: nobody came on a floor where a car stands, and the dispatch gives no car a
