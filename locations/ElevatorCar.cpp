@@ -552,20 +552,22 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int
     if (beforeFirstMove != nullptr) {
         *beforeFirstMove = most;
     }
+    const float transfer = *transferTime;
     float timer = transferTimer.Value();
-    for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
-        if (timer - step >= timer || frames == most) {
-            return most;
-        }
-        ++frames;
-        timer -= step;
-        if (timer <= 0.0F) {
-            if (moved == 0 && beforeFirstMove != nullptr) {
-                *beforeFirstMove = frames - 1;
+    for (std::int64_t moved = 0; moved < std::max<std::int64_t>(people, 1); ++moved) {
+        // The frames to the one in which the timer runs out and somebody moves.
+        do {
+            const float next = timer - step;
+            if (next >= timer || frames == most) {
+                return most;
             }
-            ++moved;
-            timer += *transferTime;
+            timer = next;
+            ++frames;
+        } while (timer > 0.0F);
+        if (moved == 0 && beforeFirstMove != nullptr) {
+            *beforeFirstMove = frames - 1;
         }
+        timer += transfer;
     }
     return people == 0 ? frames - 1 : frames;
 }
