@@ -64,12 +64,12 @@ class Building {
     std::int64_t TransferFrames(std::int64_t limit);
     void TransferOne();
     void PassQuietFrames(std::int64_t frames);
-    // Whether a car that transfers in those frames has its doors still opening; then how many
-    // of the frames come before the first in which anybody gets on or off, and passing such
-    // frames at once, with a transfer time.
-    bool DoorsOpenToTransfer() const;
     // Whether a car that transfers in those frames loads at the ground floor.
     bool LoadsAtTheGroundFloor() const;
+    // With a transfer time: whether a car that transfers in those frames has its doors still
+    // opening; then how many of the frames come before the first in which anybody gets on or
+    // off, and passing such frames at once.
+    bool DoorsOpenToTransfer() const;
     std::int64_t FramesBeforeAMove() const;
     void CountTransfersDown(std::int64_t frames);
 

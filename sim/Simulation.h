@@ -86,15 +86,15 @@ class Simulation {
     bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();
+    // Passes at once those of the first `frames` of `coming`, foreseen to transfer, that come
+    // before anybody gets on or off, tells `told` of them, if given, and says how many.
+    std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
+                                    DayObserver* told);
     // Passes the spawner and the observer over quiet frames of `coming`, at most `limit`, those
     // foreseen for the cars, which the caller passes: in a period also over the frames that
     // only bring passengers into a queue, quiet frames in all else. Returns how many were
     // passed; the frame after them may have brought somebody already, and then runs as any
     // other.
-    // Passes at once those of the first `frames` of `coming`, foreseen to transfer, that come
-    // before anybody gets on or off, tells `told` of them, if given, and says how many.
-    std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
-                                    DayObserver* told);
     std::int64_t PassQuietFramesAndArrivals(const FrameSchedule& coming, std::int64_t limit);
     // Brings the passengers due in frame `frame` of `coming`, and says whether the frame is quiet
     // for the cars: nobody came on a floor where a car stands, and the dispatch gives no car a
