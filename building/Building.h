@@ -57,11 +57,21 @@ class Building {
     // How many of the coming frames, `dt` apart, are foreseen to change nothing but the cars'
     // timers (and, `carsPassingFloors`, the floors of moving cars that pass them without
     // stopping), and to let people on or off cars one a car and frame: no other car acts, and
-    // the dispatch would give no car a floor it does not have. At most `limit`. Such frames are
-    // passed by running TransferOne for each, if they transfer, and then PassQuietFrames.
+    // the dispatch would give no car a floor it does not have. At most `limit`. Where they
+    // transfer, TransferFrames then says how many of the first `limit` of them do, and they are
+    // passed by running TransferOne for each; and then PassQuietFrames.
     Foreseen ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors);
+    std::int64_t TransferFrames(std::int64_t limit);
     void TransferOne();
     void PassQuietFrames(std::int64_t frames);
+    // Whether a car that transfers in those frames loads at the ground floor.
+    bool LoadsAtTheGroundFloor() const;
+    // With a transfer time: whether a car that transfers in those frames has its doors still
+    // opening; then how many of the frames come before the first in which anybody gets on or
+    // off, and passing such frames at once.
+    bool DoorsOpenToTransfer() const;
+    std::int64_t FramesBeforeAMove() const;
+    void CountTransfersDown(std::int64_t frames);
 
     // Whether somebody who comes on `floor` leaves the frames foreseen for the cars as they
     // are: no car stands at the floor, where its frames may look at the floor's queues.
@@ -134,6 +144,16 @@ class Building {
     // The queues that loading cars take from, and how many take from each (see TransferFrames);
     // kept only for their capacity.
     std::vector<std::pair<const Floor::Queue*, std::int64_t>> loadingQueues;
+
+    // The cars that transfer in the frames ForeseeFrames foresaw last, in car order, how many
+    // each may move, and, once TransferFrames counted them, how many of the frames come before
+    // its first move.
+    struct TransferringCar {
+        ElevatorCar* car;
+        std::int64_t people;
+        std::int64_t beforeFirstMove = 0;
+    };
+    std::vector<TransferringCar> transferringCars;
 
     // The cars' timers' paths for the step of the frames being passed.
     std::optional<CountdownTables> timers;

@@ -37,32 +37,53 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
     if (!timers || timers->Step() != dt) {
         timers.emplace(dt);
     }
-    bool transfers = false;
-    // The queues the loading cars take from, and how many take from each: cars loading from
-    // one queue each take the next of it in every frame, in car order.
-    loadingQueues.clear();
+    // The cars that transfer are only found here, and how many each may move: counting their
+    // frames waits until the other cars, the arrivals and closing time have bounded them.
+    transferringCars.clear();
     for (ElevatorCar* working : dispatchChanges.workingCars.Cars()) {
         ElevatorCar& car = *working;
         const Floor* here = GetFloor(car.GetCurrentFloor());
         if (car.TransfersByTheFrame()) {
-            limit = std::min(limit, car.TransferFrames(here, dt));
-            if (limit > 0 && car.GetState() == ElevatorState::Loading) {
-                const Floor::Queue* queue = &car.QueueAt(*here);
-                const auto found =
-                    std::find_if(loadingQueues.begin(), loadingQueues.end(),
-                                 [queue](const auto& loading) { return loading.first == queue; });
-                if (found == loadingQueues.end()) {
-                    loadingQueues.emplace_back(queue, 1);
-                } else {
-                    ++found->second;
-                }
+            const std::int64_t people = car.PeopleToTransfer(here, dt);
+            if (people == 0) {
+                return {0, true};
             }
-            transfers = true;
+            transferringCars.push_back({&car, people});
         } else {
             limit = std::min(limit, car.QuietFrames(*timers, here, carsPassingFloors));
+            if (limit <= 0) {
+                return {0, !transferringCars.empty()};
+            }
         }
-        if (limit <= 0) {
-            return {0, transfers};
+    }
+    // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
+    // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
+    // these frames (those that transfer among them, as long as no queue empties before the
+    // last of them: see TransferFrames).
+    const bool transfers = !transferringCars.empty();
+    if (DispatchWouldGiveANewStop()) {
+        return {0, transfers};
+    }
+    return {limit, transfers};
+}
+
+std::int64_t Building::TransferFrames(std::int64_t limit) {
+    const float dt = timers->Step();
+    // The queues the loading cars take from, and how many take from each: cars loading from
+    // one queue each take the next of it in every frame, in car order.
+    loadingQueues.clear();
+    for (auto& [car, people, beforeFirstMove] : transferringCars) {
+        limit = car->FramesToTransfer(people, dt, limit, &beforeFirstMove);
+        if (car->GetState() == ElevatorState::Loading) {
+            const Floor::Queue* queue = &car->QueueAt(*GetFloor(car->GetCurrentFloor()));
+            const auto found =
+                std::find_if(loadingQueues.begin(), loadingQueues.end(),
+                             [queue](const auto& loading) { return loading.first == queue; });
+            if (found == loadingQueues.end()) {
+                loadingQueues.emplace_back(queue, 1);
+            } else {
+                ++found->second;
+            }
         }
     }
     // Every car taking from a queue must find somebody in each of these frames. A queue may
@@ -80,26 +101,46 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
             limit = share;
             continue;
         }
-        for (const ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
+        for (const auto& [car, people, beforeFirstMove] : transferringCars) {
             const Floor* here = GetFloor(car->GetCurrentFloor());
-            if (car->TransfersByTheFrame() && car->GetState() == ElevatorState::Loading &&
-                &car->QueueAt(*here) == queue) {
+            if (car->GetState() == ElevatorState::Loading && &car->QueueAt(*here) == queue) {
                 limit = std::min(limit, car->TransferFrames(here, dt, share));
             }
         }
     }
-    // The cars keep their states meanwhile, and a moving car that passes a floor only has fewer
-    // floors ahead of it, so a dispatch that gives nothing new now gives nothing new in any of
-    // these frames.
-    if (limit <= 0 || DispatchWouldGiveANewStop()) {
-        return {0, transfers};
-    }
-    return {limit, transfers};
+    return limit;
 }
 
 void Building::TransferOne() {
-    for (ElevatorCar* car : dispatchChanges.workingCars.Cars()) {
-        car->TransferOne(timers->Step());
+    for (const TransferringCar& transferring : transferringCars) {
+        transferring.car->TransferOne(timers->Step());
+    }
+}
+
+bool Building::DoorsOpenToTransfer() const {
+    return std::ranges::any_of(transferringCars, [](const TransferringCar& transferring) {
+        return transferring.car->DoorsAreOpening();
+    });
+}
+
+bool Building::LoadsAtTheGroundFloor() const {
+    return std::ranges::any_of(transferringCars, [](const TransferringCar& transferring) {
+        return transferring.car->GetState() == ElevatorState::Loading &&
+               transferring.car->GetCurrentFloor() == GroundFloorNumber;
+    });
+}
+
+std::int64_t Building::FramesBeforeAMove() const {
+    std::int64_t frames = std::numeric_limits<std::int64_t>::max();
+    for (const TransferringCar& transferring : transferringCars) {
+        frames = std::min(frames, transferring.beforeFirstMove);
+    }
+    return frames;
+}
+
+void Building::CountTransfersDown(std::int64_t frames) {
+    for (const TransferringCar& transferring : transferringCars) {
+        transferring.car->CountTransferDown(frames, timers->Step());
     }
 }
 

@@ -25,7 +25,11 @@ class Countdown {
 
     void Subtract(float step) {
         value -= step;
-        if (taken == 0 || (taken > 0 && step == stepTaken)) {
+        // Off the path it stays off.
+        if (taken < 0) {
+            return;
+        }
+        if (taken == 0 || step == stepTaken) {
             stepTaken = step;
             ++taken;
         } else {

@@ -120,6 +120,7 @@ void ElevatorCar::Update(float dt) {
                 quietToZero = floorSteps;
             }
         } else if (state != ElevatorState::Idle) {
+            FaceAwayFromItsEnd();
             doorTimer.Subtract(dt);
             --quietToZero;
         }
@@ -198,12 +199,16 @@ bool ElevatorCar::DirectionSettled() const {
     return true;
 }
 
-void ElevatorCar::UpdateState(float dt) {
+void ElevatorCar::FaceAwayFromItsEnd() {
     if (currentFloor == topFloor) {
         direction = Direction::Down;
     } else if (currentFloor == BottomFloor) {
         direction = Direction::Up;
     }
+}
+
+void ElevatorCar::UpdateState(float dt) {
+    FaceAwayFromItsEnd();
     switch (state) {
         case ElevatorState::Idle:
             UpdateIdle();
@@ -301,6 +306,8 @@ void ElevatorCar::BeginStop() {
     if (!doorsOpen && doorHalfTime > 0.0F) {
         doorsOpen = true;
         doorTimer.Set(doorHalfTime);
+        opensToTransfer =
+            transferTime && state == ElevatorState::Unloading && PeopleToMove(nullptr) > 0;
     }
     if (transferTime) {
         transferTimer.Set(*transferTime);
@@ -453,9 +460,15 @@ std::int64_t ElevatorCar::QuietFrames(const CountdownTables& timers, const Floor
                 frames = toZero;
                 break;
         }
-    } else if (state != ElevatorState::Idle && state != ElevatorState::Moving &&
-               doorTimer.Value() <= 0.0F) {
-        return 0;
+    } else if (state != ElevatorState::Idle && state != ElevatorState::Moving) {
+        if (doorTimer.Value() <= 0.0F) {
+            return 0;
+        }
+        // A car at a stop is in none of the lists that the dispatch reads by direction: the
+        // first frame of its doors' opening turns it, and the frames only count them down.
+        table = &timers.TableOf(doorTimer);
+        toZero = table->StepsToZero(doorTimer);
+        frames = toZero;
     }
     quietFrames = frames;
     quietStep = timers.Step();
@@ -495,7 +508,7 @@ std::int64_t ElevatorCar::FloorsToPass() const {
 
 bool ElevatorCar::TransfersByTheFrame() const {
     return (state == ElevatorState::Loading || state == ElevatorState::Unloading) &&
-           doorTimer.Value() <= 0.0F && !dwelling;
+           (doorTimer.Value() <= 0.0F || opensToTransfer) && !dwelling;
 }
 
 std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
@@ -518,49 +531,96 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step) const {
+std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int64_t most,
+                                       std::int64_t* beforeFirstMove) const {
+    // The doors' frames first, while they open: the transfer timer waits for them.
+    std::int64_t frames = doorTimer.Value() > 0.0F ? DoorFrames(step) : 0;
+    if (frames >= most) {
+        return most;
+    }
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
-        return 0;
+        if (beforeFirstMove != nullptr) {
+            *beforeFirstMove = frames;
+        }
+        return frames;
     }
     // The frames up to the one that moves the last of them, the timer counted down as the
     // frames count it: at most one moves in a frame, as the time restarts above the step.
     // Where it may move nobody, the frames before the one that would.
-    std::int64_t frames = 0;
+    if (beforeFirstMove != nullptr) {
+        *beforeFirstMove = most;
+    }
+    const float transfer = *transferTime;
     float timer = transferTimer.Value();
-    for (std::int64_t moved = 0; moved < people || (people == 0 && moved == 0);) {
-        if (timer - step >= timer) {
-            return std::numeric_limits<std::int64_t>::max();
+    for (std::int64_t moved = 0; moved < std::max<std::int64_t>(people, 1); ++moved) {
+        // The frames to the one in which the timer runs out and somebody moves.
+        do {
+            const float next = timer - step;
+            if (next >= timer || frames == most) {
+                return most;
+            }
+            timer = next;
+            ++frames;
+        } while (timer > 0.0F);
+        if (moved == 0 && beforeFirstMove != nullptr) {
+            *beforeFirstMove = frames - 1;
         }
-        ++frames;
-        timer -= step;
-        if (timer <= 0.0F) {
-            ++moved;
-            timer += *transferTime;
-        }
+        timer += transfer;
     }
     return people == 0 ? frames - 1 : frames;
 }
 
-void ElevatorCar::TransferOne(float step) {
-    if (!TransfersByTheFrame()) {
-        return;
+std::int64_t ElevatorCar::DoorFrames(float step) const {
+    // The doors open from their start at most stops: how long they take from there is kept
+    // for the step.
+    const bool fromTheStart = doorTimer.Value() == doorHalfTime;
+    if (fromTheStart && step == openingStep) {
+        return openingFrames;
     }
+    std::int64_t frames = 0;
+    for (float door = doorTimer.Value(); door > 0.0F; door -= step) {
+        if (door - step >= door) {
+            return std::numeric_limits<std::int64_t>::max();
+        }
+        ++frames;
+    }
+    if (fromTheStart) {
+        openingStep = step;
+        openingFrames = frames;
+    }
+    return frames;
+}
+
+void ElevatorCar::CountTransferDown(std::int64_t frames, float step) {
+    if (frames > 0 && doorTimer.Value() > 0.0F) {
+        FaceAwayFromItsEnd();
+        for (; frames > 0 && doorTimer.Value() > 0.0F; --frames) {
+            doorTimer.Subtract(step);
+        }
+    }
+    for (; frames > 0; --frames) {
+        transferTimer.Subtract(step);
+    }
+}
+
+void ElevatorCar::TransferOne(float step) {
+    // The frame as the car's own update runs it. In the frames TransferFrames counted the car
+    // has room and somebody to move in each as its time comes: with a transfer time, a frame
+    // only counts the doors' timer down while they open, then the transfer timer, and one in
+    // which that runs out moves one person and starts it again, above the frame's step.
     if (transferTime) {
-        // The frame as the car's own update runs it: its timer, and whoever it lets move. In
-        // the frames TransferFrames counted the car has room and people to move in each, so
-        // one that leaves the timer above zero moves nobody and changes nothing else.
+        if (doorTimer.Value() > 0.0F) {
+            FaceAwayFromItsEnd();
+            doorTimer.Subtract(step);
+            return;
+        }
         transferTimer.Subtract(step);
         if (transferTimer.Value() > 0.0F) {
             return;
         }
-        if (state == ElevatorState::Unloading) {
-            UpdateUnloading();
-        } else {
-            UpdateLoading(step);
-        }
-        return;
+        transferTimer.Add(*transferTime);
     }
     if (state == ElevatorState::Loading) {
         if (Floor* floor = Building::GetInstance().GetFloor(currentFloor)) {
@@ -606,7 +666,9 @@ void ElevatorCar::PassQuietFrames(std::int64_t frames, const CountdownTables& ti
             break;
         case ElevatorState::Loading:
         case ElevatorState::Unloading:
-            if (doorTimer.Value() > 0.0F) {
+            // A car that opens its doors to transfer had them counted with its transfers.
+            if (doorTimer.Value() > 0.0F && !opensToTransfer) {
+                FaceAwayFromItsEnd();
                 if (kept != nullptr) {
                     kept->Pass(doorTimer, frames);
                     quietToZero -= std::min(quietToZero, frames);

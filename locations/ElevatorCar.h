@@ -66,29 +66,57 @@ class ElevatorCar : public Location {
     void PassQuietFrames(std::int64_t frames, const CountdownTables& timers);
 
     // Whether the car stands with its doors open and lets people on or off, one each frame or
-    // one each time its transfer timer runs out, without holding for more.
+    // one each time its transfer timer runs out, without holding for more; or stands with
+    // them opening before it does so, as an unloading car with a transfer time and riders for
+    // its floor.
     bool TransfersByTheFrame() const;
 
     // How many of the coming frames, `step` apart, do nothing for such a car but count its
     // transfer timer down and let one person on or off, in each frame or as the timer runs out:
     // a loading car with room and somebody on `here`, its floor, waiting to go its way, or an
     // unloading car with riders for this floor; the last of them moves the last such person,
-    // or the `most`th (with `most` 0, the frames before the first move). None for any other
-    // car, if the next frame turns it at its end, or if the transfer time is no longer than a
-    // frame.
+    // or the `most`th (with `most` 0, the frames before the first move); for a car whose doors
+    // still open, their frames first. None for any other car, nor, but for the doors' frames,
+    // if the next frame turns it at its end or the transfer time is no longer than a frame.
     std::int64_t TransferFrames(
         const Floor* here, float step,
         std::int64_t most = std::numeric_limits<std::int64_t>::max()) const {
-        if (!TransfersByTheFrame() || TurnsAtItsEnd()) {
+        const std::int64_t people = TransfersByTheFrame() ? PeopleToTransfer(here, step) : 0;
+        return people == 0 ? 0
+                           : FramesToTransfer(std::min(people, most), step,
+                                              std::numeric_limits<std::int64_t>::max());
+    }
+
+    // What TransferFrames finds in two steps: how many people a car that transfers by the frame
+    // may move on `here` in the frames to come, none where it finds no frames; and the frames,
+    // at most `most`, up to the one that moves the last of `people`, with, where asked, how
+    // many of them come before the first that moves anybody. One moves each frame without a
+    // transfer time; with one, its doors' opening and the frames that only count its timer
+    // down come first. A car whose doors open unloads, and the way it faces, which its first
+    // frame may turn, does not matter to it.
+    std::int64_t PeopleToTransfer(const Floor* here, float step) const {
+        if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step)) &&
+            doorTimer.Value() <= 0.0F) {
             return 0;
         }
-        // One moves each frame while anyone is there to move.
-        const std::int64_t waiting = PeopleToMove(here);
-        if (!transferTime || waiting == 0) {
-            return std::min(waiting, most);
-        }
-        return FramesToMove(std::min(waiting, most), step);
+        return PeopleToMove(here);
     }
+    std::int64_t FramesToTransfer(std::int64_t people, float step, std::int64_t most,
+                                  std::int64_t* beforeFirstMove = nullptr) const {
+        if (transferTime) {
+            return FramesToMove(people, step, most, beforeFirstMove);
+        }
+        if (beforeFirstMove != nullptr) {
+            *beforeFirstMove = 0;
+        }
+        return std::min(people, most);
+    }
+
+    // For a car with a transfer time that transfers by the frame: whether its doors are still
+    // opening, and passing `frames` of the frames before it next lets somebody on or off,
+    // `step` apart, which only count its doors' timer and then its transfer timer down.
+    bool DoorsAreOpening() const { return doorTimer.Value() > 0.0F; }
+    void CountTransferDown(std::int64_t frames, float step);
 
     // The queue on `here` that the car, loading there, takes from: the one going its way.
     const Floor::Queue& QueueAt(const Floor& here) const {
@@ -96,8 +124,8 @@ class ElevatorCar : public Location {
     }
 
     // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
-    // transfer timer counted down and whoever it lets move (nothing for a car that is not
-    // transferring).
+    // transfer timer (or the opening doors' timer) counted down and whoever it lets move. Only
+    // for a car that transfers by the frame.
     void TransferOne(float step);
 
     // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
@@ -129,9 +157,14 @@ class ElevatorCar : public Location {
     void UpdateUnloading();
     // The first rider bound for this floor steps out; false if there is none.
     bool LetOneOut();
+    // Turns the car at the top or the bottom to face the way it can go, as each frame does
+    // first.
+    void FaceAwayFromItsEnd();
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
-    void UpdateLoading(float dt);
+    // Kept out of line, so that a whole frame of a car in its other states takes few
+    // instructions.
+    [[gnu::noinline]] void UpdateLoading(float dt);
     // Whether a car with riders and room, at the ground floor with nobody left to board, holds
     // its doors a frame more for anyone who comes: it starts to hold the first frame it finds
     // nobody and holds until the dwell time has passed; none without a dwell time.
@@ -149,9 +182,14 @@ class ElevatorCar : public Location {
     // What QuietFrames finds for a car that holds for more at its stop, which it does not
     // keep.
     std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
-    // What TransferFrames finds for a car with a transfer time that may move `people`: kept
-    // out of line, so that a car without one is counted in a few instructions.
-    [[gnu::noinline]] std::int64_t FramesToMove(std::int64_t people, float step) const;
+    // What TransferFrames finds for a car with a transfer time that may move `people`, at most
+    // `most`: kept out of line, so that a car without one is counted in a few instructions.
+    [[gnu::noinline]] std::int64_t FramesToMove(
+        std::int64_t people, float step,
+        std::int64_t most = std::numeric_limits<std::int64_t>::max(),
+        std::int64_t* beforeFirstMove = nullptr) const;
+    // The frames, `step` apart, that its opening doors still take.
+    std::int64_t DoorFrames(float step) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
     std::int64_t FloorsToPass() const;
@@ -210,6 +248,11 @@ class ElevatorCar : public Location {
     bool doorsOpen = false;
     // Counts the doors' opening down; they are open once it is not above zero.
     Countdown doorTimer{0.0F};
+    // Whether, as its doors opened, the car had riders to let out one by one at its stop.
+    bool opensToTransfer = false;
+    // How many frames of `openingStep` its doors take to open from their start, once found.
+    mutable float openingStep = 0.0F;
+    mutable std::int64_t openingFrames = 0;
     // Counts down to the next person getting on or off, with a transfer time.
     Countdown transferTimer{0.0F};
     // Seconds a car holds at the ground floor for more after the last boarded; while it holds,

@@ -37,7 +37,9 @@ class DayObserver {
     virtual void FrameEnded(SimTime /*time*/) {}
 
     // The frames from `first` to `last` were passed at once: in none of them did anything but
-    // the timers and the floors of moving cars change.
+    // the timers and the floors of moving cars change, or people get on or off cars away from
+    // the ground floor (each ride that ended told as it ended). The ground floor's queue stayed
+    // as it was.
     virtual void QuietFramesPassed(SimTime /*first*/, SimTime /*last*/) {}
 
     // Whether the observer looks at the cars' floors at the end of the frames from `time` on;

@@ -289,21 +289,33 @@ void Simulation::SkipQuietFrames() {
                                  : coming.FramesBefore(scenario.dayEnd, frames, true);
     ActorSpawner& spawner = ActorSpawner::GetInstance();
     if (transfers) {
-        frames = spawner.QuietFrames(coming, frames);
+        frames = building.TransferFrames(spawner.QuietFrames(coming, frames));
         if (frames <= 0) {
             return;
         }
-        for (std::int64_t frame = 1; frame <= frames; ++frame) {
+        // The observer looks at the ground floor's queue, which only a car loading there
+        // changes: where none does, it is told of the frames together.
+        DayObserver* const eachFrameTold =
+            building.LoadsAtTheGroundFloor() ? environment.observer : nullptr;
+        // Where a car's doors open before its transfers, the frames before anybody moves only
+        // count the cars' timers down, and pass at once.
+        const std::int64_t counted = scenario.transferTime && building.DoorsOpenToTransfer()
+                                         ? CountTransfersDown(coming, frames, eachFrameTold)
+                                         : 0;
+        for (std::int64_t frame = counted + 1; frame <= frames; ++frame) {
             simTime = coming.TimeOf(frame);
             building.TransferOne();
-            if (environment.observer != nullptr) {
-                environment.observer->FrameEnded(simTime);
+            if (eachFrameTold != nullptr) {
+                eachFrameTold->FrameEnded(simTime);
             }
             // The last of a period's passengers may step out in any of them.
             if (PeriodIsOver()) {
                 frames = frame;
                 Stop();
             }
+        }
+        if (eachFrameTold == nullptr && environment.observer != nullptr) {
+            environment.observer->QuietFramesPassed(coming.TimeOf(1), coming.TimeOf(frames));
         }
         spawner.PassQuietFrames(frames);
     } else {
@@ -317,6 +329,17 @@ void Simulation::SkipQuietFrames() {
     currTimeStamp += frames * *gap;
     prevTimeStamp = currTimeStamp;
     simTime = coming.TimeOf(frames);
+}
+
+std::int64_t Simulation::CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
+                                            DayObserver* told) {
+    Building& building = Building::GetInstance();
+    const std::int64_t counting = std::min(building.FramesBeforeAMove(), frames);
+    building.CountTransfersDown(counting);
+    if (counting > 0 && told != nullptr) {
+        told->QuietFramesPassed(coming.TimeOf(1), coming.TimeOf(counting));
+    }
+    return counting;
 }
 
 std::int64_t Simulation::PassQuietFramesAndArrivals(const FrameSchedule& coming,

@@ -13,6 +13,7 @@
 
 namespace elevator {
 
+class DayObserver;
 class FolderLock;
 class SignalGuard;
 class TerminalMode;
@@ -85,6 +86,10 @@ class Simulation {
     bool TakeOutputFolder(std::optional<FolderLock>& lock) const;
     int RunDay();
     void SkipQuietFrames();
+    // Passes at once those of the first `frames` of `coming`, foreseen to transfer, that come
+    // before anybody gets on or off, tells `told` of them, if given, and says how many.
+    std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
+                                    DayObserver* told);
     // Passes the spawner and the observer over quiet frames of `coming`, at most `limit`, those
     // foreseen for the cars, which the caller passes: in a period also over the frames that
     // only bring passengers into a queue, quiet frames in all else. Returns how many were

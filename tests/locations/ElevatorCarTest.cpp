@@ -446,6 +446,90 @@ TEST_F(ElevatorCarTest, PassingQuietFramesLeavesTheTimerThatUpdatingLeaves) {
     EXPECT_EQ(car().GetCurrentFloor(), 3);
 }
 
+// A car that stops at the top facing up turns in its first frame there, which otherwise only
+// counts its doors down: the frames of their opening are quiet all the same, and passed at
+// once or run one by one they leave it facing down, its rider aboard until the next frame.
+TEST_F(ElevatorCarTest, ACarTurningAtItsEndWhileItsDoorsOpenOnlyCountsThemDown) {
+    const float step = 20.0F / 60.0F;
+    const CountdownTables timers(step);
+    for (const bool atOnce : {true, false}) {
+        Building::ResetInstance();
+        actors.clear();
+        scenario.doorTime = 4.0F;
+        StartDay(Seed);
+        BuildBuilding(1);
+        AddWaiting(1, 5);
+        car().AddDestination(1);
+        UpdateUntil(ElevatorState::Moving, step);
+        UpdateUntil(ElevatorState::Unloading, step);
+        ASSERT_EQ(car().GetCurrentFloor(), 5) << atOnce;
+        ASSERT_EQ(car().GetDirection(), Direction::Up) << atOnce;
+
+        const std::int64_t quiet = car().QuietFrames(timers, &FloorAt(5), false);
+        EXPECT_GE(quiet, 6) << atOnce;
+        if (atOnce) {
+            car().PassQuietFrames(quiet, timers);
+        } else {
+            for (std::int64_t frame = 0; frame < quiet; ++frame) {
+                car().Update(step);
+            }
+        }
+        EXPECT_EQ(car().GetDirection(), Direction::Down) << atOnce;
+        EXPECT_EQ(car().GetPassengers().size(), 1U) << atOnce;
+        car().Update(step);
+        EXPECT_TRUE(car().GetPassengers().empty()) << atOnce;
+    }
+}
+
+// With a transfer time, a car that stops to let riders out counts its doors' opening with its
+// transfers: the frames foreseen end with the one that lets the last rider out, as updating
+// frame by frame does, and those before the first one leaves may pass at once, turning the
+// car at the top as its first frame there does.
+TEST_F(ElevatorCarTest, ACarOpeningItsDoorsForRidersCountsThemWithItsTransfers) {
+    const float step = 20.0F / 60.0F;
+    std::vector<std::int64_t> leftAt[2];
+    std::int64_t foreseen = 0;
+    for (const bool foreseeing : {false, true}) {
+        Building::ResetInstance();
+        actors.clear();
+        scenario.doorTime = 4.0F;
+        scenario.transferTime = 1.0F;
+        StartDay(Seed);
+        BuildBuilding(1);
+        AddWaiting(1, 5);
+        AddWaiting(1, 5);
+        car().AddDestination(1);
+        UpdateUntil(ElevatorState::Moving, step);
+        UpdateUntil(ElevatorState::Unloading, step);
+        ASSERT_EQ(car().GetCurrentFloor(), 5);
+        ASSERT_EQ(car().GetDirection(), Direction::Up);
+        ASSERT_EQ(car().GetPassengers().size(), 2U);
+
+        std::int64_t frame = 0;
+        if (foreseeing) {
+            ASSERT_TRUE(car().TransfersByTheFrame());
+            foreseen = car().TransferFrames(&FloorAt(5), step);
+            const std::int64_t people = car().PeopleToTransfer(&FloorAt(5), step);
+            EXPECT_EQ(car().FramesToTransfer(people, step, foreseen, &frame), foreseen);
+            car().CountTransferDown(frame, step);
+            EXPECT_EQ(car().GetDirection(), Direction::Down);
+            EXPECT_EQ(car().GetPassengers().size(), 2U);
+        }
+        while (!car().GetPassengers().empty() && frame < 100) {
+            const std::size_t aboard = car().GetPassengers().size();
+            ++frame;
+            foreseeing ? car().TransferOne(step) : car().Update(step);
+            if (car().GetPassengers().size() < aboard) {
+                leftAt[foreseeing ? 1 : 0].push_back(frame);
+            }
+        }
+        EXPECT_EQ(car().GetState(), ElevatorState::Unloading) << foreseeing;
+    }
+    ASSERT_EQ(leftAt[0].size(), 2U);
+    EXPECT_EQ(leftAt[1], leftAt[0]);
+    EXPECT_EQ(foreseen, leftAt[0].back());
+}
+
 // A moving car may also pass at once the floors where it has no stop, short of the top and the
 // bottom, where it turns: each takes the frame that comes to it and a floor's time. Passing
 // them so, or updating frame by frame through them, leaves it on the same floor with the same
