@@ -68,12 +68,11 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
 }
 
 std::int64_t Building::TransferFrames(std::int64_t limit) {
-    const float dt = timers->Step();
     // The queues the loading cars take from, and how many take from each: cars loading from
     // one queue each take the next of it in every frame, in car order.
     loadingQueues.clear();
     for (auto& [car, people, beforeFirstMove] : transferringCars) {
-        limit = car->FramesToTransfer(people, dt, limit, &beforeFirstMove);
+        limit = car->FramesToTransfer(people, *timers, limit, &beforeFirstMove);
         if (car->GetState() == ElevatorState::Loading) {
             const Floor::Queue* queue = &car->QueueAt(*GetFloor(car->GetCurrentFloor()));
             const auto found =
@@ -104,7 +103,7 @@ std::int64_t Building::TransferFrames(std::int64_t limit) {
         for (const auto& [car, people, beforeFirstMove] : transferringCars) {
             const Floor* here = GetFloor(car->GetCurrentFloor());
             if (car->GetState() == ElevatorState::Loading && &car->QueueAt(*here) == queue) {
-                limit = std::min(limit, car->TransferFrames(here, dt, share));
+                limit = std::min(limit, car->TransferFrames(here, *timers, share));
             }
         }
     }
@@ -140,7 +139,7 @@ std::int64_t Building::FramesBeforeAMove() const {
 
 void Building::CountTransfersDown(std::int64_t frames) {
     for (const TransferringCar& transferring : transferringCars) {
-        transferring.car->CountTransferDown(frames, timers->Step());
+        transferring.car->CountTransferDown(frames, *timers);
     }
 }
 

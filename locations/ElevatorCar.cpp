@@ -531,13 +531,14 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
     }
 }
 
-std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int64_t most,
-                                       std::int64_t* beforeFirstMove) const {
+std::int64_t ElevatorCar::FramesToMove(std::int64_t people, const CountdownTables& timers,
+                                       std::int64_t most, std::int64_t* beforeFirstMove) const {
     // The doors' frames first, while they open: the transfer timer waits for them.
-    std::int64_t frames = doorTimer.Value() > 0.0F ? DoorFrames(step) : 0;
+    std::int64_t frames = doorTimer.Value() > 0.0F ? DoorFrames(timers) : 0;
     if (frames >= most) {
         return most;
     }
+    const float step = timers.Step();
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
@@ -572,36 +573,29 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, float step, std::int
     return people == 0 ? frames - 1 : frames;
 }
 
-std::int64_t ElevatorCar::DoorFrames(float step) const {
+std::int64_t ElevatorCar::DoorFrames(const CountdownTables& timers) const {
     // The doors open from their start at most stops: how long they take from there is kept
-    // for the step.
-    const bool fromTheStart = doorTimer.Value() == doorHalfTime;
-    if (fromTheStart && step == openingStep) {
-        return openingFrames;
+    // for the tables, as a floor's time is.
+    if (doorTimer.Value() != doorHalfTime) {
+        return timers.StepsToZero(doorTimer);
     }
-    std::int64_t frames = 0;
-    for (float door = doorTimer.Value(); door > 0.0F; door -= step) {
-        if (door - step >= door) {
-            return std::numeric_limits<std::int64_t>::max();
-        }
-        ++frames;
+    if (openingTables != timers.Serial()) {
+        openingFrames = timers.TableFor(doorHalfTime).StepsFromTheStart();
+        openingTables = timers.Serial();
     }
-    if (fromTheStart) {
-        openingStep = step;
-        openingFrames = frames;
-    }
-    return frames;
+    return openingFrames;
 }
 
-void ElevatorCar::CountTransferDown(std::int64_t frames, float step) {
+void ElevatorCar::CountTransferDown(std::int64_t frames, const CountdownTables& timers) {
     if (frames > 0 && doorTimer.Value() > 0.0F) {
         FaceAwayFromItsEnd();
-        for (; frames > 0 && doorTimer.Value() > 0.0F; --frames) {
-            doorTimer.Subtract(step);
-        }
+        const std::int64_t opening = std::min(frames, timers.StepsToZero(doorTimer));
+        timers.Pass(doorTimer, opening);
+        frames -= opening;
     }
+    // The transfer timer is off its table's path once it has restarted.
     for (; frames > 0; --frames) {
-        transferTimer.Subtract(step);
+        transferTimer.Subtract(timers.Step());
     }
 }
 

@@ -71,19 +71,20 @@ class ElevatorCar : public Location {
     // its floor.
     bool TransfersByTheFrame() const;
 
-    // How many of the coming frames, `step` apart, do nothing for such a car but count its
-    // transfer timer down and let one person on or off, in each frame or as the timer runs out:
-    // a loading car with room and somebody on `here`, its floor, waiting to go its way, or an
-    // unloading car with riders for this floor; the last of them moves the last such person,
+    // How many of the coming frames, of the step of `timers`, do nothing for such a car but
+    // count its transfer timer down and let one person on or off, in each frame or as the timer
+    // runs out: a loading car with room and somebody on `here`, its floor, waiting to go its way,
+    // or an unloading car with riders for this floor; the last of them moves the last such person,
     // or the `most`th (with `most` 0, the frames before the first move); for a car whose doors
     // still open, their frames first. None for any other car, nor, but for the doors' frames,
     // if the next frame turns it at its end or the transfer time is no longer than a frame.
     std::int64_t TransferFrames(
-        const Floor* here, float step,
+        const Floor* here, const CountdownTables& timers,
         std::int64_t most = std::numeric_limits<std::int64_t>::max()) const {
-        const std::int64_t people = TransfersByTheFrame() ? PeopleToTransfer(here, step) : 0;
+        const std::int64_t people =
+            TransfersByTheFrame() ? PeopleToTransfer(here, timers.Step()) : 0;
         return people == 0 ? 0
-                           : FramesToTransfer(std::min(people, most), step,
+                           : FramesToTransfer(std::min(people, most), timers,
                                               std::numeric_limits<std::int64_t>::max());
     }
 
@@ -101,10 +102,11 @@ class ElevatorCar : public Location {
         }
         return PeopleToMove(here);
     }
-    std::int64_t FramesToTransfer(std::int64_t people, float step, std::int64_t most,
+    std::int64_t FramesToTransfer(std::int64_t people, const CountdownTables& timers,
+                                  std::int64_t most,
                                   std::int64_t* beforeFirstMove = nullptr) const {
         if (transferTime) {
-            return FramesToMove(people, step, most, beforeFirstMove);
+            return FramesToMove(people, timers, most, beforeFirstMove);
         }
         if (beforeFirstMove != nullptr) {
             *beforeFirstMove = 0;
@@ -113,10 +115,10 @@ class ElevatorCar : public Location {
     }
 
     // For a car with a transfer time that transfers by the frame: whether its doors are still
-    // opening, and passing `frames` of the frames before it next lets somebody on or off,
-    // `step` apart, which only count its doors' timer and then its transfer timer down.
+    // opening, and passing `frames` of the frames before it next lets somebody on or off, of
+    // the step of `timers`, which only count its doors' timer and then its transfer timer down.
     bool DoorsAreOpening() const { return doorTimer.Value() > 0.0F; }
-    void CountTransferDown(std::int64_t frames, float step);
+    void CountTransferDown(std::int64_t frames, const CountdownTables& timers);
 
     // The queue on `here` that the car, loading there, takes from: the one going its way.
     const Floor::Queue& QueueAt(const Floor& here) const {
@@ -185,11 +187,11 @@ class ElevatorCar : public Location {
     // What TransferFrames finds for a car with a transfer time that may move `people`, at most
     // `most`: kept out of line, so that a car without one is counted in a few instructions.
     [[gnu::noinline]] std::int64_t FramesToMove(
-        std::int64_t people, float step,
+        std::int64_t people, const CountdownTables& timers,
         std::int64_t most = std::numeric_limits<std::int64_t>::max(),
         std::int64_t* beforeFirstMove = nullptr) const;
-    // The frames, `step` apart, that its opening doors still take.
-    std::int64_t DoorFrames(float step) const;
+    // The frames, of the step of `timers`, that its opening doors still take.
+    std::int64_t DoorFrames(const CountdownTables& timers) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without
     // stopping there before it comes to a stop, the top or the bottom.
     std::int64_t FloorsToPass() const;
@@ -250,9 +252,10 @@ class ElevatorCar : public Location {
     Countdown doorTimer{0.0F};
     // Whether, as its doors opened, the car had riders to let out one by one at its stop.
     bool opensToTransfer = false;
-    // How many frames of `openingStep` its doors take to open from their start, once found.
-    mutable float openingStep = 0.0F;
+    // How many frames its doors take to open from their start, as found with the tables of
+    // serial `openingTables`.
     mutable std::int64_t openingFrames = 0;
+    mutable std::uint64_t openingTables = 0;
     // Counts down to the next person getting on or off, with a transfer time.
     Countdown transferTimer{0.0F};
     // Seconds a car holds at the ground floor for more after the last boarded; while it holds,

@@ -346,6 +346,7 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyCountsDown) {
 // unloading car lets out one a frame while it has riders for this floor. Each such frame may be
 // run on its own, and the count must end where the car's next frame does something else.
 TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
+    const CountdownTables timers(1.0F);
     const struct {
         const char* situation;
         ElevatorState state;
@@ -380,7 +381,7 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
             AddWaiting(c.floor, 5);
         }
         Place(c.state, c.direction, c.floor, {c.floor});
-        const std::int64_t frames = car().TransferFrames(&FloorAt(c.floor), 1.0F);
+        const std::int64_t frames = car().TransferFrames(&FloorAt(c.floor), timers);
         EXPECT_EQ(frames, c.transferFrames) << c.situation;
         // Each counted frame moves one person, as the car's own update would.
         const std::size_t aboard = car().GetPassengers().size();
@@ -487,6 +488,7 @@ TEST_F(ElevatorCarTest, ACarTurningAtItsEndWhileItsDoorsOpenOnlyCountsThemDown) 
 // car at the top as its first frame there does.
 TEST_F(ElevatorCarTest, ACarOpeningItsDoorsForRidersCountsThemWithItsTransfers) {
     const float step = 20.0F / 60.0F;
+    const CountdownTables timers(step);
     std::vector<std::int64_t> leftAt[2];
     std::int64_t foreseen = 0;
     for (const bool foreseeing : {false, true}) {
@@ -508,10 +510,10 @@ TEST_F(ElevatorCarTest, ACarOpeningItsDoorsForRidersCountsThemWithItsTransfers) 
         std::int64_t frame = 0;
         if (foreseeing) {
             ASSERT_TRUE(car().TransfersByTheFrame());
-            foreseen = car().TransferFrames(&FloorAt(5), step);
+            foreseen = car().TransferFrames(&FloorAt(5), timers);
             const std::int64_t people = car().PeopleToTransfer(&FloorAt(5), step);
-            EXPECT_EQ(car().FramesToTransfer(people, step, foreseen, &frame), foreseen);
-            car().CountTransferDown(frame, step);
+            EXPECT_EQ(car().FramesToTransfer(people, timers, foreseen, &frame), foreseen);
+            car().CountTransferDown(frame, timers);
             EXPECT_EQ(car().GetDirection(), Direction::Down);
             EXPECT_EQ(car().GetPassengers().size(), 2U);
         }
