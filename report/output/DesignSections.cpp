@@ -16,6 +16,7 @@ namespace elevator {
 namespace {
 
 using page::Cars;
+using page::CarsPoint;
 using page::Cell;
 using page::DecadeAbove;
 using page::DecadeBelow;
@@ -56,13 +57,7 @@ SvgChart RushWaitByScenario(const CarCountStudy::Plan& plan,
     for (const std::span<const StudyRow> block : blocks) {
         SvgChart::Line line{ReportWords::NameOf(plan, block), {}};
         for (const StudyRow& row : block) {
-            const StudyRow::Averaged& wait = row[DayFigure::RushAverageWait];
-            SvgChart::Point point{static_cast<double>(row.scenario.cars), wait.mean, {}, {}};
-            if (wait.mean && wait.halfWidth95) {
-                point.low = *wait.mean - *wait.halfWidth95;
-                point.high = *wait.mean + *wait.halfWidth95;
-            }
-            line.points.push_back(point);
+            line.points.push_back(CarsPoint(row, DayFigure::RushAverageWait));
         }
         chart.AddLine(std::move(line));
     }

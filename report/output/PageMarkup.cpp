@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "report/output/SvgChart.h"
 #include "report/study/ReportFormat.h"
 
 namespace elevator::page {
@@ -32,6 +31,16 @@ const StudyRow* RowOf(std::span<const StudyRow> rows, std::optional<std::int64_t
         return row.scenario.cars == *cars;
     });
     return found == rows.end() ? nullptr : &*found;
+}
+
+SvgChart::Point CarsPoint(const StudyRow& row, DayFigure figure) {
+    const StudyRow::Averaged& value = row[figure];
+    SvgChart::Point point{static_cast<double>(row.scenario.cars), value.mean, {}, {}};
+    if (value.mean && value.halfWidth95) {
+        point.low = *value.mean - *value.halfWidth95;
+        point.high = *value.mean + *value.halfWidth95;
+    }
+    return point;
 }
 
 double DecadeBelow(double value) { return std::pow(10.0, std::floor(std::log10(value))); }

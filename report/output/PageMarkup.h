@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "report/output/SvgChart.h"
 #include "report/study/StudyRow.h"
 
 namespace elevator::page {
@@ -24,6 +25,9 @@ std::string Cars(std::int64_t count);
 
 // The row of `cars` cars, if there is one.
 const StudyRow* RowOf(std::span<const StudyRow> rows, std::optional<std::int64_t> cars);
+
+// A row's figure against its number of cars, its 95 % interval the point's error bar.
+SvgChart::Point CarsPoint(const StudyRow& row, DayFigure figure);
 
 // The power of ten at or below `value`, and at or above it.
 double DecadeBelow(double value);

@@ -18,6 +18,7 @@ namespace elevator {
 namespace {
 
 using page::Cars;
+using page::CarsPoint;
 using page::DecadeAbove;
 using page::DecadeBelow;
 using page::Escape;
@@ -79,13 +80,7 @@ SvgChart WaitAndDestination(const CarCountStudy::Plan& plan, std::span<const Stu
                     "Time to destination, \u00b1 95 % confidence"}}) {
         SvgChart::Line line{name, {}};
         for (const StudyRow& row : block) {
-            const StudyRow::Averaged& value = row[figure];
-            SvgChart::Point point{static_cast<double>(row.scenario.cars), value.mean, {}, {}};
-            if (value.mean && value.halfWidth95) {
-                point.low = *value.mean - *value.halfWidth95;
-                point.high = *value.mean + *value.halfWidth95;
-            }
-            line.points.push_back(point);
+            line.points.push_back(CarsPoint(row, figure));
         }
         chart.AddLine(std::move(line));
     }

@@ -22,6 +22,7 @@ namespace elevator {
 namespace {
 
 using page::Cars;
+using page::CarsPoint;
 using page::Cell;
 using page::DecadeAbove;
 using page::DecadeBelow;
@@ -624,17 +625,8 @@ std::optional<SvgChart> ReportPage::WaitByCars(std::span<const StudyRow> rows) {
     SvgChart::Line average{"Average wait, \u00b1 95 % confidence", {}};
     SvgChart::Line percentile{"95th-percentile wait, \u00b1 95 % confidence", {}};
     for (const StudyRow& row : rows) {
-        const auto point = [&row](DayFigure figure) {
-            const StudyRow::Averaged& value = row[figure];
-            SvgChart::Point at{static_cast<double>(row.scenario.cars), value.mean, {}, {}};
-            if (value.mean && value.halfWidth95) {
-                at.low = *value.mean - *value.halfWidth95;
-                at.high = *value.mean + *value.halfWidth95;
-            }
-            return at;
-        };
-        average.points.push_back(point(DayFigure::AverageWait));
-        percentile.points.push_back(point(DayFigure::Percentile95Wait));
+        average.points.push_back(CarsPoint(row, DayFigure::AverageWait));
+        percentile.points.push_back(CarsPoint(row, DayFigure::Percentile95Wait));
     }
     chart.AddLine(std::move(average));
     chart.AddLine(std::move(percentile));
