@@ -96,7 +96,8 @@ class ElevatorCar : public Location {
     // down come first. A car whose doors open unloads, and the way it faces, which its first
     // frame may turn, does not matter to it.
     std::int64_t PeopleToTransfer(const Floor* here, float step) const {
-        if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step)) &&
+        if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step) ||
+             MayMoveSeveralNext(step)) &&
             doorTimer.Value() <= 0.0F) {
             return 0;
         }
@@ -164,6 +165,14 @@ class ElevatorCar : public Location {
     void FaceAwayFromItsEnd();
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
+    // Whether its transfer timer ran out so long before that the next frame, `step` long, may
+    // move more than one person: it moves people while the timer stays at or below zero, adding
+    // the transfer time for each (a car that found nobody to move, or turned, kept counting). A
+    // timer above zero runs out in a frame at most a step below zero.
+    bool MayMoveSeveralNext(float step) const {
+        return transferTime && transferTimer.Value() <= 0.0F &&
+               transferTimer.Value() - step + *transferTime <= 0.0F;
+    }
     // Kept out of line, so that a whole frame of a car in its other states takes few
     // instructions.
     [[gnu::noinline]] void UpdateLoading(float dt);
