@@ -2,9 +2,11 @@
 
 #include <ostream>
 
+#include "common/Scenario.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
 #include "locations/GroundFloor.h"
+#include "sim/DayNow.h"
 
 namespace elevator {
 
@@ -26,6 +28,7 @@ void Building::Init(std::int64_t floorCount, std::int64_t carCount) {
     for (std::int64_t j = 0; j < carCount; ++j) {
         elevators.push_back(std::make_unique<ElevatorCar>(j + 1));
     }
+    transfersTimed = DayNow::GetScenario().transferTime.has_value();
     for (const auto& floor : floors) {
         floor->CountChangesIn(dispatchChanges);
     }

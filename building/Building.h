@@ -59,18 +59,21 @@ class Building {
     // stopping), and to let people on or off cars one a car and frame: no other car acts, and
     // the dispatch would give no car a floor it does not have. At most `limit`. Where they
     // transfer, TransferFrames then says how many of the first `limit` of them do, and they are
-    // passed by running TransferOne for each; and then PassQuietFrames.
+    // passed by running TransferOne for each; and then PassQuietFrames. With a transfer time it
+    // says how many may, and they are run by TransferOneTimed, which says whether the frame it
+    // ran is the last: a car moved the last person it may.
     Foreseen ForeseeFrames(float dt, std::int64_t limit, bool carsPassingFloors);
     std::int64_t TransferFrames(std::int64_t limit);
     void TransferOne();
+    bool TransferOneTimed();
     void PassQuietFrames(std::int64_t frames);
     // Whether a car that transfers in those frames loads at the ground floor.
     bool LoadsAtTheGroundFloor() const;
     // With a transfer time: whether a car that transfers in those frames has its doors still
-    // opening; then how many of the frames come before the first in which anybody gets on or
-    // off, and passing such frames at once.
+    // opening; then how many of the first `frames` come before the first in which anybody gets
+    // on or off, and passing such frames at once.
     bool DoorsOpenToTransfer() const;
-    std::int64_t FramesBeforeAMove() const;
+    std::int64_t FramesBeforeAMove(std::int64_t frames) const;
     void CountTransfersDown(std::int64_t frames);
 
     // Whether somebody who comes on `floor` leaves the frames foreseen for the cars as they
@@ -145,15 +148,20 @@ class Building {
     // kept only for their capacity.
     std::vector<std::pair<const Floor::Queue*, std::int64_t>> loadingQueues;
 
-    // The cars that transfer in the frames ForeseeFrames foresaw last, in car order, how many
-    // each may move, and, once TransferFrames counted them, how many of the frames come before
-    // its first move.
+    // The cars that transfer in the frames ForeseeFrames foresaw last, in car order, and how
+    // many each may still move in them.
     struct TransferringCar {
         ElevatorCar* car;
         std::int64_t people;
-        std::int64_t beforeFirstMove = 0;
     };
     std::vector<TransferringCar> transferringCars;
+    // Whether the day's cars have a transfer time.
+    bool transfersTimed = false;
+    // How many of them load.
+    std::size_t loadingCars = 0;
+    // Bounds `limit`, the frames that the cars that transfer may run, for those that load from
+    // one queue, and with a transfer time (`timed`) what they may move; says how many may run.
+    std::int64_t ShareQueues(std::int64_t limit, bool timed);
 
     // The cars' timers' paths for the step of the frames being passed.
     std::optional<CountdownTables> timers;

@@ -7,7 +7,6 @@
 #include "common/Scenario.h"
 #include "locations/ElevatorCar.h"
 #include "locations/Floor.h"
-#include "sim/DayNow.h"
 
 namespace elevator {
 
@@ -40,6 +39,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
     // The cars that transfer are only found here, and how many each may move: counting their
     // frames waits until the other cars, the arrivals and closing time have bounded them.
     transferringCars.clear();
+    loadingCars = 0;
     for (ElevatorCar* working : dispatchChanges.workingCars.Cars()) {
         ElevatorCar& car = *working;
         const Floor* here = GetFloor(car.GetCurrentFloor());
@@ -49,6 +49,7 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
                 return {0, true};
             }
             transferringCars.push_back({&car, people});
+            loadingCars += car.GetState() == ElevatorState::Loading ? 1 : 0;
         } else {
             limit = std::min(limit, car.QuietFrames(*timers, here, carsPassingFloors));
             if (limit <= 0) {
@@ -68,11 +69,37 @@ Building::Foreseen Building::ForeseeFrames(float dt, std::int64_t limit, bool ca
 }
 
 std::int64_t Building::TransferFrames(std::int64_t limit) {
+    // Without a transfer time a car moves somebody in every frame: its frames are its moves.
+    // With one, the frames run until a car has moved all it may, which TransferOneTimed says.
+    const bool timed = transfersTimed;
+    if (!timed) {
+        for (const auto& [car, people] : transferringCars) {
+            limit = std::min(limit, people);
+        }
+    }
+    // A car alone at its queue takes no more than the queue holds already.
+    if (loadingCars > 1) {
+        limit = ShareQueues(limit, timed);
+    }
+    if (!timed) {
+        return limit;
+    }
+    // A car that may move nobody, or whose transfer time is no longer than a frame, has no
+    // move counted: its frames end before it would move anybody, or once its doors are open.
+    const float step = timers->Step();
+    for (const auto& [car, people] : transferringCars) {
+        if (people == 0 || !car->MovesOneAtATime(step)) {
+            limit = car->FramesToTransfer(people, *timers, limit);
+        }
+    }
+    return limit;
+}
+
+std::int64_t Building::ShareQueues(std::int64_t limit, bool timed) {
     // The queues the loading cars take from, and how many take from each: cars loading from
     // one queue each take the next of it in every frame, in car order.
     loadingQueues.clear();
-    for (auto& [car, people, beforeFirstMove] : transferringCars) {
-        limit = car->FramesToTransfer(people, *timers, limit, &beforeFirstMove);
+    for (const auto& [car, people] : transferringCars) {
         if (car->GetState() == ElevatorState::Loading) {
             const Floor::Queue* queue = &car->QueueAt(*GetFloor(car->GetCurrentFloor()));
             const auto found =
@@ -86,24 +113,22 @@ std::int64_t Building::TransferFrames(std::int64_t limit) {
         }
     }
     // Every car taking from a queue must find somebody in each of these frames. A queue may
-    // empty only in the last of them, so the dispatch of every one reads what it reads now. A
-    // car alone at its queue takes no more than the queue holds; cars that share one take no
-    // more than their share each, at most one a frame, which frames no more than the share
-    // keep to already. Without a transfer time a car takes one each frame: its frames are its
-    // moves.
+    // empty only in the last of them, so the dispatch of every one reads what it reads now.
+    // Cars that share one take no more than their share each, at most one a frame, which
+    // frames no more than the share keep to already.
     for (const auto& [queue, cars] : loadingQueues) {
         const auto share = static_cast<std::int64_t>(queue->size()) / cars;
         if (cars < 2 || limit <= share) {
             continue;
         }
-        if (!DayNow::GetScenario().transferTime) {
+        if (!timed) {
             limit = share;
             continue;
         }
-        for (const auto& [car, people, beforeFirstMove] : transferringCars) {
-            const Floor* here = GetFloor(car->GetCurrentFloor());
-            if (car->GetState() == ElevatorState::Loading && &car->QueueAt(*here) == queue) {
-                limit = std::min(limit, car->TransferFrames(here, *timers, share));
+        for (auto& [car, people] : transferringCars) {
+            if (car->GetState() == ElevatorState::Loading &&
+                &car->QueueAt(*GetFloor(car->GetCurrentFloor())) == queue) {
+                people = std::min(people, share);
             }
         }
     }
@@ -114,6 +139,17 @@ void Building::TransferOne() {
     for (const TransferringCar& transferring : transferringCars) {
         transferring.car->TransferOne(timers->Step());
     }
+}
+
+bool Building::TransferOneTimed() {
+    const float step = timers->Step();
+    bool last = false;
+    for (TransferringCar& transferring : transferringCars) {
+        if (transferring.car->TransferOneTimed(step) && --transferring.people == 0) {
+            last = true;
+        }
+    }
+    return last;
 }
 
 bool Building::DoorsOpenToTransfer() const {
@@ -129,10 +165,9 @@ bool Building::LoadsAtTheGroundFloor() const {
     });
 }
 
-std::int64_t Building::FramesBeforeAMove() const {
-    std::int64_t frames = std::numeric_limits<std::int64_t>::max();
+std::int64_t Building::FramesBeforeAMove(std::int64_t frames) const {
     for (const TransferringCar& transferring : transferringCars) {
-        frames = std::min(frames, transferring.beforeFirstMove);
+        frames = std::min(frames, transferring.car->FramesToTransfer(0, *timers, frames));
     }
     return frames;
 }

@@ -532,7 +532,7 @@ std::int64_t ElevatorCar::PeopleToMove(const Floor* here) const {
 }
 
 std::int64_t ElevatorCar::FramesToMove(std::int64_t people, const CountdownTables& timers,
-                                       std::int64_t most, std::int64_t* beforeFirstMove) const {
+                                       std::int64_t most) const {
     // The doors' frames first, while they open: the transfer timer waits for them.
     std::int64_t frames = doorTimer.Value() > 0.0F ? DoorFrames(timers) : 0;
     if (frames >= most) {
@@ -542,17 +542,11 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, const CountdownTable
     // A transfer time no longer than a frame moves somebody in every frame, and may move
     // several in one: none are foreseen.
     if (*transferTime <= step) {
-        if (beforeFirstMove != nullptr) {
-            *beforeFirstMove = frames;
-        }
         return frames;
     }
     // The frames up to the one that moves the last of them, the timer counted down as the
     // frames count it: at most one moves in a frame, as the time restarts above the step.
     // Where it may move nobody, the frames before the one that would.
-    if (beforeFirstMove != nullptr) {
-        *beforeFirstMove = most;
-    }
     const float transfer = *transferTime;
     float timer = transferTimer.Value();
     for (std::int64_t moved = 0; moved < std::max<std::int64_t>(people, 1); ++moved) {
@@ -565,9 +559,6 @@ std::int64_t ElevatorCar::FramesToMove(std::int64_t people, const CountdownTable
             timer = next;
             ++frames;
         } while (timer > 0.0F);
-        if (moved == 0 && beforeFirstMove != nullptr) {
-            *beforeFirstMove = frames - 1;
-        }
         timer += transfer;
     }
     return people == 0 ? frames - 1 : frames;
@@ -601,21 +592,32 @@ void ElevatorCar::CountTransferDown(std::int64_t frames, const CountdownTables& 
 
 void ElevatorCar::TransferOne(float step) {
     // The frame as the car's own update runs it. In the frames TransferFrames counted the car
-    // has room and somebody to move in each as its time comes: with a transfer time, a frame
-    // only counts the doors' timer down while they open, then the transfer timer, and one in
-    // which that runs out moves one person and starts it again, above the frame's step.
+    // has room and somebody to move in each as its time comes.
     if (transferTime) {
-        if (doorTimer.Value() > 0.0F) {
-            FaceAwayFromItsEnd();
-            doorTimer.Subtract(step);
-            return;
-        }
-        transferTimer.Subtract(step);
-        if (transferTimer.Value() > 0.0F) {
-            return;
-        }
-        transferTimer.Add(*transferTime);
+        TransferOneTimed(step);
+    } else {
+        MoveOne();
     }
+}
+
+bool ElevatorCar::TransferOneTimed(float step) {
+    // A frame only counts the doors' timer down while they open, then the transfer timer, and
+    // one in which that runs out moves one person and starts it again, above the frame's step.
+    if (doorTimer.Value() > 0.0F) {
+        FaceAwayFromItsEnd();
+        doorTimer.Subtract(step);
+        return false;
+    }
+    transferTimer.Subtract(step);
+    if (transferTimer.Value() > 0.0F) {
+        return false;
+    }
+    transferTimer.Add(*transferTime);
+    MoveOne();
+    return true;
+}
+
+void ElevatorCar::MoveOne() {
     if (state == ElevatorState::Loading) {
         if (Floor* floor = Building::GetInstance().GetFloor(currentFloor)) {
             floor->BoardNextWaiting(this);

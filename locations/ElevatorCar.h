@@ -90,29 +90,28 @@ class ElevatorCar : public Location {
 
     // What TransferFrames finds in two steps: how many people a car that transfers by the frame
     // may move on `here` in the frames to come, none where it finds no frames; and the frames,
-    // at most `most`, up to the one that moves the last of `people`, with, where asked, how
-    // many of them come before the first that moves anybody. One moves each frame without a
-    // transfer time; with one, its doors' opening and the frames that only count its timer
-    // down come first. A car whose doors open unloads, and the way it faces, which its first
-    // frame may turn, does not matter to it.
+    // at most `most`, up to the one that moves the last of `people` (with `people` 0, those
+    // before the first that moves anybody). One moves each frame without a transfer time; with
+    // one, its doors' opening and the frames that only count its timer down come first. A car
+    // whose doors open unloads, and the way it faces, which its first frame may turn, does not
+    // matter to it.
     std::int64_t PeopleToTransfer(const Floor* here, float step) const {
-        if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step)) &&
+        if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step) ||
+             MayMoveSeveralNext(step)) &&
             doorTimer.Value() <= 0.0F) {
             return 0;
         }
         return PeopleToMove(here);
     }
     std::int64_t FramesToTransfer(std::int64_t people, const CountdownTables& timers,
-                                  std::int64_t most,
-                                  std::int64_t* beforeFirstMove = nullptr) const {
-        if (transferTime) {
-            return FramesToMove(people, timers, most, beforeFirstMove);
-        }
-        if (beforeFirstMove != nullptr) {
-            *beforeFirstMove = 0;
-        }
-        return std::min(people, most);
+                                  std::int64_t most) const {
+        return transferTime ? FramesToMove(people, timers, most) : std::min(people, most);
     }
+
+    // Whether its transfer time is longer than a frame of `step`: the timer then restarts above
+    // the step, and it moves one person in the frame in which the timer runs out, none in the
+    // others.
+    bool MovesOneAtATime(float step) const { return transferTime && *transferTime > step; }
 
     // For a car with a transfer time that transfers by the frame: whether its doors are still
     // opening, and passing `frames` of the frames before it next lets somebody on or off, of
@@ -127,8 +126,10 @@ class ElevatorCar : public Location {
 
     // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
     // transfer timer (or the opening doors' timer) counted down and whoever it lets move. Only
-    // for a car that transfers by the frame.
+    // for a car that transfers by the frame. TransferOneTimed is the frame of a car with a
+    // transfer time, and says whether somebody moved.
     void TransferOne(float step);
+    bool TransferOneTimed(float step);
 
     // Keeps the car, at `position`, in the lists of cars of `changes` (the building's, for all
     // its floors and cars, which must outlive the car), and counts there each move from one
@@ -157,6 +158,8 @@ class ElevatorCar : public Location {
     void UpdateIdle();
     void UpdateMoving(float dt);
     void UpdateUnloading();
+    // The next person gets on, loading, or off.
+    void MoveOne();
     // The first rider bound for this floor steps out; false if there is none.
     bool LetOneOut();
     // Turns the car at the top or the bottom to face the way it can go, as each frame does
@@ -164,6 +167,14 @@ class ElevatorCar : public Location {
     void FaceAwayFromItsEnd();
     // Whether the next frame turns the car at the top or the bottom.
     bool TurnsAtItsEnd() const;
+    // Whether its transfer timer ran out so long before that the next frame, `step` long, may
+    // move more than one person: it moves people while the timer stays at or below zero, adding
+    // the transfer time for each (a car that found nobody to move, or turned, kept counting). A
+    // timer above zero runs out in a frame at most a step below zero.
+    bool MayMoveSeveralNext(float step) const {
+        return transferTime && transferTimer.Value() <= 0.0F &&
+               transferTimer.Value() - step + *transferTime <= 0.0F;
+    }
     // Kept out of line, so that a whole frame of a car in its other states takes few
     // instructions.
     [[gnu::noinline]] void UpdateLoading(float dt);
@@ -188,8 +199,7 @@ class ElevatorCar : public Location {
     // `most`: kept out of line, so that a car without one is counted in a few instructions.
     [[gnu::noinline]] std::int64_t FramesToMove(
         std::int64_t people, const CountdownTables& timers,
-        std::int64_t most = std::numeric_limits<std::int64_t>::max(),
-        std::int64_t* beforeFirstMove = nullptr) const;
+        std::int64_t most = std::numeric_limits<std::int64_t>::max()) const;
     // The frames, of the step of `timers`, that its opening doors still take.
     std::int64_t DoorFrames(const CountdownTables& timers) const;
     // Of the floors after the next one that a moving car comes to, how many it passes without

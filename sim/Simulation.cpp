@@ -302,16 +302,20 @@ void Simulation::SkipQuietFrames() {
         const std::int64_t counted = scenario.transferTime && building.DoorsOpenToTransfer()
                                          ? CountTransfersDown(coming, frames, eachFrameTold)
                                          : 0;
-        for (std::int64_t frame = counted + 1; frame <= frames; ++frame) {
-            simTime = coming.TimeOf(frame);
-            building.TransferOne();
-            if (eachFrameTold != nullptr) {
-                eachFrameTold->FrameEnded(simTime);
-            }
-            // The last of a period's passengers may step out in any of them.
-            if (PeriodIsOver()) {
-                frames = frame;
-                Stop();
+        if (scenario.transferTime) {
+            frames = RunTimedTransfers(coming, counted, frames, eachFrameTold);
+        } else {
+            for (std::int64_t frame = counted + 1; frame <= frames; ++frame) {
+                simTime = coming.TimeOf(frame);
+                building.TransferOne();
+                if (eachFrameTold != nullptr) {
+                    eachFrameTold->FrameEnded(simTime);
+                }
+                // The last of a period's passengers may step out in any of them.
+                if (PeriodIsOver()) {
+                    frames = frame;
+                    Stop();
+                }
             }
         }
         if (eachFrameTold == nullptr && environment.observer != nullptr) {
@@ -331,10 +335,29 @@ void Simulation::SkipQuietFrames() {
     simTime = coming.TimeOf(frames);
 }
 
+std::int64_t Simulation::RunTimedTransfers(const FrameSchedule& coming, std::int64_t passed,
+                                           std::int64_t frames, DayObserver* told) {
+    Building& building = Building::GetInstance();
+    for (std::int64_t frame = passed + 1; frame <= frames; ++frame) {
+        simTime = coming.TimeOf(frame);
+        const bool lastMove = building.TransferOneTimed();
+        if (told != nullptr) {
+            told->FrameEnded(simTime);
+        }
+        if (PeriodIsOver()) {
+            Stop();
+        }
+        if (lastMove || !running) {
+            return frame;
+        }
+    }
+    return frames;
+}
+
 std::int64_t Simulation::CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
                                             DayObserver* told) {
     Building& building = Building::GetInstance();
-    const std::int64_t counting = std::min(building.FramesBeforeAMove(), frames);
+    const std::int64_t counting = building.FramesBeforeAMove(frames);
     building.CountTransfersDown(counting);
     if (counting > 0 && told != nullptr) {
         told->QuietFramesPassed(coming.TimeOf(1), coming.TimeOf(counting));

@@ -90,6 +90,13 @@ class Simulation {
     // before anybody gets on or off, tells `told` of them, if given, and says how many.
     std::int64_t CountTransfersDown(const FrameSchedule& coming, std::int64_t frames,
                                     DayObserver* told);
+    // With a transfer time: runs those after the first `passed` of the first `frames` of
+    // `coming` one by one, telling `told`, if given, of each, up to the first in which a car
+    // moves the last person it may or the day ends; says how many of `coming` were passed.
+    // Kept out of line, so that the frames of a day without one stay as they are.
+    [[gnu::noinline]] std::int64_t RunTimedTransfers(const FrameSchedule& coming,
+                                                     std::int64_t passed, std::int64_t frames,
+                                                     DayObserver* told);
     // Passes the spawner and the observer over quiet frames of `coming`, at most `limit`, those
     // foreseen for the cars, which the caller passes: in a period also over the frames that
     // only bring passengers into a queue, quiet frames in all else. Returns how many were

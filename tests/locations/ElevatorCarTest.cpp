@@ -512,7 +512,9 @@ TEST_F(ElevatorCarTest, ACarOpeningItsDoorsForRidersCountsThemWithItsTransfers) 
             ASSERT_TRUE(car().TransfersByTheFrame());
             foreseen = car().TransferFrames(&FloorAt(5), timers);
             const std::int64_t people = car().PeopleToTransfer(&FloorAt(5), step);
-            EXPECT_EQ(car().FramesToTransfer(people, timers, foreseen, &frame), foreseen);
+            EXPECT_EQ(car().FramesToTransfer(people, timers, foreseen), foreseen);
+            // The frames before the first that lets anybody out.
+            frame = car().FramesToTransfer(0, timers, foreseen);
             car().CountTransferDown(frame, timers);
             EXPECT_EQ(car().GetDirection(), Direction::Down);
             EXPECT_EQ(car().GetPassengers().size(), 2U);

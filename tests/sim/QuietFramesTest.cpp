@@ -256,10 +256,18 @@ std::vector<Case> Days() {
                             "Cars" + std::to_string(framesPerSecond) + "Fps",
                         building, framesPerSecond});
         // The same period with cars that hold at the ground floor for more after the last
-        // passenger boards there.
+        // passenger boards there, and with doors and a transfer time longer than a frame, whose
+        // last passenger may step out in a frame of transfers.
         if (period.incoming > 0.0 && floors >= 5) {
             building.dwellTime = static_cast<float>(cars % 4) + 1.5F;
             days.push_back({period.name + std::to_string(floors) + "FloorsDwell" +
+                                std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
+                                "Fps",
+                            building, framesPerSecond});
+            building.dwellTime = 0.0F;
+            building.doorTime = 4.0F;
+            building.transferTime = 1.0F;
+            days.push_back({period.name + std::to_string(floors) + "FloorsDoorsTransfer" +
                                 std::to_string(cars) + "Cars" + std::to_string(framesPerSecond) +
                                 "Fps",
                             building, framesPerSecond});
