@@ -137,7 +137,8 @@ void ElevatorCar::UpdateFully(float dt) {
     // The dispatch reads the idle cars and the cars moving each way, with their floors and
     // stops. An idle car neither moves nor loses a stop, and a moving car loses none and, at
     // each floor it comes to, only has fewer floors ahead of it, which the dispatch gave it
-    // already: only a move from one of those lists to another changes what it gives.
+    // already: only a car that comes into one of those lists, or leaves the idle cars, changes
+    // what it gives.
     if ((state != stateBefore || direction != directionBefore) && Relist()) {
         ++dispatchChanges->carLists;
     }
@@ -186,7 +187,10 @@ bool ElevatorCar::Relist() {
     if ((changed & InWorkingCars) != 0) {
         dispatchChanges->workingCars.Put(position, this, (lists & InWorkingCars) != 0);
     }
-    return (changed & (InIdleCars | InCarsGoingUp | InCarsGoingDown)) != 0;
+    // A car that stops moving takes only its own floors ahead out of what the dispatch gives:
+    // it gives every moving car those on its own, and the idle cars what it gave them.
+    constexpr std::uint8_t readByTheDispatch = InIdleCars | InCarsGoingUp | InCarsGoingDown;
+    return (changed & lists & readByTheDispatch) != 0 || (changed & ~lists & InIdleCars) != 0;
 }
 
 bool ElevatorCar::DirectionSettled() const {

@@ -150,7 +150,8 @@ class ElevatorCar : public Location {
     // placed it.
     void DispatchInputChanged();
     // Puts the car in the building's lists of cars that its state, direction and stops call
-    // for; says whether it moved between those that the dispatch reads.
+    // for; says whether the move may change what the dispatch gives: it came into one of the
+    // lists the dispatch reads, or left the idle cars.
     bool Relist();
     // Whether the car already faces the way that its floor turns it (down at the top, up at the
     // bottom), so that its next frame leaves its direction as it is.
