@@ -595,8 +595,8 @@ void ElevatorCar::CountTransferDown(std::int64_t frames, const CountdownTables& 
 }
 
 void ElevatorCar::TransferOne(float step) {
-    // The frame as the car's own update runs it. In the frames TransferFrames counted the car
-    // has room and somebody to move in each as its time comes.
+    // The frame as the car's own update runs it. In the frames the building foresaw for it, the
+    // car has room and somebody to move in each as its time comes.
     if (transferTime) {
         TransferOneTimed(step);
     } else {
