@@ -588,9 +588,8 @@ void ElevatorCar::CountTransferDown(std::int64_t frames, const CountdownTables& 
         timers.Pass(doorTimer, opening);
         frames -= opening;
     }
-    // The transfer timer is off its table's path once it has restarted.
-    for (; frames > 0; --frames) {
-        transferTimer.Subtract(timers.Step());
+    if (frames > 0) {
+        timers.Pass(transferTimer, frames);
     }
 }
 
