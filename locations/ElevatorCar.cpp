@@ -588,15 +588,14 @@ void ElevatorCar::CountTransferDown(std::int64_t frames, const CountdownTables& 
         timers.Pass(doorTimer, opening);
         frames -= opening;
     }
-    // The transfer timer is off its table's path once it has restarted.
-    for (; frames > 0; --frames) {
-        transferTimer.Subtract(timers.Step());
+    if (frames > 0) {
+        timers.Pass(transferTimer, frames);
     }
 }
 
 void ElevatorCar::TransferOne(float step) {
-    // The frame as the car's own update runs it. In the frames TransferFrames counted the car
-    // has room and somebody to move in each as its time comes.
+    // The frame as the car's own update runs it. In the frames the building foresaw for it, the
+    // car has room and somebody to move in each as its time comes.
     if (transferTime) {
         TransferOneTimed(step);
     } else {

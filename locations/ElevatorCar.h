@@ -71,30 +71,17 @@ class ElevatorCar : public Location {
     // its floor.
     bool TransfersByTheFrame() const;
 
-    // How many of the coming frames, of the step of `timers`, do nothing for such a car but
-    // count its transfer timer down and let one person on or off, in each frame or as the timer
-    // runs out: a loading car with room and somebody on `here`, its floor, waiting to go its way,
-    // or an unloading car with riders for this floor; the last of them moves the last such person,
-    // or the `most`th (with `most` 0, the frames before the first move); for a car whose doors
-    // still open, their frames first. None for any other car, nor, but for the doors' frames,
-    // if the next frame turns it at its end or the transfer time is no longer than a frame.
-    std::int64_t TransferFrames(
-        const Floor* here, const CountdownTables& timers,
-        std::int64_t most = std::numeric_limits<std::int64_t>::max()) const {
-        const std::int64_t people =
-            TransfersByTheFrame() ? PeopleToTransfer(here, timers.Step()) : 0;
-        return people == 0 ? 0
-                           : FramesToTransfer(std::min(people, most), timers,
-                                              std::numeric_limits<std::int64_t>::max());
-    }
-
-    // What TransferFrames finds in two steps: how many people a car that transfers by the frame
-    // may move on `here` in the frames to come, none where it finds no frames; and the frames,
-    // at most `most`, up to the one that moves the last of `people` (with `people` 0, those
-    // before the first that moves anybody). One moves each frame without a transfer time; with
-    // one, its doors' opening and the frames that only count its timer down come first. A car
-    // whose doors open unloads, and the way it faces, which its first frame may turn, does not
-    // matter to it.
+    // For such a car, in two steps: how many people it may move on `here`, its floor, in the
+    // frames to come (a loading car with room and somebody there waiting to go its way, or an
+    // unloading car with riders for this floor), none where it finds no frames: unless its doors
+    // still open, none if the next frame turns it at its end, the transfer time is no longer
+    // than a frame or the timer ran out so long before that the next frame may move several.
+    // Then the coming frames, of the step of `timers` and at most `most`, that do
+    // nothing for it but count its doors' opening and its transfer timer down and let one
+    // person on or off, in each frame or as the timer runs out, up to the one that moves the
+    // last of `people` (with `people` 0, those before the first that moves anybody). A car whose
+    // doors open unloads, and the way it faces, which its first frame may turn, does not matter
+    // to it.
     std::int64_t PeopleToTransfer(const Floor* here, float step) const {
         if ((TurnsAtItsEnd() || (transferTime && *transferTime <= step) ||
              MayMoveSeveralNext(step)) &&
@@ -124,9 +111,9 @@ class ElevatorCar : public Location {
         return direction == Direction::Up ? here.GetUpQueue() : here.GetDownQueue();
     }
 
-    // One of the frames TransferFrames counted, `step` long: the next person on or off, or the
-    // transfer timer (or the opening doors' timer) counted down and whoever it lets move. Only
-    // for a car that transfers by the frame. TransferOneTimed is the frame of a car with a
+    // One of the frames the building foresaw for it, `step` long: the next person on or off, or
+    // the transfer timer (or the opening doors' timer) counted down and whoever it lets move.
+    // Only for a car that transfers by the frame. TransferOneTimed is the frame of a car with a
     // transfer time, and says whether somebody moved.
     void TransferOne(float step);
     bool TransferOneTimed(float step);
@@ -196,7 +183,7 @@ class ElevatorCar : public Location {
     // What QuietFrames finds for a car that holds for more at its stop, which it does not
     // keep.
     std::int64_t TransferTimerQuietFrames(const CountdownTables& timers, const Floor* here) const;
-    // What TransferFrames finds for a car with a transfer time that may move `people`, at most
+    // What FramesToTransfer finds for a car with a transfer time that may move `people`, at most
     // `most`: kept out of line, so that a car without one is counted in a few instructions.
     [[gnu::noinline]] std::int64_t FramesToMove(
         std::int64_t people, const CountdownTables& timers,

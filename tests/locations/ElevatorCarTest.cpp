@@ -19,6 +19,17 @@ namespace {
 using Stops = std::vector<FloorNumber>;
 using Riders = std::vector<Actor*>;
 
+// The frames in which a car that transfers alone only lets people on or off, up to the one that
+// moves the last it may, counted in the two steps the building takes.
+std::int64_t TransferFrames(const ElevatorCar& car, const Floor* here,
+                            const CountdownTables& timers) {
+    const std::int64_t people =
+        car.TransfersByTheFrame() ? car.PeopleToTransfer(here, timers.Step()) : 0;
+    return people == 0
+               ? 0
+               : car.FramesToTransfer(people, timers, std::numeric_limits<std::int64_t>::max());
+}
+
 std::string Line(const ElevatorCar& car) {
     std::ostringstream out;
     car.Draw(out);
@@ -381,7 +392,7 @@ TEST_F(ElevatorCarTest, SaysHowManyFramesItOnlyLetsPeopleOnOrOff) {
             AddWaiting(c.floor, 5);
         }
         Place(c.state, c.direction, c.floor, {c.floor});
-        const std::int64_t frames = car().TransferFrames(&FloorAt(c.floor), timers);
+        const std::int64_t frames = TransferFrames(car(), &FloorAt(c.floor), timers);
         EXPECT_EQ(frames, c.transferFrames) << c.situation;
         // Each counted frame moves one person, as the car's own update would.
         const std::size_t aboard = car().GetPassengers().size();
@@ -510,7 +521,7 @@ TEST_F(ElevatorCarTest, ACarOpeningItsDoorsForRidersCountsThemWithItsTransfers) 
         std::int64_t frame = 0;
         if (foreseeing) {
             ASSERT_TRUE(car().TransfersByTheFrame());
-            foreseen = car().TransferFrames(&FloorAt(5), timers);
+            foreseen = TransferFrames(car(), &FloorAt(5), timers);
             const std::int64_t people = car().PeopleToTransfer(&FloorAt(5), step);
             EXPECT_EQ(car().FramesToTransfer(people, timers, foreseen), foreseen);
             // The frames before the first that lets anybody out.
